@@ -1,0 +1,15 @@
+# Compile settings shared by every target, carried by interface libraries so
+# that nothing is set globally.
+
+add_library(spline_options INTERFACE)
+add_library(spline::options ALIAS spline_options)
+target_compile_features(spline_options INTERFACE cxx_std_20)
+target_compile_options(spline_options INTERFACE -Wall -Wextra -Wpedantic)
+
+if(SPLINE_SANITIZE)
+    target_compile_options(spline_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(spline_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(CMAKE_CXX_EXTENSIONS OFF)

@@ -1,0 +1,86 @@
+// One segment of the uniform cubic B-spline: coefficients and tracing. The
+// arithmetic keeps the grouping below exactly, so that every rounded pixel is
+// reproducible.
+#include "plot/unit1.h"
+
+#include "plot/errors.h"
+
+#include <cmath>
+#include <limits>
+
+namespace Unit1 {
+
+double ax3 = 0.0, ax2 = 0.0, ax1 = 0.0, ax0 = 0.0;
+double ay3 = 0.0, ay2 = 0.0, ay1 = 0.0, ay0 = 0.0;
+double curX = 0.0, curY = 0.0;
+double paramT = 0.0;
+
+namespace {
+
+struct Cubic {
+    double a3, a2, a1, a0;
+};
+
+Cubic basisCoefficients(double p0, double p1, double p2, double p3)
+{
+    return {
+        (((3 * p1 + (-1 * p0)) - 3 * p2) + p3) / 6,
+        ((p0 - 2 * p1) + p2) / 2,
+        ((-1 * p0) + p2) / 2,
+        ((4 * p1 + p0) + p2) / 6,
+    };
+}
+
+double pixelAt(double a3, double a2, double a1, double a0, double t)
+{
+    return (((a3 * t + a2) * t + a1) * t + a0) * plotScale;
+}
+
+void updateCurrentPoint()
+{
+    curX = pixelAt(ax3, ax2, ax1, ax0, paramT);
+    curY = pixelAt(ay3, ay2, ay1, ay0, paramT);
+}
+
+} // namespace
+
+std::int32_t toCanvasCoordinate(double pixel)
+{
+    // nearbyint rounds half to even in the default rounding mode.
+    const double rounded = std::nearbyint(pixel);
+    if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
+          rounded <= std::numeric_limits<std::int32_t>::max()))
+        throw EOverflow("The curve leaves the range of drawing coordinates");
+    return static_cast<std::int32_t>(rounded);
+}
+
+void setCoefficients(std::int32_t i)
+{
+    const Cubic x = basisCoefficients(xCoords[i - 1], xCoords[i], xCoords[i + 1], xCoords[i + 2]);
+    ax3 = x.a3;
+    ax2 = x.a2;
+    ax1 = x.a1;
+    ax0 = x.a0;
+    const Cubic y = basisCoefficients(yCoords[i - 1], yCoords[i], yCoords[i + 1], yCoords[i + 2]);
+    ay3 = y.a3;
+    ay2 = y.a2;
+    ay1 = y.a1;
+    ay0 = y.a0;
+    updateCurrentPoint();
+}
+
+void drawSpline(TCanvas &canvas)
+{
+    while (paramT < 1.0) {
+        canvas.MoveTo(toCanvasCoordinate(curX), toCanvasCoordinate(curY));
+        updateCurrentPoint();
+        canvas.LineTo(toCanvasCoordinate(curX), toCanvasCoordinate(curY));
+        paramT = paramT + paramStep;
+    }
+    // The samples stop at t = 0.99; join the last one to the segment's end,
+    // where the next segment begins, so the curve has no gaps.
+    canvas.LineTo(toCanvasCoordinate(pixelAt(ax3, ax2, ax1, ax0, 1.0)),
+                  toCanvasCoordinate(pixelAt(ay3, ay2, ay1, ay0, 1.0)));
+}
+
+} // namespace Unit1

@@ -1,0 +1,61 @@
+// Point list input: the count and the coordinate scanner.
+#include "plot/unit1.h"
+
+#include "plot/errors.h"
+#include "plot/format_settings.h"
+#include "plot/number_conversion.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace Unit1 {
+
+std::int32_t pointCount = 0;
+std::array<double, maxPoints> xCoords{};
+std::array<double, maxPoints> yCoords{};
+
+std::string coordsText;
+std::string tokenText;
+std::int32_t charPos = 0;
+std::int32_t pointIndex = 0;
+std::int32_t tokenCount = 0;
+std::int32_t textLength = 0;
+
+void getCoords(std::string_view countText, std::string_view coordinatesText)
+{
+    const std::int32_t count = StrToInt(countText);
+    // The table has room for maxPoints; refuse more before anything changes.
+    if (count > maxPoints) {
+        throw EConvertError(std::to_string(count) + " points are more than the " +
+                            std::to_string(maxPoints) + " that can be plotted");
+    }
+    pointCount = count;
+
+    coordsText.assign(coordinatesText);
+    charPos = 1;
+    pointIndex = 0;
+    tokenCount = 0;
+    // An edit field holds far less; the clamp only keeps the position counters
+    // from wrapping.
+    textLength = static_cast<std::int32_t>(
+        std::min<std::size_t>(coordsText.size(), std::numeric_limits<std::int32_t>::max() - maxPoints * 2));
+
+    while (pointIndex < pointCount) {
+        tokenText.clear();
+        while (charPos <= textLength && coordsText[charPos - 1] != ' ') {
+            if (coordsText[charPos - 1] != ',')
+                tokenText += coordsText[charPos - 1];
+            ++charPos;
+        }
+        ++tokenCount;
+        if (tokenCount % 2 == 0) {
+            yCoords[pointIndex] = StrToInt(tokenText);
+            ++pointIndex;
+        } else {
+            xCoords[pointIndex] = StrToFloat(tokenText, DefaultFormatSettings);
+        }
+        ++charPos; // over the separating space
+    }
+}
+
+} // namespace Unit1

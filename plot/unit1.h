@@ -1,0 +1,81 @@
+// The spline plotter.
+//
+// The plot command Button1Click clears the drawing area, then getCoords turns
+// the count text and the coordinate text into the point table (pointCount,
+// xCoords, yCoords). For every run of four consecutive points,
+// setCoefficients works out one segment of the uniform cubic B-spline into
+// the segment state (the coefficients, the current point curX/curY and the
+// parameter paramT), and drawSpline traces that segment onto the canvas as
+// short straight pieces. The steps pass their data through the module state
+// below, which lives as long as the program; the window supplies only the two
+// texts and a TDrawingArea.
+#pragma once
+
+#include "plot/canvas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace Unit1 {
+
+// Point table ---------------------------------------------------------------
+
+inline constexpr std::int32_t maxPoints = 30;
+
+extern std::int32_t pointCount;
+// Point p, counted from 0 in input order, sits at position p.
+extern std::array<double, maxPoints> xCoords;
+extern std::array<double, maxPoints> yCoords;
+
+// Scanner state of getCoords: set afresh by every call ----------------------
+
+extern std::string coordsText;
+extern std::string tokenText;
+extern std::int32_t charPos; // 1-based position of the next byte to examine
+extern std::int32_t pointIndex; // complete points stored so far
+extern std::int32_t tokenCount; // tokens taken so far
+extern std::int32_t textLength;
+
+// Segment state --------------------------------------------------------------
+
+// Pixels per input unit.
+inline constexpr double plotScale = 5.0;
+// Increment of paramT per sample.
+inline constexpr double paramStep = 0.01;
+
+// Coefficients of the current segment in input units, cubic term first.
+extern double ax3, ax2, ax1, ax0;
+extern double ay3, ay2, ay1, ay0;
+// The current curve point, already scaled to pixels but not yet rounded.
+extern double curX, curY;
+extern double paramT;
+
+// Operations -----------------------------------------------------------------
+
+// Reads the count, then exactly 2 * count tokens of the coordinate text into
+// the point table. Tokens are separated by single spaces; commas inside a
+// token are dropped. Odd tokens are x (StrToFloat under
+// DefaultFormatSettings), even tokens y (StrToInt). Throws EConvertError for a
+// text that does not convert, or for a count above maxPoints before any token
+// is read; EOverflow for an x beyond the double range.
+void getCoords(std::string_view countText, std::string_view coordinatesText);
+
+// Coefficients of segment i (1 <= i <= pointCount - 3), shaped by points i-1
+// to i+2, and the current point at the present paramT.
+void setCoefficients(std::int32_t i);
+
+// Traces the current segment from paramT while paramT < 1, one piece per
+// paramStep, then closes it with a line to its exact end point. Throws
+// EOverflow for a curve point that does not fit canvas coordinates.
+void drawSpline(TCanvas &canvas);
+
+// The plot command: clears the area, reads the inputs and draws every segment.
+void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText);
+
+// Round half to even onto a canvas coordinate; EOverflow when the value is not
+// finite or does not fit 32 bits.
+std::int32_t toCanvasCoordinate(double pixel);
+
+} // namespace Unit1

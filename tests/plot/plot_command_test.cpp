@@ -1,0 +1,151 @@
+// The plot command end to end on a recording canvas: clearing, reading and
+// drawing every segment, and what stays when an input fails.
+#include "plot/errors.h"
+#include "plot/unit1.h"
+
+#include "support/module_state.h"
+#include "support/recording_canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+using namespace Unit1;
+using testing_support::CanvasCall;
+using testing_support::RecordingArea;
+
+class PlotCommandTest : public testing_support::ModuleStateTest {
+protected:
+    RecordingArea area{770, 504};
+
+    std::size_t countOf(CanvasCall::Kind kind) const
+    {
+        const auto &calls = area.canvas.calls;
+        return static_cast<std::size_t>(
+            std::count_if(calls.begin(), calls.end(), [kind](const CanvasCall &c) { return c.kind == kind; }));
+    }
+};
+
+TEST_F(PlotCommandTest, WorkedClickReplaysCallForCall)
+{
+    area.canvas.Brush.Color = 0x00FF00; // the command must set its own brush
+    Button1Click(area, "4", "10, 10, 40, 60, 80, 60, 110, 10");
+
+    const auto &calls = area.canvas.calls;
+    ASSERT_EQ(calls.size(), 1u + 201u);
+    EXPECT_EQ(calls[0], CanvasCall::rectangle(0, 0, 770, 504, clDefault));
+    EXPECT_EQ(calls[1], CanvasCall::moveTo(208, 258));
+    EXPECT_EQ(calls[2], CanvasCall::lineTo(208, 258));
+    EXPECT_EQ(calls[3], CanvasCall::moveTo(208, 258));
+    EXPECT_EQ(calls[4], CanvasCall::lineTo(210, 260));
+    EXPECT_EQ(calls[200], CanvasCall::lineTo(390, 260));
+    EXPECT_EQ(calls[201], CanvasCall::lineTo(392, 258));
+    EXPECT_EQ(countOf(CanvasCall::Kind::MoveTo), 100u);
+    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), 101u);
+}
+
+struct CountCase {
+    const char *name;
+    std::string count;
+    std::string coordinates;
+    std::size_t segments;
+    friend void PrintTo(const CountCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class PlotCommandSegments : public PlotCommandTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(PlotCommandSegments, AreTheCountLessThree)
+{
+    Button1Click(area, GetParam().count, GetParam().coordinates);
+    EXPECT_EQ(area.canvas.calls.front(), CanvasCall::rectangle(0, 0, 770, 504, clDefault));
+    EXPECT_EQ(countOf(CanvasCall::Kind::Rectangle), 1u);
+    EXPECT_EQ(countOf(CanvasCall::Kind::MoveTo), 100 * GetParam().segments);
+    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), 101 * GetParam().segments);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PlotCommandSegments,
+    ::testing::Values(
+        CountCase{"negative", "-2", "", 0},
+        CountCase{"zero", "0", "", 0},
+        CountCase{"three", "3", "1, 1, 2, 2, 3, 3", 0},
+        CountCase{"four", "4", "1, 1, 2, 2, 3, 3, 4, 4", 1},
+        CountCase{"five", "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40", 2},
+        CountCase{"thirty", "30", [] {
+            std::string text;
+            for (int p = 0; p < 30; ++p)
+                text += std::to_string(5 * p) + ", " + std::to_string(p % 2 ? 20 : 80) + ", ";
+            return text;
+        }(), 27}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(PlotCommandTest, FivePointsDrawTwoJoinedSegments)
+{
+    Button1Click(area, "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40");
+    const auto &calls = area.canvas.calls;
+    ASSERT_EQ(calls.size(), 1u + 2 * 201u);
+    // The second segment starts on the first one's closing point.
+    EXPECT_EQ(calls[201], CanvasCall::lineTo(392, 258));
+    EXPECT_EQ(calls[202], CanvasCall::moveTo(392, 258));
+}
+
+TEST_F(PlotCommandTest, BadCountClearsTheAreaAndDrawsNothing)
+{
+    try {
+        Button1Click(area, "", "10, 10, 40, 60, 80, 60, 110, 10");
+        FAIL() << "an empty count was accepted";
+    } catch (const EConvertError &error) {
+        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
+    }
+    EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
+}
+
+TEST_F(PlotCommandTest, BadCoordinateClearsTheAreaAndDrawsNothing)
+{
+    EXPECT_THROW(Button1Click(area, "4", "10, 10, 40, 60, 80, 60, 110"), EConvertError);
+    EXPECT_EQ(area.canvas.calls.size(), 1u);
+    EXPECT_EQ(pointCount, 4);
+}
+
+TEST_F(PlotCommandTest, AnOverflowInALaterSegmentKeepsTheEarlierOnes)
+{
+    // The first segment ends near y = 5 * 2^31 / 6, within range; the second
+    // heads for four times that.
+    const std::string coordinates = "10, 10, 40, 60, 80, 60, 110, 2147483647, 140, 40";
+    RecordingArea firstOnly{770, 504};
+    Button1Click(firstOnly, "4", coordinates);
+
+    EXPECT_THROW(Button1Click(area, "5", coordinates), EOverflow);
+    const auto &calls = area.canvas.calls;
+    ASSERT_GT(calls.size(), firstOnly.canvas.calls.size());
+    EXPECT_TRUE(std::equal(firstOnly.canvas.calls.begin(), firstOnly.canvas.calls.end(), calls.begin()));
+    EXPECT_LT(countOf(CanvasCall::Kind::LineTo), 2 * 101u);
+}
+
+TEST_F(PlotCommandTest, AnXTooLargeForADoubleEndsTheCommand)
+{
+    EXPECT_THROW(Button1Click(area, "4", "1e400, 10, 40, 60, 80, 60, 110, 10"), EOverflow);
+    EXPECT_EQ(area.canvas.calls.size(), 1u);
+}
+
+TEST_F(PlotCommandTest, SameInputTwiceGivesTheSameCalls)
+{
+    Button1Click(area, "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40");
+    const auto first = area.canvas.calls;
+    area.canvas.calls.clear();
+    Button1Click(area, "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40");
+    EXPECT_EQ(area.canvas.calls, first);
+}
+
+TEST_F(PlotCommandTest, ClearsWhateverSizeTheAreaHasNow)
+{
+    RecordingArea resized{1015, 300};
+    Button1Click(resized, "0", "");
+    EXPECT_EQ(resized.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 1015, 300, clDefault)});
+}
+
+} // namespace
