@@ -5,6 +5,9 @@ add_library(spline_options INTERFACE)
 add_library(spline::options ALIAS spline_options)
 target_compile_features(spline_options INTERFACE cxx_std_20)
 target_compile_options(spline_options INTERFACE -Wall -Wextra -Wpedantic)
+if(SPLINE_WERROR)
+    target_compile_options(spline_options INTERFACE -Werror)
+endif()
 
 if(SPLINE_SANITIZE)
     target_compile_options(spline_options INTERFACE

@@ -1,0 +1,20 @@
+// Start-up: the locale's separators, the application, the main window, the
+// event loop.
+#include "tapplication.h"
+#include "tform1.h"
+
+#include "plot/format_settings.h"
+
+int main(int argc, char *argv[])
+{
+    // Read before the toolkit starts, once for the whole run.
+    Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
+
+    TApplication application(argc, argv);
+    TForm1 form;
+    Form1 = &form;
+    form.show();
+    const int exitCode = application.exec();
+    Form1 = nullptr;
+    return exitCode;
+}

@@ -1,0 +1,71 @@
+#include "tform1.h"
+
+#include "tapplication.h"
+
+#include "plot/unit1.h"
+
+#include <QResizeEvent>
+
+#include <algorithm>
+#include <string>
+
+TForm1 *Form1 = nullptr;
+
+namespace {
+
+std::string utf8Text(const QLineEdit *edit)
+{
+    return edit->text().toStdString();
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+    // The layout gives the client area's place on the screen, frame excluded.
+    setGeometry(335, 129, 755, 680);
+
+    const QRect box = PaintBox1->geometry();
+    paintBoxAnchors_ = QMargins(box.left(), box.top(), width() - (box.left() + box.width()),
+                                height() - (box.top() + box.height()));
+    // The drawing area grows behind the captions and fields, never over them.
+    PaintBox1->lower();
+
+    // Captions take the room their text needs in the font in use.
+    Label1->adjustSize();
+    Label2->adjustSize();
+
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { TApplication::instance()->deliver([this] { Button1Click(); }); });
+    Button1->setFocus();
+}
+
+void TForm1::Button1Click()
+{
+    Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
+}
+
+void TForm1::getCoords()
+{
+    Unit1::getCoords(utf8Text(Edit2), utf8Text(Edit1));
+}
+
+void TForm1::setCoefficients(std::int32_t i)
+{
+    Unit1::setCoefficients(i);
+}
+
+void TForm1::drawSpline()
+{
+    Unit1::drawSpline(PaintBox1->Canvas());
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    const QMargins &anchors = paintBoxAnchors_;
+    PaintBox1->setGeometry(anchors.left(), anchors.top(),
+                           std::max(0, width() - anchors.left() - anchors.right()),
+                           std::max(0, height() - anchors.top() - anchors.bottom()));
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,42 @@
+// The main window: the drawing area, the two input fields with their
+// captions, and the SPLINE button that runs the plot command. Its methods
+// hand the fields' texts and the drawing area to the plotter.
+#pragma once
+
+#include "ui_tform1.h"
+
+#include <QMargins>
+#include <QWidget>
+
+#include <cstdint>
+
+class TForm1 : public QWidget, private Ui::TForm1 {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The components, bound by name to the layout description.
+    using Ui::TForm1::Button1;
+    using Ui::TForm1::Edit1;
+    using Ui::TForm1::Edit2;
+    using Ui::TForm1::Label1;
+    using Ui::TForm1::Label2;
+    using Ui::TForm1::PaintBox1;
+
+    // The plot command, run by a click on Button1.
+    void Button1Click();
+    void getCoords();
+    void setCoefficients(std::int32_t i);
+    void drawSpline();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // PaintBox1 keeps these distances to the four edges of the window.
+    QMargins paintBoxAnchors_;
+};
+
+// The main window, once the program has made it.
+extern TForm1 *Form1;

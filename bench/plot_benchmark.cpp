@@ -1,0 +1,66 @@
+// The plot command with a full table of points on a canvas that does nothing,
+// and the two conversions on typical and long texts.
+#include "plot/format_settings.h"
+#include "plot/number_conversion.h"
+#include "plot/unit1.h"
+
+#include "support/null_area.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+namespace {
+
+std::string thirtyPoints()
+{
+    std::string text;
+    for (int p = 0; p < Unit1::maxPoints; ++p)
+        text += std::to_string(10 + 4 * p) + ".5, " + std::to_string(p % 2 ? 20 : 90) + ", ";
+    return text;
+}
+
+void BM_PlotCommand30Points(benchmark::State &state)
+{
+    const std::string coordinates = thirtyPoints();
+    testing_support::NullArea area;
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        benchmark::DoNotOptimize(area.canvas.calls);
+    }
+    state.SetItemsProcessed(state.iterations() * (Unit1::maxPoints - 3));
+    state.SetLabel("items = segments");
+}
+BENCHMARK(BM_PlotCommand30Points);
+
+void BM_GetCoords30Points(benchmark::State &state)
+{
+    const std::string coordinates = thirtyPoints();
+    for (auto _ : state) {
+        Unit1::getCoords("30", coordinates);
+        benchmark::DoNotOptimize(Unit1::xCoords.data());
+    }
+}
+BENCHMARK(BM_GetCoords30Points);
+
+void BM_StrToInt(benchmark::State &state, const char *text)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Unit1::StrToInt(text));
+}
+BENCHMARK_CAPTURE(BM_StrToInt, decimal, "-1234");
+BENCHMARK_CAPTURE(BM_StrToInt, hex, "$7FFFFFFF");
+
+void BM_StrToFloat(benchmark::State &state, const char *text)
+{
+    const Unit1::TFormatSettings settings;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Unit1::StrToFloat(text, settings));
+}
+BENCHMARK_CAPTURE(BM_StrToFloat, short, "110.5");
+BENCHMARK_CAPTURE(BM_StrToFloat, exponent, "-1.25e-3");
+BENCHMARK_CAPTURE(BM_StrToFloat, longMantissa, "3.14159265358979323846264338327950288419716939937510582097494");
+
+} // namespace
+
+BENCHMARK_MAIN();
