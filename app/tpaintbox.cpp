@@ -35,7 +35,7 @@ void TPaintBox::fitPictureToSize()
         return;
     QImage resized(size(), QImage::Format_RGB32);
     resized.fill(backgroundColor());
-    if (!picture_.isNull()) {
+    if (!picture_.isNull() && !resized.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, picture_);
     }

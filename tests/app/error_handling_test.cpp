@@ -1,0 +1,183 @@
+// The standard error dialog: its text, icon, title and buttons, and what OK,
+// Cancel, Esc, the close box and a second error do to the running program.
+#include "error_dialog.h"
+#include "tapplication.h"
+#include "tform1.h"
+
+#include "support/dialog_watch.h"
+#include "support/qt_test_main.h"
+
+#include "plot/errors.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+using testing_support::exitAfter;
+using testing_support::whenMessageBoxShows;
+
+namespace {
+
+const QString choices =
+    QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
+
+// What the dialog looked like when it came up.
+struct SeenDialog {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QAbstractButton *defaultButton = nullptr;
+    QAbstractButton *okButton = nullptr;
+    QAbstractButton *escapeButton = nullptr;
+    QAbstractButton *cancelButton = nullptr;
+    Qt::TextFormat format = Qt::AutoText;
+    bool modal = false;
+};
+
+SeenDialog look(QMessageBox &box)
+{
+    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.defaultButton(),
+            box.button(QMessageBox::Ok), box.escapeButton(), box.button(QMessageBox::Cancel), box.textFormat(),
+            box.isModal()};
+}
+
+} // namespace
+
+class ErrorHandlingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void textAddsAFullStopOnlyWhereMissing_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("noStop") << "\"\" is an invalid integer" << "\"\" is an invalid integer." + choices;
+        QTest::newRow("endsInStop") << "Already said." << "Already said." + choices;
+        QTest::newRow("stopInsideQuotes") << "\"1.\" is an invalid float" << "\"1.\" is an invalid float." + choices;
+        QTest::newRow("empty") << "" << "." + choices;
+    }
+    void textAddsAFullStopOnlyWhereMissing()
+    {
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        QCOMPARE(errorDialogText(message), text);
+    }
+
+    void emptyCountShowsTheErrorDialogAndOkGoesOn()
+    {
+        SeenDialog seen;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            seen = look(box);
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+        QCOMPARE(seen.title, QStringLiteral("error_handling_test"));
+        QCOMPARE(seen.text, "\"\" is an invalid integer." + choices);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+        QVERIFY(seen.okButton);
+        QCOMPARE(seen.defaultButton, seen.okButton);
+        QCOMPARE(seen.escapeButton, seen.cancelButton);
+        QCOMPARE(seen.format, Qt::PlainText);
+        QVERIFY(seen.modal);
+
+        // The program goes on: the window stays, and the next click works.
+        QVERIFY(form->isVisible());
+        QTest::keyClicks(form->Edit2, QStringLiteral("4"));
+        QTest::keyClicks(form->Edit1, QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->PaintBox1->picture().pixel(300, 290), qRgb(0, 0, 0));
+    }
+
+    void messageQuotingTheInputIsShownAsTyped()
+    {
+        SeenDialog seen;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            seen = look(box);
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClicks(form->Edit2, QStringLiteral("<b>%s%n</b>"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(seen.text, "\"<b>%s%n</b>\" is an invalid integer." + choices);
+        QCOMPARE(seen.format, Qt::PlainText);
+    }
+
+    void anErrorOfUnknownKindIsStillReported()
+    {
+        SeenDialog seen;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            seen = look(box);
+            box.button(QMessageBox::Ok)->click();
+        });
+        TApplication::instance()->deliver([] { throw 42; });
+        QCOMPARE(seen.text, "Unknown error." + choices);
+    }
+
+    void answersThatEndTheProgramWithExitCodeZero_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("Esc") << 1;
+        QTest::newRow("closeBox") << 2;
+    }
+    void answersThatEndTheProgramWithExitCodeZero()
+    {
+        QFETCH(int, answer);
+        bool shown = false;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            shown = true;
+            if (answer == 0)
+                box.button(QMessageBox::Cancel)->click();
+            else if (answer == 1)
+                QTest::keyClick(&box, Qt::Key_Escape);
+            else
+                box.close();
+        });
+        QTimer::singleShot(0, form->Button1, [this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        exitAfter(10000, 99);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(shown);
+    }
+
+    void anErrorWhileTheDialogIsUpEndsTheProgramWithoutASecondDialog()
+    {
+        int dialogs = 0;
+        whenMessageBoxShows([&](QMessageBox &) {
+            ++dialogs;
+            // Counts any further box; there must be none.
+            whenMessageBoxShows([&](QMessageBox &) { ++dialogs; });
+            TApplication::instance()->deliver([] { throw Unit1::EConvertError("second"); });
+        });
+        QTimer::singleShot(0, form->Button1, [this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        exitAfter(10000, 99);
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(dialogs, 1);
+    }
+
+    void closingTheWindowEndsTheProgramWithExitCodeZero()
+    {
+        QTimer::singleShot(0, form.get(), [this] { form->close(); });
+        exitAfter(10000, 99);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!form->isVisible());
+    }
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+SPLINE_QTEST_MAIN(ErrorHandlingTest)
+#include "error_handling_test.moc"

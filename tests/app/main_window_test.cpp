@@ -1,0 +1,258 @@
+// The main window: its layout, the picture a click leaves, and the picture
+// and anchors under resizes and exposes.
+#include "tform1.h"
+#include "tpaintbox.h"
+
+#include "support/dialog_watch.h"
+#include "support/expected_picture.h"
+#include "support/qt_test_main.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+
+const QString workedCount = QStringLiteral("4");
+const QString workedCoordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10");
+
+} // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+
+    void controlsAreWhereTheLayoutPutsThem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("Button1") << "Button1" << QRect(344, 584, 75, 96);
+        QTest::newRow("PaintBox1") << "PaintBox1" << QRect(0, 0, 770, 504);
+        QTest::newRow("Edit1") << "Edit1" << QRect(16, 560, 704, 23);
+        QTest::newRow("Edit2") << "Edit2" << QRect(16, 517, 80, 23);
+    }
+    void controlsAreWhereTheLayoutPutsThem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        auto *widget = form->findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void windowHasItsTitlePlaceAndSize()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(form->objectName(), QStringLiteral("Form1"));
+        QCOMPARE(form->geometry(), QRect(335, 129, 755, 680));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void fieldsAreBoundToTheirComponents()
+    {
+        QCOMPARE(form->Button1, form->findChild<QPushButton *>("Button1"));
+        QCOMPARE(form->Edit1, form->findChild<QLineEdit *>("Edit1"));
+        QCOMPARE(form->Edit2, form->findChild<QLineEdit *>("Edit2"));
+        QCOMPARE(form->Label1, form->findChild<QLabel *>("Label1"));
+        QCOMPARE(form->Label2, form->findChild<QLabel *>("Label2"));
+        QCOMPARE(form->PaintBox1, form->findChild<TPaintBox *>("PaintBox1"));
+        QCOMPARE(form->Button1->text(), QStringLiteral("SPLINE"));
+    }
+
+    void captionsAreWholeAndNameTheirFields_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QPoint>("position");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("Label1") << "Label1" << QPoint(16, 504) << QStringLiteral("Введите колиичество точек")
+                                << "Edit2";
+        QTest::newRow("Label2") << "Label2" << QPoint(16, 544)
+                                << QStringLiteral("Введите координаты точек через запятую и пробел") << "Edit1";
+    }
+    void captionsAreWholeAndNameTheirFields()
+    {
+        QFETCH(QString, label);
+        QFETCH(QPoint, position);
+        QFETCH(QString, caption);
+        QFETCH(QString, field);
+        auto *widget = form->findChild<QLabel *>(label);
+        QVERIFY(widget);
+        QCOMPARE(widget->pos(), position);
+        QCOMPARE(widget->text(), caption);
+        QVERIFY(widget->width() >= widget->fontMetrics().horizontalAdvance(caption));
+        QCOMPARE(widget->buddy(), form->findChild<QWidget *>(field));
+    }
+
+    void startsWithEmptyFieldsABlankAreaAndFocusOnTheButton()
+    {
+        QVERIFY(form->Edit1->text().isEmpty());
+        QVERIFY(form->Edit2->text().isEmpty());
+        QImage blank(form->PaintBox1->size(), QImage::Format_RGB32);
+        blank.fill(form->palette().color(QPalette::Window));
+        QCOMPARE(form->PaintBox1->picture(), blank);
+        QCOMPARE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), blank);
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+    }
+
+    void tabMovesFromTheButtonToTheCoordinatesToTheCount()
+    {
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        form->Button1->setFocus();
+        const QWidget *expected[] = {form->Edit1, form->Edit2, form->Button1};
+        for (const QWidget *next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), next);
+        }
+    }
+
+    void drawingAreaLiesBehindEveryOtherControl()
+    {
+        const QWidgetList siblings = form->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(siblings.front(), form->PaintBox1);
+        form->resize(755, 900);
+        // Grown behind the fields, the area must not cover them.
+        QCOMPARE(form->childAt(form->Edit1->geometry().center()), form->Edit1);
+        QCOMPARE(form->childAt(form->Button1->geometry().center()), form->Button1);
+    }
+
+    void workedClickLeavesExactlyTheExpectedPixels()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QImage expected = testing_support::expectedPicture(
+            form->PaintBox1->size(), background(), workedCount.toStdString(), workedCoordinates.toStdString());
+        QCOMPARE(form->PaintBox1->picture(), expected);
+
+        // A few pixels spelled out: the frame, the inside, the curve's ends.
+        const QImage &picture = form->PaintBox1->picture();
+        QCOMPARE(picture.pixel(0, 0), qRgb(0, 0, 0));
+        QCOMPARE(picture.pixel(769, 503), qRgb(0, 0, 0));
+        QCOMPARE(picture.pixel(1, 1), background());
+        QCOMPARE(picture.pixel(208, 258), qRgb(0, 0, 0));
+        QCOMPARE(picture.pixel(300, 290), qRgb(0, 0, 0));
+        QCOMPARE(picture.pixel(391, 259), qRgb(0, 0, 0)); // on the closing piece
+        QCOMPARE(picture.pixel(392, 258), background()); // the curve's last end is left out
+
+        // And the screen shows the picture.
+        QTRY_COMPARE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32), expected);
+    }
+
+    void sameClickTwiceGivesTheSamePicture()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QImage first = form->PaintBox1->picture().copy();
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->PaintBox1->picture(), first);
+    }
+
+    void aFailedClickLeavesWhatItDrewAfterOk()
+    {
+        // The second segment overflows the drawing coordinates; the first stays.
+        const QString count = QStringLiteral("5");
+        const QString coordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 2147483647, 140, 40");
+        bool dialogSeen = false;
+        testing_support::whenMessageBoxShows([&](QMessageBox &box) {
+            dialogSeen = true;
+            box.button(QMessageBox::Ok)->click();
+        });
+        typeAndClick(count, coordinates);
+        QVERIFY(dialogSeen);
+        QVERIFY(form->isVisible());
+        QCOMPARE(form->PaintBox1->picture(), testing_support::expectedPicture(form->PaintBox1->size(), background(),
+                                                                             count.toStdString(),
+                                                                             coordinates.toStdString()));
+    }
+
+    void drawingAreaFollowsTheWindowOthersKeepTheirPlace_data()
+    {
+        QTest::addColumn<QSize>("windowSize");
+        QTest::addColumn<QSize>("areaSize");
+        QTest::newRow("larger") << QSize(1000, 900) << QSize(1015, 724);
+        QTest::newRow("smaller") << QSize(500, 400) << QSize(515, 224);
+        QTest::newRow("shorterThanTheFields") << QSize(300, 100) << QSize(315, 0);
+    }
+    void drawingAreaFollowsTheWindowOthersKeepTheirPlace()
+    {
+        QFETCH(QSize, windowSize);
+        QFETCH(QSize, areaSize);
+        form->resize(windowSize);
+        QCOMPARE(form->PaintBox1->geometry(), QRect(QPoint(0, 0), areaSize));
+        QCOMPARE(form->Button1->geometry(), QRect(344, 584, 75, 96));
+        QCOMPARE(form->Edit1->geometry(), QRect(16, 560, 704, 23));
+        QCOMPARE(form->Edit2->geometry(), QRect(16, 517, 80, 23));
+        QCOMPARE(form->Label1->pos(), QPoint(16, 504));
+        QCOMPARE(form->Label2->pos(), QPoint(16, 544));
+    }
+
+    void pictureSurvivesResizesAndExposes()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QImage drawn = form->PaintBox1->picture().copy();
+
+        form->resize(900, 800);
+        const QImage grown = form->PaintBox1->picture();
+        QCOMPARE(grown.size(), QSize(915, 624));
+        QCOMPARE(grown.copy(QRect(QPoint(0, 0), drawn.size())), drawn);
+        QCOMPARE(grown.pixel(800, 100), background());
+        QCOMPARE(grown.pixel(100, 600), background());
+
+        form->resize(600, 500);
+        QCOMPARE(form->PaintBox1->picture(), drawn.copy(0, 0, 615, 324));
+
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_COMPARE(form->PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     drawn.copy(0, 0, 615, 324));
+
+        // The next click clears at the size the area has now.
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->PaintBox1->picture(),
+                 testing_support::expectedPicture(QSize(615, 324), background(), workedCount.toStdString(),
+                                                  workedCoordinates.toStdString()));
+    }
+
+    void methodsHandTheFieldsToThePlotter()
+    {
+        form->Edit2->setText(QStringLiteral("5"));
+        form->Edit1->setText(QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 140, 40"));
+        form->getCoords();
+        QCOMPARE(Unit1::pointCount, 5);
+        QCOMPARE(Unit1::xCoords[4], 140.0);
+        Unit1::paramT = 0.0;
+        form->setCoefficients(2);
+        QCOMPARE(qRound(Unit1::curX), 392);
+        form->drawSpline();
+        QCOMPARE(form->PaintBox1->picture().pixel(392, 258), qRgb(0, 0, 0));
+    }
+
+private:
+    QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
+
+    void typeAndClick(const QString &count, const QString &coordinates)
+    {
+        form->Edit2->clear();
+        form->Edit1->clear();
+        QTest::keyClicks(form->Edit2, count);
+        QTest::keyClicks(form->Edit1, coordinates);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+SPLINE_QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

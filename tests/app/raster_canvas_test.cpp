@@ -1,0 +1,203 @@
+// The image canvas: clipped lines that leave out their end pixel, filled and
+// framed rectangles with exclusive far bounds, and the brush colours.
+#include "raster_canvas.h"
+#include "raster_line.h"
+
+#include "support/reference_line.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <set>
+#include <vector>
+
+namespace {
+
+using testing_support::Pixel;
+using testing_support::referenceLinePixels;
+
+constexpr QRgb background = qRgb(0xef, 0xef, 0xef);
+constexpr QRgb black = qRgb(0, 0, 0);
+
+std::set<Pixel> linePixels(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t width,
+                           std::int32_t height)
+{
+    std::set<Pixel> pixels;
+    raster::forEachLinePixel(x0, y0, x1, y1, width, height, [&](std::int32_t x, std::int32_t y) {
+        EXPECT_TRUE(x >= 0 && x < width && y >= 0 && y < height) << x << "," << y;
+        EXPECT_TRUE(pixels.insert({x, y}).second) << "pixel visited twice";
+    });
+    return pixels;
+}
+
+std::set<Pixel> blackPixels(const QImage &image)
+{
+    std::set<Pixel> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == black)
+                pixels.insert({x, y});
+    return pixels;
+}
+
+TEST(RasterLine, LeavesOutTheEndPixelInEveryDirection)
+{
+    const int cx = 10, cy = 10;
+    for (const auto &[dx, dy] : {Pixel{5, 0}, {-5, 0}, {0, 5}, {0, -5}, {5, 5}, {-5, -5}, {5, -5}, {-5, 5},
+                                 {5, 2}, {-5, -2}, {2, 5}, {-2, -5}, {1, 0}, {0, -1}}) {
+        const auto pixels = linePixels(cx, cy, cx + dx, cy + dy, 21, 21);
+        EXPECT_EQ(pixels.size(), static_cast<std::size_t>(std::max(std::abs(dx), std::abs(dy)))) << dx << "," << dy;
+        EXPECT_TRUE(pixels.contains({cx, cy})) << dx << "," << dy;
+        EXPECT_FALSE(pixels.contains({cx + dx, cy + dy})) << dx << "," << dy;
+    }
+}
+
+TEST(RasterLine, ZeroLengthDrawsNothing)
+{
+    EXPECT_TRUE(linePixels(3, 3, 3, 3, 10, 10).empty());
+}
+
+TEST(RasterLine, IsConnectedAndWithinHalfAPixelOfTheTrueLine)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(0, 45);
+    for (int trial = 0; trial < 2000; ++trial) {
+        const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
+        const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        const auto pixels = linePixels(x0, y0, x1, y1, 50, 50);
+        ASSERT_EQ(pixels.size(), static_cast<std::size_t>(std::max(std::abs(x1 - x0), std::abs(y1 - y0))));
+        std::vector<Pixel> walk(pixels.begin(), pixels.end());
+        if (!xMajor)
+            std::sort(walk.begin(), walk.end(), [](const Pixel &a, const Pixel &b) { return a.second < b.second; });
+        for (std::size_t k = 0; k < walk.size(); ++k) {
+            const auto [x, y] = walk[k];
+            const double t = xMajor ? double(x - x0) / (x1 - x0) : double(y - y0) / (y1 - y0);
+            const double off = xMajor ? std::abs(y - (y0 + t * (y1 - y0))) : std::abs(x - (x0 + t * (x1 - x0)));
+            EXPECT_LE(off, 0.5 + 1e-9) << x0 << "," << y0 << " -> " << x1 << "," << y1 << " at " << x << "," << y;
+            if (k > 0) {
+                EXPECT_LE(std::abs(x - walk[k - 1].first), 1);
+                EXPECT_LE(std::abs(y - walk[k - 1].second), 1);
+            }
+        }
+    }
+}
+
+TEST(RasterLine, ClippingKeepsExactlyTheVisiblePixels)
+{
+    std::mt19937 random(11);
+    const std::int32_t width = 64, height = 48;
+    const std::int32_t extremes[] = {std::numeric_limits<std::int32_t>::min(), -1000000007, -70000, -1, 0, 31,
+                                     47, 63, 64, 70000, 999999937, std::numeric_limits<std::int32_t>::max()};
+    std::uniform_int_distribution<int> near(-300, 300);
+    std::uniform_int_distribution<std::size_t> pickExtreme(0, std::size(extremes) - 1);
+    std::uniform_int_distribution<int> kind(0, 2);
+    int visibleLines = 0;
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::int32_t c[4];
+        for (auto &v : c)
+            v = kind(random) == 0 ? extremes[pickExtreme(random)] : near(random);
+        const auto expected = referenceLinePixels(c[0], c[1], c[2], c[3], width, height);
+        ASSERT_EQ(linePixels(c[0], c[1], c[2], c[3], width, height), expected)
+            << c[0] << "," << c[1] << " -> " << c[2] << "," << c[3];
+        visibleLines += !expected.empty();
+    }
+    EXPECT_GT(visibleLines, 2000);
+}
+
+class RasterCanvasTest : public ::testing::Test {
+protected:
+    RasterCanvasTest() : image(20, 10, QImage::Format_RGB32), canvas(&image)
+    {
+        image.fill(qRgb(1, 2, 3));
+        canvas.setDefaultColor(background);
+    }
+
+    QImage image;
+    RasterCanvas canvas;
+};
+
+TEST_F(RasterCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
+{
+    canvas.Brush.Color = Unit1::clDefault;
+    canvas.Rectangle(2, 1, 8, 6); // covers x 2..7, y 1..5
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const bool inside = x >= 2 && x <= 7 && y >= 1 && y <= 5;
+            const bool edge = inside && (x == 2 || x == 7 || y == 1 || y == 5);
+            const QRgb expected = edge ? black : inside ? background : qRgb(1, 2, 3);
+            EXPECT_EQ(image.pixel(x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(RasterCanvasTest, RectangleBeyondTheImageFillsItAllWithNoFrameInSight)
+{
+    canvas.Brush.Color = 0x00563412; // 0x00BBGGRR
+    canvas.Rectangle(std::numeric_limits<std::int32_t>::min(), -5, std::numeric_limits<std::int32_t>::max(), 50);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), qRgb(0x12, 0x34, 0x56)) << x << "," << y;
+}
+
+TEST_F(RasterCanvasTest, RectangleWithSwappedCornersIsTheSameAndAnEmptyOneDrawsNothing)
+{
+    canvas.Rectangle(8, 6, 2, 1);
+    const QImage swapped = image.copy();
+    image.fill(qRgb(1, 2, 3));
+    canvas.Rectangle(2, 1, 8, 6);
+    EXPECT_EQ(image, swapped);
+
+    image.fill(qRgb(1, 2, 3));
+    const QImage before = image.copy();
+    canvas.Rectangle(4, 4, 4, 9);
+    canvas.Rectangle(4, 4, 9, 4);
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
+{
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(6, 1);
+    canvas.LineTo(6, 6);
+    canvas.LineTo(1, 6);
+    std::set<Pixel> expected;
+    for (int x = 1; x <= 6; ++x)
+        expected.insert({x, 1});
+    for (int y = 1; y <= 6; ++y)
+        expected.insert({6, y});
+    for (int x = 2; x <= 6; ++x)
+        expected.insert({x, 6});
+    EXPECT_EQ(blackPixels(image), expected);
+}
+
+TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveTheImageAlone)
+{
+    const QImage before = image.copy();
+    canvas.MoveTo(5, 5);
+    canvas.MoveTo(-2000000000, -2000000000);
+    canvas.LineTo(2000000000, -1999999990);
+    EXPECT_EQ(image, before);
+}
+
+TEST_F(RasterCanvasTest, ReportsWhatItChangedOnceUntilTaken)
+{
+    int notices = 0;
+    canvas.setChangeListener([&] { ++notices; });
+    canvas.MoveTo(3, 2);
+    canvas.LineTo(9, 4);
+    canvas.MoveTo(-10, -10);
+    canvas.LineTo(-20, -20); // invisible: no change
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(3, 2), QPoint(8, 4)));
+    EXPECT_TRUE(canvas.takeChangedRect().isNull());
+    canvas.Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(notices, 2);
+    EXPECT_EQ(canvas.takeChangedRect(), QRect(0, 0, 5, 5));
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+// Answering modal dialogs from inside a test: waits for the next message box
+// to come up, then hands it to the test's action while its event loop runs.
+#pragma once
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+namespace testing_support {
+
+inline void whenMessageBoxShows(std::function<void(QMessageBox &)> action)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            action(*box);
+        }
+    });
+    poll->start();
+}
+
+// Ends every event loop with a code of its own after a while, so a test that
+// waits for the program to exit cannot hang.
+inline void exitAfter(int milliseconds, int code)
+{
+    QTimer::singleShot(milliseconds, qApp, [code] { QCoreApplication::exit(code); });
+}
+
+} // namespace testing_support
