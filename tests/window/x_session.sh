@@ -1,0 +1,101 @@
+# Helpers for driving the program in a real X session: a private Xvfb with a
+# light window manager, the program started and waited for, clicks and typing
+# as a person would do them, and pixels read off screenshots. Source it; every
+# process started here is ended by x_session_end (run on EXIT).
+
+x_session_pids=()
+x_session_dir=""
+
+x_session_end() {
+    local pid
+    for pid in "${x_session_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x_session_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    x_session_pids=()
+    [[ -n "$x_session_dir" ]] && rm -rf "$x_session_dir"
+    x_session_dir=""
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls a command until it succeeds or the seconds run out.
+wait_until() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 20))
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        ((tries > 0)) || return 1
+        sleep 0.05
+    done
+}
+
+# Starts Xvfb on a free display, and openbox unless told "bare".
+x_session_start() {
+    trap x_session_end EXIT
+    x_session_dir=$(mktemp -d)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    x_session_pids+=($!)
+    wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
+    export DISPLAY=":$(cat "$x_session_dir/display")"
+    if [[ "${1:-}" != "bare" ]]; then
+        openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
+        x_session_pids+=($!)
+        wait_until 10 wmctrl -m || fail "the window manager did not start"
+    fi
+}
+
+# Starts a program; sets app_pid and app_window once its window is on screen.
+start_program() {
+    "$@" >"$x_session_dir/program.log" 2>&1 &
+    app_pid=$!
+    x_session_pids+=("$app_pid")
+    wait_until 20 xdotool search --onlyvisible --name '^Form1$' || fail "no window titled Form1 appeared"
+    app_window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+    read -r client_x client_y client_width client_height < <(client_geometry "$app_window")
+}
+
+# Absolute position and size of a window's client area.
+client_geometry() {
+    xwininfo -id "$1" | awk '
+        /Absolute upper-left X/ { x = $NF }
+        /Absolute upper-left Y/ { y = $NF }
+        /^ *Width:/ { w = $NF }
+        /^ *Height:/ { h = $NF }
+        END { print x, y, w, h }'
+}
+
+# Clicks at a point of the client area.
+click_at() {
+    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1
+}
+
+# Clicks into a field, empties it and types text, key by key.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    [[ -n "$3" ]] && xdotool type --delay 15 -- "$3"
+    return 0
+}
+
+# Waits for the program to end; sets app_exit_code.
+wait_for_exit() {
+    wait_until "$1" bash -c "! kill -0 $app_pid" || fail "the program did not end"
+    app_exit_code=0
+    wait "$app_pid" || app_exit_code=$?
+}
+
+screenshot() {
+    import -window root "$1"
+}
+
+# The colour of one client-area pixel on a screenshot, as six hex digits.
+pixel_of() {
+    convert "$1" -format "%[hex:p{$((client_x + $2)),$((client_y + $3))}]" info: | cut -c1-6
+}
