@@ -16,7 +16,8 @@ ctest --test-dir build/test --output-on-failure -j "$jobs"
 
 cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSPLINE_SANITIZE=ON -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}"
 cmake --build build/sanitize -j "$jobs"
-ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0" \
+    ctest --test-dir build/sanitize --output-on-failure -j "$jobs"
 
 CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINE_BUILD_FUZZERS=ON \
     -DSPLINE_SANITIZE=ON -DSPLINE_BUILD_APP=OFF -DSPLINE_BUILD_TESTS=OFF -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}"

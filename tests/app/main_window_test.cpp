@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
         QCOMPARE(form->objectName(), QStringLiteral("Form1"));
         QCOMPARE(form->geometry(), QRect(335, 129, 755, 680));
-        QVERIFY(!form->windowIcon().isNull());
+        QVERIFY(!form->windowIcon().pixmap(32).isNull()); // the icon can be drawn
     }
 
     void fieldsAreBoundToTheirComponents()

@@ -1,0 +1,89 @@
+// A click with a full table of points drawn onto the window's picture,
+// beside the cheapest thing a click must do anyway: fill that picture once.
+#include "raster_canvas.h"
+
+#include "plot/unit1.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QImage>
+
+#include <string>
+
+namespace {
+
+constexpr int areaWidth = 770;
+constexpr int areaHeight = 504;
+
+// Thirty points zigzagging across the whole area.
+std::string zigzag()
+{
+    std::string text;
+    for (int p = 0; p < Unit1::maxPoints; ++p)
+        text += std::to_string(8 + 5 * p) + ", " + std::to_string(p % 2 ? 12 : 88) + ", ";
+    return text;
+}
+
+class PictureArea : public Unit1::TDrawingArea {
+public:
+    PictureArea() : picture(areaWidth, areaHeight, QImage::Format_RGB32), canvas(&picture)
+    {
+        picture.fill(canvas.defaultColor());
+    }
+    std::int32_t Width() const override { return picture.width(); }
+    std::int32_t Height() const override { return picture.height(); }
+    Unit1::TCanvas &Canvas() override { return canvas; }
+
+    QImage picture;
+    RasterCanvas canvas;
+};
+
+void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
+{
+    const std::string coordinates = zigzag();
+    PictureArea area;
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        area.canvas.takeChangedRect();
+        benchmark::DoNotOptimize(area.picture.constBits());
+    }
+}
+BENCHMARK(BM_PlotCommand30PointsOnPicture);
+
+void BM_FillPicture(benchmark::State &state)
+{
+    QImage picture(areaWidth, areaHeight, QImage::Format_RGB32);
+    QRgb colour = qRgb(0xef, 0xef, 0xef);
+    for (auto _ : state) {
+        picture.fill(colour);
+        benchmark::DoNotOptimize(picture.constBits());
+        colour ^= 1; // a fill the compiler cannot skip
+    }
+}
+BENCHMARK(BM_FillPicture);
+
+// One piece that starts and ends far outside the picture costs no more than
+// one inside it.
+void BM_LineFarOutside(benchmark::State &state)
+{
+    PictureArea area;
+    for (auto _ : state) {
+        area.canvas.MoveTo(-2'000'000'000, -1'999'999'000);
+        area.canvas.LineTo(2'000'000'000, 2'000'001'000);
+    }
+}
+BENCHMARK(BM_LineFarOutside);
+
+void BM_LineInside(benchmark::State &state)
+{
+    PictureArea area;
+    for (auto _ : state) {
+        area.canvas.MoveTo(0, 0);
+        area.canvas.LineTo(503, 503);
+    }
+}
+BENCHMARK(BM_LineInside);
+
+} // namespace
+
+BENCHMARK_MAIN();
