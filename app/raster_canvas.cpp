@@ -2,6 +2,8 @@
 
 #include "raster_line.h"
 
+#include <QPainter>
+
 #include <algorithm>
 #include <utility>
 
@@ -11,11 +13,26 @@ constexpr QRgb penColor = qRgb(0, 0, 0);
 
 } // namespace
 
-RasterCanvas::RasterCanvas(QImage *image) : image_(image) {}
+void RasterCanvas::resize(QSize size)
+{
+    if (image_.size() == size)
+        return;
+    QImage resized(size, QImage::Format_RGB32);
+    resized.fill(defaultColor_);
+    if (!image_.isNull() && !resized.isNull()) {
+        QPainter painter(&resized);
+        painter.drawImage(0, 0, image_);
+    }
+    image_ = std::move(resized);
+}
 
 QRect RasterCanvas::takeChangedRect()
 {
-    return std::exchange(changed_, QRect());
+    if (changedRight_ < changedLeft_)
+        return {};
+    const QRect changed(QPoint(changedLeft_, changedTop_), QPoint(changedRight_, changedBottom_));
+    changedRight_ = changedLeft_ - 1;
+    return changed;
 }
 
 QRgb RasterCanvas::brushColor() const
@@ -27,26 +44,41 @@ QRgb RasterCanvas::brushColor() const
     return qRgb(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
 }
 
-void RasterCanvas::markChanged(const QRect &area)
+void RasterCanvas::markChanged(int left, int top, int right, int bottom)
 {
-    if (area.isEmpty())
+    if (changedRight_ < changedLeft_) {
+        changedLeft_ = left;
+        changedTop_ = top;
+        changedRight_ = right;
+        changedBottom_ = bottom;
+        if (changeListener_)
+            changeListener_();
         return;
-    const bool wasClean = changed_.isNull();
-    changed_ |= area;
-    if (wasClean && changeListener_)
-        changeListener_();
+    }
+    changedLeft_ = std::min(changedLeft_, left);
+    changedTop_ = std::min(changedTop_, top);
+    changedRight_ = std::max(changedRight_, right);
+    changedBottom_ = std::max(changedBottom_, bottom);
 }
 
-void RasterCanvas::fill(const QRect &area, QRgb color)
+// Fills the inclusive bounds, clipped to the picture.
+void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 {
-    const QRect visible = area & image_->rect();
-    if (visible.isEmpty())
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, image_.width() - 1);
+    bottom = std::min(bottom, image_.height() - 1);
+    if (left > right || top > bottom)
         return;
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        auto *row = reinterpret_cast<QRgb *>(image_->scanLine(y));
-        std::fill(row + visible.left(), row + visible.right() + 1, color);
+    if (left == 0 && top == 0 && right == image_.width() - 1 && bottom == image_.height() - 1) {
+        image_.fill(color); // Qt's own fill is the fastest there is
+    } else {
+        for (int y = top; y <= bottom; ++y) {
+            auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+            std::fill(row + left, row + right + 1, color);
+        }
     }
-    markChanged(visible);
+    markChanged(left, top, right, bottom);
 }
 
 void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
@@ -57,20 +89,20 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
         std::swap(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
-    // Clamp to a little beyond the image so that QRect's int arithmetic
-    // cannot overflow; what lies outside is cut off anyway.
-    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, image_->width() + 1)); };
-    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, image_->height() + 1)); };
+    // The far bounds are exclusive. Clamped to just beyond the picture, the
+    // edges stay outside when they are, and int arithmetic cannot overflow.
+    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, image_.width())); };
+    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, image_.height())); };
     const int left = clampX(x1);
     const int top = clampY(y1);
-    const int right = clampX(std::int64_t{x2} - 1); // bounds are exclusive
+    const int right = clampX(std::int64_t{x2} - 1);
     const int bottom = clampY(std::int64_t{y2} - 1);
 
-    fill(QRect(QPoint(left, top), QPoint(right, bottom)), brushColor());
-    fill(QRect(QPoint(left, top), QPoint(right, top)), penColor);
-    fill(QRect(QPoint(left, bottom), QPoint(right, bottom)), penColor);
-    fill(QRect(QPoint(left, top), QPoint(left, bottom)), penColor);
-    fill(QRect(QPoint(right, top), QPoint(right, bottom)), penColor);
+    fill(left, top, right, bottom, brushColor());
+    fill(left, top, right, top, penColor);
+    fill(left, bottom, right, bottom, penColor);
+    fill(left, top, left, bottom, penColor);
+    fill(right, top, right, bottom, penColor);
 }
 
 void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
@@ -81,23 +113,24 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    uchar *const bits = image_->bits();
-    const qsizetype stride = image_->bytesPerLine();
+    const int width = image_.width();
+    const int height = image_.height();
+    const qsizetype stride = image_.bytesPerLine();
+    uchar *const bits = image_.bits(); // detaches a picture shared with a copy
     // A line is monotone in both directions, so its first and last pixels
     // span all of it.
-    QPoint first, last;
-    bool drawn = false;
-    raster::forEachLinePixel(penX_, penY_, x, y, image_->width(), image_->height(),
-                             [&](std::int32_t px, std::int32_t py) {
-                                 reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
-                                 if (!drawn) {
-                                     first = QPoint(px, py);
-                                     drawn = true;
-                                 }
-                                 last = QPoint(px, py);
-                             });
-    if (drawn)
-        markChanged(QRect(first, last).normalized());
+    int firstX = 0, firstY = 0, lastX = -1, lastY = -1;
+    raster::forEachLinePixel(penX_, penY_, x, y, width, height, [&](std::int32_t px, std::int32_t py) {
+        reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
+        if (lastX < 0) {
+            firstX = px;
+            firstY = py;
+        }
+        lastX = px;
+        lastY = py;
+    });
+    if (lastX >= 0)
+        markChanged(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX), std::max(firstY, lastY));
     penX_ = x;
     penY_ = y;
 }

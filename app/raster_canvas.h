@@ -1,6 +1,6 @@
-// The plotter's canvas on a QImage: brush-filled, pen-framed rectangles and
-// one-pixel black lines that leave out their end pixel, written straight into
-// the image's pixels and clipped to it.
+// The plotter's canvas on a picture of its own: brush-filled, pen-framed
+// rectangles and one-pixel black lines that leave out their end pixel,
+// written straight into the picture's pixels and clipped to it.
 #pragma once
 
 #include "plot/canvas.h"
@@ -8,21 +8,26 @@
 #include <QImage>
 #include <QRect>
 #include <QRgb>
+#include <QSize>
 
 #include <functional>
 
 class RasterCanvas : public Unit1::TCanvas {
 public:
-    // Paints on *image, which must outlive the canvas and be of 32-bit RGB.
-    explicit RasterCanvas(QImage *image);
+    RasterCanvas() = default;
+
+    const QImage &image() const { return image_; }
+    // Gives the picture a new size, keeping what it shows where it is and
+    // filling any new part with the default colour.
+    void resize(QSize size);
 
     // The colour clDefault stands for.
     void setDefaultColor(QRgb color) { defaultColor_ = color; }
     QRgb defaultColor() const { return defaultColor_; }
 
-    // Called once when the canvas changes after the last takeChangedRect().
+    // Called once when the picture changes after the last takeChangedRect().
     void setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
-    // The part of the image painted since the last call.
+    // The part of the picture painted since the last call.
     QRect takeChangedRect();
 
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
@@ -31,13 +36,14 @@ public:
 
 private:
     QRgb brushColor() const;
-    void fill(const QRect &area, QRgb color);
-    void markChanged(const QRect &area);
+    void fill(int left, int top, int right, int bottom, QRgb color);
+    void markChanged(int left, int top, int right, int bottom);
 
-    QImage *image_;
+    QImage image_{QSize(0, 0), QImage::Format_RGB32};
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    QRect changed_;
+    // Bounds of the changed pixels, inclusive; empty while right < left.
+    int changedLeft_ = 0, changedTop_ = 0, changedRight_ = -1, changedBottom_ = -1;
     std::function<void()> changeListener_;
 };

@@ -8,15 +8,62 @@
 
 namespace raster {
 
-// Step i of n (n = the longer of the two extents) sits at major + i and at
-// minor + round(i * minorExtent / n), halves rounded away from the start.
-// The end point itself (step n) is left out, so consecutive lines join
-// without drawing their shared pixel twice. A zero-length line has no pixel.
+namespace detail {
+
+// A line walked along its longer ("major") axis: step i of n sits at
+// major0 + majorStep * i and at minor0 + minorStep * round(i * m / n), halves
+// rounded away from the start.
+struct LineSteps {
+    std::int64_t n, m;
+    int majorStep, minorStep;
+    std::int64_t major0, minor0;
+    std::int64_t majorLimit, minorLimit;
+};
+
+// The steps of [first, last] whose pixel lies inside the rectangle; first >
+// last when none does. Needs 128-bit products, so it runs only for lines that
+// reach outside.
+inline void clipSteps(const LineSteps &line, std::int64_t &first, std::int64_t &last)
+{
+    __extension__ using Wide = __int128;
+    if (line.majorStep > 0) {
+        first = std::max(first, -line.major0);
+        last = std::min(last, line.majorLimit - 1 - line.major0);
+    } else {
+        first = std::max(first, line.major0 - (line.majorLimit - 1));
+        last = std::min(last, line.major0);
+    }
+
+    // Minor offsets k (0 <= k <= m) whose coordinate lies inside the rectangle.
+    const std::int64_t lowOffset = line.minorStep > 0 ? -line.minor0 : line.minor0 - (line.minorLimit - 1);
+    const std::int64_t highOffset = line.minorStep > 0 ? line.minorLimit - 1 - line.minor0 : line.minor0;
+    if (line.m == 0) {
+        if (lowOffset > 0 || highOffset < 0)
+            last = first - 1;
+        return;
+    }
+    // offset(i) >= k  <=>  i >= ceil((2nk - n) / 2m);
+    // offset(i) <= k  <=>  i <= ceil((2nk + n) / 2m) - 1.
+    const auto ceilDiv = [](Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
+    const Wide twoN = Wide{2} * line.n;
+    const Wide twoM = Wide{2} * line.m;
+    const Wide fromLow = ceilDiv(twoN * lowOffset - line.n, twoM);
+    const Wide toHigh = ceilDiv(twoN * highOffset + line.n, twoM) - 1;
+    first = static_cast<std::int64_t>(std::max<Wide>(first, fromLow));
+    last = static_cast<std::int64_t>(std::min<Wide>(last, toHigh));
+}
+
+} // namespace detail
+
+// Calls plot(x, y) for every pixel of the line from (fromX, fromY) to (toX,
+// toY) that lies inside [0, width) x [0, height). The end point itself is
+// left out, so consecutive lines join without drawing their shared pixel
+// twice; a zero-length line has no pixel.
 template <typename PlotPixel>
 void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
                       std::int32_t width, std::int32_t height, PlotPixel &&plot)
 {
-    __extension__ using Wide = __int128; // products of two 33-bit values
+    __extension__ using Wide = __int128;
     if (width <= 0 || height <= 0)
         return;
 
@@ -25,63 +72,46 @@ void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, 
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const std::int64_t majorDelta = xMajor ? dx : dy;
     const std::int64_t minorDelta = xMajor ? dy : dx;
-    const std::int64_t n = majorDelta < 0 ? -majorDelta : majorDelta;
-    if (n == 0)
+    const detail::LineSteps line{
+        majorDelta < 0 ? -majorDelta : majorDelta,
+        minorDelta < 0 ? -minorDelta : minorDelta,
+        majorDelta < 0 ? -1 : 1,
+        minorDelta < 0 ? -1 : 1,
+        xMajor ? fromX : fromY,
+        xMajor ? fromY : fromX,
+        xMajor ? width : height,
+        xMajor ? height : width,
+    };
+    if (line.n == 0)
         return;
-    const std::int64_t m = minorDelta < 0 ? -minorDelta : minorDelta;
-    const int majorStep = majorDelta < 0 ? -1 : 1;
-    const int minorStep = minorDelta < 0 ? -1 : 1;
-    const std::int64_t major0 = xMajor ? fromX : fromY;
-    const std::int64_t minor0 = xMajor ? fromY : fromX;
-    const std::int64_t majorLimit = xMajor ? width : height;
-    const std::int64_t minorLimit = xMajor ? height : width;
 
-    // Steps whose major coordinate lies inside [0, majorLimit).
+    const auto inside = [width, height](std::int32_t x, std::int32_t y) {
+        return x >= 0 && x < width && y >= 0 && y < height;
+    };
     std::int64_t first = 0;
-    std::int64_t last = n - 1;
-    if (majorStep > 0) {
-        first = std::max(first, -major0);
-        last = std::min(last, majorLimit - 1 - major0);
-    } else {
-        first = std::max(first, major0 - (majorLimit - 1));
-        last = std::min(last, major0);
-    }
-
-    // Minor offsets k (0 <= k <= m) whose coordinate lies inside [0, minorLimit).
-    const std::int64_t lowOffset = minorStep > 0 ? -minor0 : minor0 - (minorLimit - 1);
-    const std::int64_t highOffset = minorStep > 0 ? minorLimit - 1 - minor0 : minor0;
-    if (m == 0) {
-        if (lowOffset > 0 || highOffset < 0)
+    std::int64_t last = line.n - 1;
+    // offset = floor((2 i m + n) / 2n), kept as quotient and remainder.
+    const std::int64_t twoN = 2 * line.n;
+    std::int64_t offset = 0;
+    std::int64_t remainder = line.n;
+    if (!inside(fromX, fromY) || !inside(toX, toY)) {
+        detail::clipSteps(line, first, last);
+        if (first > last)
             return;
-    } else {
-        // offset(i) >= k  <=>  i >= ceil((2nk - n) / 2m);
-        // offset(i) <= k  <=>  i <= ceil((2nk + n) / 2m) - 1.
-        const auto ceilDiv = [](Wide a, Wide b) { return a >= 0 ? (a + b - 1) / b : -((-a) / b); };
-        const Wide twoN = Wide{2} * n;
-        const Wide twoM = Wide{2} * m;
-        const Wide fromLow = ceilDiv(twoN * lowOffset - n, twoM);
-        const Wide toHigh = ceilDiv(twoN * highOffset + n, twoM) - 1;
-        first = static_cast<std::int64_t>(std::max<Wide>(first, fromLow));
-        last = static_cast<std::int64_t>(std::min<Wide>(last, toHigh));
+        const Wide start = Wide{2} * first * line.m + line.n;
+        offset = static_cast<std::int64_t>(start / twoN);
+        remainder = static_cast<std::int64_t>(start % twoN);
     }
-    if (first > last)
-        return;
 
-    // Bresenham from step `first`: offset = floor((2 i m + n) / 2n), kept
-    // as quotient and remainder.
-    const std::int64_t twoN = 2 * n;
-    const Wide start = Wide{2} * first * m + n;
-    std::int64_t offset = static_cast<std::int64_t>(start / twoN);
-    std::int64_t remainder = static_cast<std::int64_t>(start % twoN);
-    std::int64_t majorPos = major0 + majorStep * first;
+    std::int64_t majorPos = line.major0 + line.majorStep * first;
     for (std::int64_t i = first; i <= last; ++i) {
-        const auto minorPos = static_cast<std::int32_t>(minor0 + minorStep * offset);
+        const auto minorPos = static_cast<std::int32_t>(line.minor0 + line.minorStep * offset);
         if (xMajor)
             plot(static_cast<std::int32_t>(majorPos), minorPos);
         else
             plot(minorPos, static_cast<std::int32_t>(majorPos));
-        majorPos += majorStep;
-        remainder += 2 * m;
+        majorPos += line.majorStep;
+        remainder += 2 * line.m;
         if (remainder >= twoN) {
             remainder -= twoN;
             ++offset;

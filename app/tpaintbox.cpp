@@ -13,33 +13,20 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
         // everything it drew in one update.
         QMetaObject::invokeMethod(this, &TPaintBox::showChanges, Qt::QueuedConnection);
     });
-    fitPictureToSize();
+    canvas_.resize(size());
 }
 
 Unit1::TCanvas &TPaintBox::Canvas()
 {
     // A hidden widget gets its resize event late; the canvas must match the
     // size the plotter reads now.
-    fitPictureToSize();
+    canvas_.resize(size());
     return canvas_;
 }
 
 QRgb TPaintBox::backgroundColor() const
 {
     return palette().color(backgroundRole()).rgb();
-}
-
-void TPaintBox::fitPictureToSize()
-{
-    if (picture_.size() == size())
-        return;
-    QImage resized(size(), QImage::Format_RGB32);
-    resized.fill(backgroundColor());
-    if (!picture_.isNull() && !resized.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, picture_);
-    }
-    picture_ = std::move(resized);
 }
 
 void TPaintBox::showChanges()
@@ -50,12 +37,13 @@ void TPaintBox::showChanges()
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), picture_, event->rect());
+    painter.drawImage(event->rect(), canvas_.image(), event->rect());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)
 {
-    fitPictureToSize();
+    // The picture keeps what it shows where it is; new parts show the background.
+    canvas_.resize(size());
     QWidget::resizeEvent(event);
 }
 

@@ -21,7 +21,7 @@ public:
     Unit1::TCanvas &Canvas() override;
 
     // The picture as it stands, the widget's size.
-    const QImage &picture() const { return picture_; }
+    const QImage &picture() const { return canvas_.image(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,11 +30,7 @@ protected:
 
 private:
     QRgb backgroundColor() const;
-    // Gives the picture the widget's size, keeping what it shows where it is
-    // and showing the background in any new part.
-    void fitPictureToSize();
     void showChanges();
 
-    QImage picture_;
-    RasterCanvas canvas_{&picture_};
+    RasterCanvas canvas_;
 };

@@ -26,15 +26,11 @@ std::string zigzag()
 
 class PictureArea : public Unit1::TDrawingArea {
 public:
-    PictureArea() : picture(areaWidth, areaHeight, QImage::Format_RGB32), canvas(&picture)
-    {
-        picture.fill(canvas.defaultColor());
-    }
-    std::int32_t Width() const override { return picture.width(); }
-    std::int32_t Height() const override { return picture.height(); }
+    PictureArea() { canvas.resize(QSize(areaWidth, areaHeight)); }
+    std::int32_t Width() const override { return canvas.image().width(); }
+    std::int32_t Height() const override { return canvas.image().height(); }
     Unit1::TCanvas &Canvas() override { return canvas; }
 
-    QImage picture;
     RasterCanvas canvas;
 };
 
@@ -45,7 +41,7 @@ void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
         area.canvas.takeChangedRect();
-        benchmark::DoNotOptimize(area.picture.constBits());
+        benchmark::DoNotOptimize(area.canvas.image().constBits());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);

@@ -46,8 +46,9 @@ void updateCurrentPoint()
 
 std::int32_t toCanvasCoordinate(double pixel)
 {
-    // nearbyint rounds half to even in the default rounding mode.
-    const double rounded = std::nearbyint(pixel);
+    // rint rounds half to even in the default rounding mode (nobody here
+    // changes it), and unlike nearbyint it needs no save of the FPU state.
+    const double rounded = std::rint(pixel);
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max()))
         throw EOverflow("The curve leaves the range of drawing coordinates");
@@ -71,11 +72,19 @@ void setCoefficients(std::int32_t i)
 
 void drawSpline(TCanvas &canvas)
 {
-    while (paramT < 1.0) {
-        canvas.MoveTo(toCanvasCoordinate(curX), toCanvasCoordinate(curY));
-        updateCurrentPoint();
-        canvas.LineTo(toCanvasCoordinate(curX), toCanvasCoordinate(curY));
-        paramT = paramT + paramStep;
+    if (paramT < 1.0) {
+        // Each piece starts where the last one ended, so its start is
+        // rounded once, as the end of the piece before.
+        std::int32_t x = toCanvasCoordinate(curX);
+        std::int32_t y = toCanvasCoordinate(curY);
+        do {
+            canvas.MoveTo(x, y);
+            updateCurrentPoint();
+            x = toCanvasCoordinate(curX);
+            y = toCanvasCoordinate(curY);
+            canvas.LineTo(x, y);
+            paramT = paramT + paramStep;
+        } while (paramT < 1.0);
     }
     // The samples stop at t = 0.99; join the last one to the segment's end,
     // where the next segment begins, so the curve has no gaps.

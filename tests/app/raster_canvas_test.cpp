@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <random>
 #include <set>
 #include <vector>
@@ -109,62 +110,81 @@ TEST(RasterLine, ClippingKeepsExactlyTheVisiblePixels)
     EXPECT_GT(visibleLines, 2000);
 }
 
+constexpr QRgb untouched = qRgb(1, 2, 3);
+
+// A 20 x 10 picture in a colour of its own, with the usual background as the
+// colour clDefault stands for.
 class RasterCanvasTest : public ::testing::Test {
 protected:
-    RasterCanvasTest() : image(20, 10, QImage::Format_RGB32), canvas(&image)
-    {
-        image.fill(qRgb(1, 2, 3));
-        canvas.setDefaultColor(background);
-    }
+    RasterCanvasTest() { canvas = freshCanvas(); }
 
-    QImage image;
-    RasterCanvas canvas;
+    static std::unique_ptr<RasterCanvas> freshCanvas()
+    {
+        auto fresh = std::make_unique<RasterCanvas>();
+        fresh->setDefaultColor(untouched);
+        fresh->resize(QSize(20, 10));
+        fresh->setDefaultColor(background);
+        return fresh;
+    }
+    const QImage &image() const { return canvas->image(); }
+
+    std::unique_ptr<RasterCanvas> canvas;
 };
 
 TEST_F(RasterCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
 {
-    canvas.Brush.Color = Unit1::clDefault;
-    canvas.Rectangle(2, 1, 8, 6); // covers x 2..7, y 1..5
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
+    canvas->Brush.Color = Unit1::clDefault;
+    canvas->Rectangle(2, 1, 8, 6); // covers x 2..7, y 1..5
+    for (int y = 0; y < image().height(); ++y) {
+        for (int x = 0; x < image().width(); ++x) {
             const bool inside = x >= 2 && x <= 7 && y >= 1 && y <= 5;
             const bool edge = inside && (x == 2 || x == 7 || y == 1 || y == 5);
-            const QRgb expected = edge ? black : inside ? background : qRgb(1, 2, 3);
-            EXPECT_EQ(image.pixel(x, y), expected) << x << "," << y;
+            const QRgb expected = edge ? black : inside ? background : untouched;
+            EXPECT_EQ(image().pixel(x, y), expected) << x << "," << y;
         }
     }
 }
 
-TEST_F(RasterCanvasTest, RectangleBeyondTheImageFillsItAllWithNoFrameInSight)
+TEST_F(RasterCanvasTest, RectangleBeyondThePictureFillsItAllWithNoFrameInSight)
 {
-    canvas.Brush.Color = 0x00563412; // 0x00BBGGRR
-    canvas.Rectangle(std::numeric_limits<std::int32_t>::min(), -5, std::numeric_limits<std::int32_t>::max(), 50);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_EQ(image.pixel(x, y), qRgb(0x12, 0x34, 0x56)) << x << "," << y;
+    canvas->Brush.Color = 0x00563412; // 0x00BBGGRR
+    canvas->Rectangle(std::numeric_limits<std::int32_t>::min(), -5, std::numeric_limits<std::int32_t>::max(), 50);
+    for (int y = 0; y < image().height(); ++y)
+        for (int x = 0; x < image().width(); ++x)
+            ASSERT_EQ(image().pixel(x, y), qRgb(0x12, 0x34, 0x56)) << x << "," << y;
+}
+
+TEST_F(RasterCanvasTest, RectangleOverTheWholePictureFramesItsEdges)
+{
+    canvas->Rectangle(0, 0, 20, 10);
+    EXPECT_EQ(image().pixel(0, 0), black);
+    EXPECT_EQ(image().pixel(19, 9), black);
+    EXPECT_EQ(image().pixel(19, 5), black);
+    EXPECT_EQ(image().pixel(10, 9), black);
+    EXPECT_EQ(image().pixel(1, 1), background);
+    EXPECT_EQ(image().pixel(18, 8), background);
 }
 
 TEST_F(RasterCanvasTest, RectangleWithSwappedCornersIsTheSameAndAnEmptyOneDrawsNothing)
 {
-    canvas.Rectangle(8, 6, 2, 1);
-    const QImage swapped = image.copy();
-    image.fill(qRgb(1, 2, 3));
-    canvas.Rectangle(2, 1, 8, 6);
-    EXPECT_EQ(image, swapped);
+    canvas->Rectangle(8, 6, 2, 1);
+    auto straight = freshCanvas();
+    straight->Rectangle(2, 1, 8, 6);
+    EXPECT_EQ(image(), straight->image());
 
-    image.fill(qRgb(1, 2, 3));
-    const QImage before = image.copy();
-    canvas.Rectangle(4, 4, 4, 9);
-    canvas.Rectangle(4, 4, 9, 4);
-    EXPECT_EQ(image, before);
+    auto empty = freshCanvas();
+    const QImage before = empty->image().copy();
+    empty->Rectangle(4, 4, 4, 9);
+    empty->Rectangle(4, 4, 9, 4);
+    EXPECT_EQ(empty->image(), before);
 }
 
 TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
 {
-    canvas.MoveTo(1, 1);
-    canvas.LineTo(6, 1);
-    canvas.LineTo(6, 6);
-    canvas.LineTo(1, 6);
+    canvas->MoveTo(1, 1);
+    canvas->LineTo(6, 1);
+    canvas->LineTo(6, 6);
+    canvas->LineTo(1, 6);
     std::set<Pixel> expected;
     for (int x = 1; x <= 6; ++x)
         expected.insert({x, 1});
@@ -172,32 +192,54 @@ TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
         expected.insert({6, y});
     for (int x = 2; x <= 6; ++x)
         expected.insert({x, 6});
-    EXPECT_EQ(blackPixels(image), expected);
+    EXPECT_EQ(blackPixels(image()), expected);
 }
 
-TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveTheImageAlone)
+TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveThePictureAlone)
 {
-    const QImage before = image.copy();
-    canvas.MoveTo(5, 5);
-    canvas.MoveTo(-2000000000, -2000000000);
-    canvas.LineTo(2000000000, -1999999990);
-    EXPECT_EQ(image, before);
+    const QImage before = image().copy();
+    canvas->MoveTo(5, 5);
+    canvas->MoveTo(-2000000000, -2000000000);
+    canvas->LineTo(2000000000, -1999999990);
+    EXPECT_EQ(image(), before);
+}
+
+TEST_F(RasterCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
+{
+    const QImage copy = image(); // shares the pixels until one side writes
+    canvas->MoveTo(0, 0);
+    canvas->LineTo(10, 5);
+    EXPECT_EQ(copy.pixel(0, 0), untouched);
+    EXPECT_EQ(image().pixel(0, 0), black);
+}
+
+TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBackground)
+{
+    canvas->MoveTo(0, 0);
+    canvas->LineTo(19, 9);
+    const QImage drawn = image().copy();
+    canvas->resize(QSize(30, 12));
+    EXPECT_EQ(image().copy(0, 0, 20, 10), drawn);
+    EXPECT_EQ(image().pixel(25, 5), background);
+    EXPECT_EQ(image().pixel(5, 11), background);
+    canvas->resize(QSize(8, 4));
+    EXPECT_EQ(image(), drawn.copy(0, 0, 8, 4));
 }
 
 TEST_F(RasterCanvasTest, ReportsWhatItChangedOnceUntilTaken)
 {
     int notices = 0;
-    canvas.setChangeListener([&] { ++notices; });
-    canvas.MoveTo(3, 2);
-    canvas.LineTo(9, 4);
-    canvas.MoveTo(-10, -10);
-    canvas.LineTo(-20, -20); // invisible: no change
+    canvas->setChangeListener([&] { ++notices; });
+    canvas->MoveTo(3, 2);
+    canvas->LineTo(9, 4);
+    canvas->MoveTo(-10, -10);
+    canvas->LineTo(-20, -20); // invisible: no change
     EXPECT_EQ(notices, 1);
-    EXPECT_EQ(canvas.takeChangedRect(), QRect(QPoint(3, 2), QPoint(8, 4)));
-    EXPECT_TRUE(canvas.takeChangedRect().isNull());
-    canvas.Rectangle(0, 0, 5, 5);
+    EXPECT_EQ(canvas->takeChangedRect(), QRect(QPoint(3, 2), QPoint(8, 4)));
+    EXPECT_TRUE(canvas->takeChangedRect().isNull());
+    canvas->Rectangle(0, 0, 5, 5);
     EXPECT_EQ(notices, 2);
-    EXPECT_EQ(canvas.takeChangedRect(), QRect(0, 0, 5, 5));
+    EXPECT_EQ(canvas->takeChangedRect(), QRect(0, 0, 5, 5));
 }
 
 } // namespace
