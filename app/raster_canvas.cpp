@@ -24,6 +24,15 @@ void RasterCanvas::resize(QSize size)
         painter.drawImage(0, 0, image_);
     }
     image_ = std::move(resized);
+    bits_ = image_.bits();
+    width_ = image_.width();
+    height_ = image_.height();
+    stride_ = image_.bytesPerLine();
+}
+
+void RasterCanvas::drawOn(QPainter &painter, const QRect &area) const
+{
+    painter.drawImage(area, image_, area);
 }
 
 QRect RasterCanvas::takeChangedRect()
@@ -44,21 +53,14 @@ QRgb RasterCanvas::brushColor() const
     return qRgb(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
 }
 
-void RasterCanvas::markChanged(int left, int top, int right, int bottom)
+void RasterCanvas::markFirstChange(int left, int top, int right, int bottom)
 {
-    if (changedRight_ < changedLeft_) {
-        changedLeft_ = left;
-        changedTop_ = top;
-        changedRight_ = right;
-        changedBottom_ = bottom;
-        if (changeListener_)
-            changeListener_();
-        return;
-    }
-    changedLeft_ = std::min(changedLeft_, left);
-    changedTop_ = std::min(changedTop_, top);
-    changedRight_ = std::max(changedRight_, right);
-    changedBottom_ = std::max(changedBottom_, bottom);
+    changedLeft_ = left;
+    changedTop_ = top;
+    changedRight_ = right;
+    changedBottom_ = bottom;
+    if (changeListener_)
+        changeListener_();
 }
 
 // Fills the inclusive bounds, clipped to the picture.
@@ -66,15 +68,16 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
-    right = std::min(right, image_.width() - 1);
-    bottom = std::min(bottom, image_.height() - 1);
+    right = std::min(right, width_ - 1);
+    bottom = std::min(bottom, height_ - 1);
     if (left > right || top > bottom)
         return;
-    if (left == 0 && top == 0 && right == image_.width() - 1 && bottom == image_.height() - 1) {
+    if (left == 0 && top == 0 && right == width_ - 1 && bottom == height_ - 1) {
         image_.fill(color); // Qt's own fill is the fastest there is
+        bits_ = image_.bits();
     } else {
         for (int y = top; y <= bottom; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(image_.scanLine(y));
+            auto *row = reinterpret_cast<QRgb *>(bits_ + y * stride_);
             std::fill(row + left, row + right + 1, color);
         }
     }
@@ -91,8 +94,8 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
         return;
     // The far bounds are exclusive. Clamped to just beyond the picture, the
     // edges stay outside when they are, and int arithmetic cannot overflow.
-    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, image_.width())); };
-    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, image_.height())); };
+    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, width_)); };
+    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, height_)); };
     const int left = clampX(x1);
     const int top = clampY(y1);
     const int right = clampX(std::int64_t{x2} - 1);
@@ -113,14 +116,12 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    const int width = image_.width();
-    const int height = image_.height();
-    const qsizetype stride = image_.bytesPerLine();
-    uchar *const bits = image_.bits(); // detaches a picture shared with a copy
+    uchar *const bits = bits_;
+    const qsizetype stride = stride_;
     // A line is monotone in both directions, so its first and last pixels
     // span all of it.
     int firstX = 0, firstY = 0, lastX = -1, lastY = -1;
-    raster::forEachLinePixel(penX_, penY_, x, y, width, height, [&](std::int32_t px, std::int32_t py) {
+    raster::forEachLinePixel(penX_, penY_, x, y, width_, height_, [&](std::int32_t px, std::int32_t py) {
         reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
         if (lastX < 0) {
             firstX = px;

@@ -10,13 +10,21 @@
 #include <QRgb>
 #include <QSize>
 
+class QPainter;
+
+#include <algorithm>
 #include <functional>
 
 class RasterCanvas : public Unit1::TCanvas {
 public:
     RasterCanvas() = default;
 
-    const QImage &image() const { return image_; }
+    // A copy of the picture as it stands. The canvas keeps its picture to
+    // itself, so it can write pixels without asking whether anyone shares them.
+    QImage snapshot() const { return image_.copy(); }
+    QSize size() const { return image_.size(); }
+    // Draws the part of the picture in `area` onto the same area of the painter.
+    void drawOn(QPainter &painter, const QRect &area) const;
     // Gives the picture a new size, keeping what it shows where it is and
     // filling any new part with the default colour.
     void resize(QSize size);
@@ -37,9 +45,25 @@ public:
 private:
     QRgb brushColor() const;
     void fill(int left, int top, int right, int bottom, QRgb color);
-    void markChanged(int left, int top, int right, int bottom);
+    void markChanged(int left, int top, int right, int bottom)
+    {
+        if (changedRight_ < changedLeft_) {
+            markFirstChange(left, top, right, bottom);
+            return;
+        }
+        changedLeft_ = std::min(changedLeft_, left);
+        changedTop_ = std::min(changedTop_, top);
+        changedRight_ = std::max(changedRight_, right);
+        changedBottom_ = std::max(changedBottom_, bottom);
+    }
+    void markFirstChange(int left, int top, int right, int bottom);
 
     QImage image_{QSize(0, 0), QImage::Format_RGB32};
+    // The picture's pixels and geometry, read on every line.
+    uchar *bits_ = nullptr;
+    int width_ = 0;
+    int height_ = 0;
+    qsizetype stride_ = 0;
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;

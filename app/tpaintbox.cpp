@@ -37,7 +37,7 @@ void TPaintBox::showChanges()
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), canvas_.image(), event->rect());
+    canvas_.drawOn(painter, event->rect());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)

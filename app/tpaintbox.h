@@ -20,8 +20,8 @@ public:
     std::int32_t Height() const override { return height(); }
     Unit1::TCanvas &Canvas() override;
 
-    // The picture as it stands, the widget's size.
-    const QImage &picture() const { return canvas_.image(); }
+    // A copy of the picture as it stands, the widget's size.
+    QImage picture() const { return canvas_.snapshot(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -27,8 +27,8 @@ std::string zigzag()
 class PictureArea : public Unit1::TDrawingArea {
 public:
     PictureArea() { canvas.resize(QSize(areaWidth, areaHeight)); }
-    std::int32_t Width() const override { return canvas.image().width(); }
-    std::int32_t Height() const override { return canvas.image().height(); }
+    std::int32_t Width() const override { return canvas.size().width(); }
+    std::int32_t Height() const override { return canvas.size().height(); }
     Unit1::TCanvas &Canvas() override { return canvas; }
 
     RasterCanvas canvas;
@@ -40,8 +40,7 @@ void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
     PictureArea area;
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        area.canvas.takeChangedRect();
-        benchmark::DoNotOptimize(area.canvas.image().constBits());
+        benchmark::DoNotOptimize(area.canvas.takeChangedRect());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);

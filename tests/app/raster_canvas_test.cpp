@@ -126,7 +126,7 @@ protected:
         fresh->setDefaultColor(background);
         return fresh;
     }
-    const QImage &image() const { return canvas->image(); }
+    QImage image() const { return canvas->snapshot(); }
 
     std::unique_ptr<RasterCanvas> canvas;
 };
@@ -170,13 +170,13 @@ TEST_F(RasterCanvasTest, RectangleWithSwappedCornersIsTheSameAndAnEmptyOneDrawsN
     canvas->Rectangle(8, 6, 2, 1);
     auto straight = freshCanvas();
     straight->Rectangle(2, 1, 8, 6);
-    EXPECT_EQ(image(), straight->image());
+    EXPECT_EQ(image(), straight->snapshot());
 
     auto empty = freshCanvas();
-    const QImage before = empty->image().copy();
+    const QImage before = empty->snapshot();
     empty->Rectangle(4, 4, 4, 9);
     empty->Rectangle(4, 4, 9, 4);
-    EXPECT_EQ(empty->image(), before);
+    EXPECT_EQ(empty->snapshot(), before);
 }
 
 TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
@@ -206,7 +206,7 @@ TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveThePictureAlon
 
 TEST_F(RasterCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
 {
-    const QImage copy = image(); // shares the pixels until one side writes
+    const QImage copy = image();
     canvas->MoveTo(0, 0);
     canvas->LineTo(10, 5);
     EXPECT_EQ(copy.pixel(0, 0), untouched);
