@@ -15,11 +15,14 @@ constexpr QRgb penColor = qRgb(0, 0, 0);
 
 void RasterCanvas::resize(QSize size)
 {
-    if (image_.size() == size)
+    if (size_ == size)
+        return;
+    size_ = size;
+    if (image_.isNull())
         return;
     QImage resized(size, QImage::Format_RGB32);
     resized.fill(defaultColor_);
-    if (!image_.isNull() && !resized.isNull()) {
+    if (!resized.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
     }
@@ -30,9 +33,29 @@ void RasterCanvas::resize(QSize size)
     stride_ = image_.bytesPerLine();
 }
 
+void RasterCanvas::materialize()
+{
+    image_ = QImage(size_, QImage::Format_RGB32);
+    image_.fill(defaultColor_);
+    bits_ = image_.bits();
+    width_ = image_.width();
+    height_ = image_.height();
+    stride_ = image_.bytesPerLine();
+}
+
+QImage RasterCanvas::snapshot() const
+{
+    if (!image_.isNull())
+        return image_.copy();
+    QImage blank(size_, QImage::Format_RGB32);
+    blank.fill(defaultColor_);
+    return blank;
+}
+
 void RasterCanvas::drawOn(QPainter &painter, const QRect &area) const
 {
-    painter.drawImage(area, image_, area);
+    if (!image_.isNull())
+        painter.drawImage(area, image_, area);
 }
 
 QRect RasterCanvas::takeChangedRect()
@@ -86,6 +109,8 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 
 void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
+    if (!bits_)
+        materialize();
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -116,6 +141,8 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
+    if (!bits_)
+        materialize();
     uchar *const bits = bits_;
     const qsizetype stride = stride_;
     // A line is monotone in both directions, so its first and last pixels

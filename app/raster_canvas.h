@@ -21,12 +21,16 @@ public:
 
     // A copy of the picture as it stands. The canvas keeps its picture to
     // itself, so it can write pixels without asking whether anyone shares them.
-    QImage snapshot() const { return image_.copy(); }
-    QSize size() const { return image_.size(); }
-    // Draws the part of the picture in `area` onto the same area of the painter.
+    QImage snapshot() const;
+    QSize size() const { return size_; }
+    // Whether anything was drawn yet; until then no pixels are kept.
+    bool hasPixels() const { return !image_.isNull(); }
+    // Draws the part of the picture in `area` onto the same area of the
+    // painter. Draws nothing while the picture has no pixels.
     void drawOn(QPainter &painter, const QRect &area) const;
     // Gives the picture a new size, keeping what it shows where it is and
-    // filling any new part with the default colour.
+    // filling any new part with the default colour. Until something is drawn
+    // the picture is all default colour and takes no memory.
     void resize(QSize size);
 
     // The colour clDefault stands for.
@@ -43,6 +47,8 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
 
 private:
+    // Makes the pixels of a picture that had none, all in the default colour.
+    void materialize();
     QRgb brushColor() const;
     void fill(int left, int top, int right, int bottom, QRgb color);
     void markChanged(int left, int top, int right, int bottom)
@@ -58,7 +64,8 @@ private:
     }
     void markFirstChange(int left, int top, int right, int bottom);
 
-    QImage image_{QSize(0, 0), QImage::Format_RGB32};
+    QSize size_{0, 0};
+    QImage image_; // null until the first drawing
     // The picture's pixels and geometry, read on every line.
     uchar *bits_ = nullptr;
     int width_ = 0;

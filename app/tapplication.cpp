@@ -4,10 +4,30 @@
 
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
+
+namespace {
+
+// The icon drawn in advance at the sizes a window's frame and a taskbar use.
+// Read as PNG outright: letting Qt guess the format would first load every
+// image plug-in, which costs more of the start-up than the whole icon.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 32, 48}) {
+        QImageReader reader(QStringLiteral(":/icons/spline-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
+}
+
+} // namespace
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/icons/spline.svg")));
+    setWindowIcon(programIcon());
 }
 
 QString TApplication::title() const

@@ -5,8 +5,6 @@
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
-    // The picture covers the whole widget; nothing underneath needs painting.
-    setAttribute(Qt::WA_OpaquePaintEvent);
     canvas_.setDefaultColor(backgroundColor());
     canvas_.setChangeListener([this] {
         // Repaint once the plot command has returned to the event loop, with
@@ -36,6 +34,10 @@ void TPaintBox::showChanges()
 
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
+    // Until the first drawing the picture is plain background, which the
+    // window has painted already.
+    if (!canvas_.hasPixels())
+        return;
     QPainter painter(this);
     canvas_.drawOn(painter, event->rect());
 }

@@ -1,8 +1,10 @@
-// Reading the locale's separators through the C++ library's numpunct facet.
+// Reading the locale's separators with POSIX newlocale for the numeric
+// category alone: a named std::locale would load all twelve categories,
+// several times the work, and this runs on every start.
 #include "plot/format_settings.h"
 
-#include <locale>
-#include <stdexcept>
+#include <langinfo.h>
+#include <locale.h>
 
 namespace Unit1 {
 
@@ -11,17 +13,17 @@ TFormatSettings DefaultFormatSettings;
 TFormatSettings readLocaleFormatSettings()
 {
     TFormatSettings settings;
-    try {
-        const std::locale user("");
-        const auto &punct = std::use_facet<std::numpunct<char>>(user);
-        if (const char decimal = punct.decimal_point(); decimal != '\0')
-            settings.DecimalSeparator = decimal;
-        // A locale without grouping reports no separator; keep the fallback.
-        if (const char thousands = punct.thousands_sep(); thousands != '\0')
-            settings.ThousandSeparator = thousands;
-    } catch (const std::runtime_error &) {
-        // The environment names a locale this system does not have.
-    }
+    // "" names the locale the environment chooses (LC_ALL, LC_NUMERIC, LANG),
+    // without touching the process's own.
+    const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (user == static_cast<locale_t>(nullptr))
+        return settings; // the environment names a locale this system lacks
+    if (const char *decimal = nl_langinfo_l(RADIXCHAR, user); decimal && *decimal != '\0')
+        settings.DecimalSeparator = *decimal;
+    // A locale without grouping has no separator; keep the fallback.
+    if (const char *thousands = nl_langinfo_l(THOUSEP, user); thousands && *thousands != '\0')
+        settings.ThousandSeparator = *thousands;
+    freelocale(user);
     return settings;
 }
 

@@ -123,6 +123,7 @@ protected:
         auto fresh = std::make_unique<RasterCanvas>();
         fresh->setDefaultColor(untouched);
         fresh->resize(QSize(20, 10));
+        fresh->LineTo(0, 0); // the first drawing, though empty, makes the pixels
         fresh->setDefaultColor(background);
         return fresh;
     }
@@ -224,6 +225,20 @@ TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithThe
     EXPECT_EQ(image().pixel(5, 11), background);
     canvas->resize(QSize(8, 4));
     EXPECT_EQ(image(), drawn.copy(0, 0, 8, 4));
+}
+
+TEST(RasterCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
+{
+    RasterCanvas canvas;
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(6, 4));
+    canvas.resize(QSize(9, 5));
+    QImage blank(9, 5, QImage::Format_RGB32);
+    blank.fill(background);
+    EXPECT_EQ(canvas.snapshot(), blank);
+    canvas.Rectangle(0, 0, 9, 5);
+    EXPECT_EQ(canvas.snapshot().pixel(4, 2), background);
+    EXPECT_EQ(canvas.snapshot().pixel(8, 4), black);
 }
 
 TEST_F(RasterCanvasTest, ReportsWhatItChangedOnceUntilTaken)
