@@ -13,6 +13,22 @@ constexpr QRgb penColor = qRgb(0, 0, 0);
 
 } // namespace
 
+QImage RasterCanvas::blankImage(QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(defaultColor_);
+    return image;
+}
+
+void RasterCanvas::adopt(QImage image)
+{
+    image_ = std::move(image);
+    bits_ = image_.bits();
+    width_ = image_.width();
+    height_ = image_.height();
+    stride_ = image_.bytesPerLine();
+}
+
 void RasterCanvas::resize(QSize size)
 {
     if (size_ == size)
@@ -20,36 +36,22 @@ void RasterCanvas::resize(QSize size)
     size_ = size;
     if (image_.isNull())
         return;
-    QImage resized(size, QImage::Format_RGB32);
-    resized.fill(defaultColor_);
+    QImage resized = blankImage(size);
     if (!resized.isNull()) {
         QPainter painter(&resized);
         painter.drawImage(0, 0, image_);
     }
-    image_ = std::move(resized);
-    bits_ = image_.bits();
-    width_ = image_.width();
-    height_ = image_.height();
-    stride_ = image_.bytesPerLine();
+    adopt(std::move(resized));
 }
 
 void RasterCanvas::materialize()
 {
-    image_ = QImage(size_, QImage::Format_RGB32);
-    image_.fill(defaultColor_);
-    bits_ = image_.bits();
-    width_ = image_.width();
-    height_ = image_.height();
-    stride_ = image_.bytesPerLine();
+    adopt(blankImage(size_));
 }
 
 QImage RasterCanvas::snapshot() const
 {
-    if (!image_.isNull())
-        return image_.copy();
-    QImage blank(size_, QImage::Format_RGB32);
-    blank.fill(defaultColor_);
-    return blank;
+    return image_.isNull() ? blankImage(size_) : image_.copy();
 }
 
 void RasterCanvas::drawOn(QPainter &painter, const QRect &area) const

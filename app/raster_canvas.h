@@ -47,6 +47,9 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
 
 private:
+    QImage blankImage(QSize size) const;
+    // Takes the image as the picture, and its pixels and geometry with it.
+    void adopt(QImage image);
     // Makes the pixels of a picture that had none, all in the default colour.
     void materialize();
     QRgb brushColor() const;
