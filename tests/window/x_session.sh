@@ -5,6 +5,7 @@
 
 x_session_pids=()
 x_session_dir=""
+x_session_managed=0 # whether a window manager runs
 
 x_session_end() {
     local pid
@@ -48,6 +49,7 @@ x_session_start() {
         openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
         x_session_pids+=($!)
         wait_until 10 wmctrl -m || fail "the window manager did not start"
+        x_session_managed=1
     fi
 }
 
@@ -58,7 +60,16 @@ start_program() {
     x_session_pids+=("$app_pid")
     wait_until 20 xdotool search --onlyvisible --name '^Form1$' || fail "no window titled Form1 appeared"
     app_window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+    if ((x_session_managed)); then
+        # Mapped is not yet managed: wait until the window manager lists the
+        # window and has given it the focus, or clicks and keys may go astray.
+        wait_until 10 is_active_window "$app_window" || fail "the window manager did not activate Form1"
+    fi
     read -r client_x client_y client_width client_height < <(client_geometry "$app_window")
+}
+
+is_active_window() {
+    wmctrl -l | grep -q ' Form1$' && [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
 }
 
 # Absolute position and size of a window's client area.
