@@ -35,7 +35,6 @@ public:
 
     // The colour clDefault stands for.
     void setDefaultColor(QRgb color) { defaultColor_ = color; }
-    QRgb defaultColor() const { return defaultColor_; }
 
     // Called once when the picture changes after the last takeChangedRect().
     void setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }

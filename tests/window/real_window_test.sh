@@ -29,11 +29,14 @@ curve_shown() {
 }
 wait_until 10 curve_shown || fail "no curve at (300, 290)"
 background=$(pixel_of "$shot" 1 1)
-for point in "0 0" "769 300" "300 503" "208 258" "240 277" "300 290" "360 276" "390 260" "391 259"; do
+# The frame on the area's outermost pixels, the curve's samples.
+for point in "0 0" "0 300" "300 0" "300 503" "208 258" "240 277" "300 290" "360 276" "390 260" "391 259"; do
     # shellcheck disable=SC2086
     [[ "$(pixel_of "$shot" $point)" == "000000" ]] || fail "pixel $point is not black"
 done
-for point in "392 258" "300 200" "300 300" "100 258" "450 258"; do
+# The curve's left-out end, either side of it, and the last visible column:
+# the frame's right edge lies 15 pixels beyond the window's edge.
+for point in "392 258" "300 200" "300 300" "100 258" "450 258" "754 300" "754 1"; do
     # shellcheck disable=SC2086
     [[ "$(pixel_of "$shot" $point)" == "$background" ]] || fail "pixel $point is not the background"
 done
