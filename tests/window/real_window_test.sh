@@ -20,6 +20,11 @@ start_program "$program"
 [[ "$client_x $client_y $client_width $client_height" == "335 129 755 680" ]] ||
     fail "client area is $client_width x $client_height at $client_x,$client_y"
 
+echo "- the window carries the program's icon and class, for its frame and the taskbar"
+icon_sizes=$(xprop -id "$app_window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+[[ "$icon_sizes" == *"Icon (16 x 16)"*"Icon (48 x 48)"* ]] || fail "window icons: $icon_sizes"
+xprop -id "$app_window" WM_CLASS | grep -q '"spline"' || fail "window class: $(xprop -id "$app_window" WM_CLASS)"
+
 echo "- the worked example draws its curve"
 type_into "${count_field[@]}" "4"
 type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10"
@@ -59,4 +64,4 @@ wmctrl -c Form1
 wait_for_exit 10
 ((app_exit_code == 0)) || fail "exit code $app_exit_code after closing the window"
 
-echo "real window: 3 passed, 0 failed"
+echo "real window: 5 passed, 0 failed"
