@@ -5,6 +5,7 @@
 #include "tform1.h"
 
 #include "support/dialog_watch.h"
+#include "support/form_fixture.h"
 #include "support/qt_test_main.h"
 
 #include "plot/errors.h"
@@ -14,7 +15,6 @@
 #include <QTest>
 
 #include <functional>
-#include <memory>
 
 using testing_support::exitAfter;
 using testing_support::whenMessageBoxShows;
@@ -47,18 +47,10 @@ SeenDialog look(QMessageBox &box)
 
 } // namespace
 
-class ErrorHandlingTest : public QObject {
+class ErrorHandlingTest : public FormFixture {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void textAddsAFullStopOnlyWhereMissing_data()
     {
         QTest::addColumn<QString>("message");
@@ -174,9 +166,6 @@ private slots:
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(!form->isVisible());
     }
-
-private:
-    std::unique_ptr<TForm1> form;
 };
 
 SPLINE_QTEST_MAIN(ErrorHandlingTest)

@@ -4,6 +4,7 @@
 #include "tpaintbox.h"
 
 #include "support/dialog_watch.h"
+#include "support/form_fixture.h"
 #include "support/expected_picture.h"
 #include "support/qt_test_main.h"
 
@@ -13,7 +14,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <memory>
 
 namespace {
 
@@ -22,18 +22,10 @@ const QString workedCoordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 1
 
 } // namespace
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public FormFixture {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = std::make_unique<TForm1>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    void cleanup() { form.reset(); }
-
     void controlsAreWhereTheLayoutPutsThem_data()
     {
         QTest::addColumn<QString>("name");
@@ -250,8 +242,6 @@ private:
         QTest::keyClicks(form->Edit1, coordinates);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
     }
-
-    std::unique_ptr<TForm1> form;
 };
 
 SPLINE_QTEST_MAIN(MainWindowTest)

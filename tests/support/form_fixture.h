@@ -1,0 +1,26 @@
+// A Qt Test object whose every test starts with a new main window on screen
+// and ends with it gone.
+#pragma once
+
+#include "tform1.h"
+
+#include <QObject>
+#include <QTest>
+
+#include <memory>
+
+class FormFixture : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TForm1> form;
+
+private slots:
+    void init()
+    {
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+    void cleanup() { form.reset(); }
+};
