@@ -24,8 +24,6 @@ void RasterCanvas::adopt(QImage image)
 {
     image_ = std::move(image);
     bits_ = image_.bits();
-    width_ = image_.width();
-    height_ = image_.height();
     stride_ = image_.bytesPerLine();
 }
 
@@ -44,9 +42,11 @@ void RasterCanvas::resize(QSize size)
     adopt(std::move(resized));
 }
 
-void RasterCanvas::materialize()
+bool RasterCanvas::materialize()
 {
-    adopt(blankImage(size_));
+    if (!bits_)
+        adopt(blankImage(size_));
+    return bits_ != nullptr;
 }
 
 QImage RasterCanvas::snapshot() const
@@ -93,11 +93,11 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 {
     left = std::max(left, 0);
     top = std::max(top, 0);
-    right = std::min(right, width_ - 1);
-    bottom = std::min(bottom, height_ - 1);
+    right = std::min(right, size_.width() - 1);
+    bottom = std::min(bottom, size_.height() - 1);
     if (left > right || top > bottom)
         return;
-    if (left == 0 && top == 0 && right == width_ - 1 && bottom == height_ - 1) {
+    if (left == 0 && top == 0 && right == size_.width() - 1 && bottom == size_.height() - 1) {
         image_.fill(color); // Qt's own fill is the fastest there is
         bits_ = image_.bits();
     } else {
@@ -111,8 +111,8 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 
 void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    if (!bits_)
-        materialize();
+    if (!materialize())
+        return;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -121,8 +121,8 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
         return;
     // The far bounds are exclusive. Clamped to just beyond the picture, the
     // edges stay outside when they are, and int arithmetic cannot overflow.
-    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, width_)); };
-    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, height_)); };
+    const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, size_.width())); };
+    const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, size_.height())); };
     const int left = clampX(x1);
     const int top = clampY(y1);
     const int right = clampX(std::int64_t{x2} - 1);
@@ -143,24 +143,26 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    if (!bits_)
-        materialize();
-    uchar *const bits = bits_;
-    const qsizetype stride = stride_;
-    // A line is monotone in both directions, so its first and last pixels
-    // span all of it.
-    int firstX = 0, firstY = 0, lastX = -1, lastY = -1;
-    raster::forEachLinePixel(penX_, penY_, x, y, width_, height_, [&](std::int32_t px, std::int32_t py) {
-        reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
-        if (lastX < 0) {
-            firstX = px;
-            firstY = py;
-        }
-        lastX = px;
-        lastY = py;
-    });
-    if (lastX >= 0)
-        markChanged(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX), std::max(firstY, lastY));
+    if (materialize()) {
+        uchar *const bits = bits_;
+        const qsizetype stride = stride_;
+        // A line is monotone in both directions, so its first and last
+        // pixels span all of it.
+        int firstX = 0, firstY = 0, lastX = -1, lastY = -1;
+        raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(),
+                                 [&](std::int32_t px, std::int32_t py) {
+                                     reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
+                                     if (lastX < 0) {
+                                         firstX = px;
+                                         firstY = py;
+                                     }
+                                     lastX = px;
+                                     lastY = py;
+                                 });
+        if (lastX >= 0)
+            markChanged(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX),
+                        std::max(firstY, lastY));
+    }
     penX_ = x;
     penY_ = y;
 }

@@ -47,10 +47,12 @@ public:
 
 private:
     QImage blankImage(QSize size) const;
-    // Takes the image as the picture, and its pixels and geometry with it.
+    // Takes the image, of size_, as the picture, and its pixels with it.
     void adopt(QImage image);
-    // Makes the pixels of a picture that had none, all in the default colour.
-    void materialize();
+    // Makes sure the picture has pixels, making them in the default colour if
+    // it had none; false when there are none to draw on (an empty size, or
+    // no memory for it).
+    bool materialize();
     QRgb brushColor() const;
     void fill(int left, int top, int right, int bottom, QRgb color);
     void markChanged(int left, int top, int right, int bottom)
@@ -68,10 +70,8 @@ private:
 
     QSize size_{0, 0};
     QImage image_; // null until the first drawing
-    // The picture's pixels and geometry, read on every line.
+    // The picture's pixels, read on every line; null until the first drawing.
     uchar *bits_ = nullptr;
-    int width_ = 0;
-    int height_ = 0;
     qsizetype stride_ = 0;
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
     std::int32_t penX_ = 0;
