@@ -1,6 +1,68 @@
 #include "error_dialog.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
+
+namespace {
+
+// A message box that fits its screen. Qt sizes a message box to its text and
+// limits only the width, so a long quote can push the buttons off the screen
+// or cut the text off at the side.
+class ErrorBox : public QMessageBox {
+public:
+    ErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message)
+        : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok | QMessageBox::Cancel, parent),
+          message_(message)
+    {
+        setObjectName(QStringLiteral("errorDialog"));
+        // The input is shown as typed, never taken as markup.
+        setTextFormat(Qt::PlainText);
+        setText(errorDialogText(displayText(message)));
+        setDefaultButton(QMessageBox::Ok);
+        // Esc and the close box answer Cancel.
+        setEscapeButton(QMessageBox::Cancel);
+    }
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        // Qt gives the box its size here, before the window is mapped.
+        QMessageBox::showEvent(event);
+        if (fits() || message_.quoteLength == 0)
+            return;
+        // The full text goes behind a button, the box shows less of the quote.
+        setDetailedText(errorDialogText(displayText(message_)));
+        for (qsizetype keep = message_.quoteLength / 2;; keep /= 2) {
+            setText(errorDialogText(displayText(withShortenedQuote(message_, keep))));
+            if (keep == 0 || fits())
+                break;
+        }
+    }
+
+private:
+    bool fits() const
+    {
+        const QScreen *where = screen();
+        if (!where)
+            return true;
+        QMargins frame;
+        if (const QWidget *owner = parentWidget(); owner && owner->window()->windowHandle())
+            frame = owner->window()->windowHandle()->frameMargins();
+        const QSize room = where->availableGeometry().size().shrunkBy(frame);
+        // With word wrap on, a label is at least as wide as its longest
+        // unbreakable run; wider than the box means text cut off at the side.
+        const auto *label = findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
+        const bool textWhole = !label || label->minimumSizeHint().width() <= label->maximumWidth();
+        return width() <= room.width() && height() <= room.height() && textWhole;
+    }
+
+    ErrorMessage message_;
+};
+
+} // namespace
 
 QString errorDialogText(const QString &message)
 {
@@ -12,15 +74,8 @@ QString errorDialogText(const QString &message)
     return text;
 }
 
-bool askToContinueAfterError(QWidget *parent, const QString &title, const QString &message)
+bool askToContinueAfterError(QWidget *parent, const QString &title, const ErrorMessage &message)
 {
-    QMessageBox box(QMessageBox::Critical, title, errorDialogText(message), QMessageBox::Ok | QMessageBox::Cancel,
-                    parent);
-    box.setObjectName(QStringLiteral("errorDialog"));
-    // The input is shown as typed, never taken as markup.
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(QMessageBox::Ok);
-    // Esc and the close box answer Cancel.
-    box.setEscapeButton(QMessageBox::Cancel);
+    ErrorBox box(parent, title, message);
     return box.exec() == QMessageBox::Ok;
 }

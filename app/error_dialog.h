@@ -1,6 +1,8 @@
 // The standard error dialog: what it says, and asking the user whether to go on.
 #pragma once
 
+#include "error_message.h"
+
 #include <QString>
 
 class QWidget;
@@ -10,5 +12,7 @@ class QWidget;
 QString errorDialogText(const QString &message);
 
 // Shows the modal error dialog (error icon, title, OK as default, Cancel)
-// and tells whether the user chose to go on.
-bool askToContinueAfterError(QWidget *parent, const QString &title, const QString &message);
+// and tells whether the user chose to go on. A message too long for the
+// screen is shown with its quote shortened, and in full behind "Show
+// Details...".
+bool askToContinueAfterError(QWidget *parent, const QString &title, const ErrorMessage &message);

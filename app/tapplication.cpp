@@ -35,7 +35,7 @@ QString TApplication::title() const
     return QFileInfo(applicationFilePath()).completeBaseName();
 }
 
-void TApplication::HandleException(const QString &message) noexcept
+void TApplication::HandleException(const ErrorMessage &message) noexcept
 {
     if (showingError_) {
         // No second dialog: leave every event loop, the dialog's included.

@@ -2,6 +2,10 @@
 // handling of an error that escapes an event handler.
 #pragma once
 
+#include "error_message.h"
+
+#include "plot/errors.h"
+
 #include <QApplication>
 
 #include <exception>
@@ -21,17 +25,19 @@ public:
     {
         try {
             handler();
+        } catch (const Unit1::Exception &error) {
+            HandleException(errorMessageOf(error));
         } catch (const std::exception &error) {
-            HandleException(QString::fromUtf8(error.what()));
+            HandleException({QString::fromUtf8(error.what())});
         } catch (...) {
-            HandleException(QStringLiteral("Unknown error"));
+            HandleException({QStringLiteral("Unknown error")});
         }
     }
 
     // Shows the error dialog. OK goes on with the event loop; Cancel, Esc or
     // the close box end the program with exit code 0, and so does a second
     // error while the dialog is up.
-    void HandleException(const QString &message) noexcept;
+    void HandleException(const ErrorMessage &message) noexcept;
 
     // The executable's file name without path or extension.
     QString title() const;

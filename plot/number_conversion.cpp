@@ -17,15 +17,14 @@ namespace Unit1 {
 
 namespace {
 
-[[noreturn]] void throwInvalid(std::string_view text, std::string_view kind)
+[[noreturn]] void throwInvalidInteger(std::string_view text)
 {
-    std::string message;
-    message.reserve(text.size() + kind.size() + 8);
-    message += '"';
-    message += text;
-    message += "\" is an invalid ";
-    message += kind;
-    throw EConvertError(message);
+    throwQuoting<EConvertError>(text, " is an invalid integer");
+}
+
+[[noreturn]] void throwInvalidFloat(std::string_view text)
+{
+    throwQuoting<EConvertError>(text, " is an invalid float");
 }
 
 bool isDigit(char c)
@@ -79,11 +78,11 @@ std::int32_t StrToInt(std::string_view text)
     std::uint64_t magnitude = 0;
     const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
     if (error != std::errc{} || end != rest.data() + rest.size())
-        throwInvalid(text, "integer");
+        throwInvalidInteger(text);
 
     constexpr std::uint64_t maxPositive = std::numeric_limits<std::int32_t>::max();
     if (magnitude > maxPositive + (negative ? 1 : 0))
-        throwInvalid(text, "integer");
+        throwInvalidInteger(text);
     const auto value = static_cast<std::int64_t>(magnitude);
     return static_cast<std::int32_t>(negative ? -value : value);
 }
@@ -178,13 +177,13 @@ double StrToFloat(std::string_view text, const TFormatSettings &settings)
     const char decimal = settings.DecimalSeparator;
     const char thousands = settings.ThousandSeparator;
     if (thousands != decimal && text.find(thousands) != std::string_view::npos)
-        throwInvalid(text, "float");
+        throwInvalidFloat(text);
     if (decimal != '.' && text.find('.') != std::string_view::npos)
-        throwInvalid(text, "float");
+        throwInvalidFloat(text);
 
     CheckedDecimal number;
     if (!checkDecimal(text, text.find(decimal), number))
-        throwInvalid(text, "float");
+        throwInvalidFloat(text);
 
     const std::string &digits = number.normalized;
     double value = 0.0;
@@ -194,11 +193,11 @@ double StrToFloat(std::string_view text, const TFormatSettings &settings)
         // leaves the value alone. The two lie hundreds of decades apart, so the
         // position of the leading digit tells which.
         if (number.leadingExponent > 0)
-            throw EOverflow("\"" + std::string(text) + "\" is too large for a floating-point number");
+            throwQuoting<EOverflow>(text, " is too large for a floating-point number");
         return number.negative ? -0.0 : 0.0;
     }
     if (error != std::errc{} || end != digits.data() + digits.size())
-        throwInvalid(text, "float");
+        throwInvalidFloat(text);
     return value;
 }
 

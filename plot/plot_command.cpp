@@ -11,7 +11,9 @@ void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::strin
 
     getCoords(countText, coordinatesText);
 
-    const std::int32_t last = pointCount - 3;
+    // In 64 bits: a count near the bottom of the 32-bit range must not wrap
+    // around to a large number of segments.
+    const std::int64_t last = std::int64_t{pointCount} - 3;
     for (std::int32_t segmentIndex = 1; segmentIndex <= last; ++segmentIndex) {
         paramT = 0.0;
         setCoefficients(segmentIndex);

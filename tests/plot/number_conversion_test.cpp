@@ -27,7 +27,7 @@ std::string convertErrorMessage(Convert &&convert)
     try {
         convert();
     } catch (const EConvertError &error) {
-        return error.what();
+        return error.Message();
     }
     return "<no EConvertError>";
 }
@@ -196,7 +196,7 @@ TEST(StrToFloatRange, BeyondTheLargestDoubleIsAnOverflowNamingTheText)
             StrToFloat(text, TFormatSettings{});
             ADD_FAILURE() << text << " converted";
         } catch (const EOverflow &error) {
-            EXPECT_EQ(std::string(error.what()), "\"" + text + "\" is too large for a floating-point number");
+            EXPECT_EQ(error.Message(), "\"" + text + "\" is too large for a floating-point number");
         }
     }
 }

@@ -11,7 +11,9 @@
 #include <ostream>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,62 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlotCommandSegments,
         }(), 27}),
     [](const auto &info) { return std::string(info.param.name); });
 
+struct ExtremeCount {
+    const char *name;
+    std::string text;
+    std::int32_t value;
+    friend void PrintTo(const ExtremeCount &c, std::ostream *out) { *out << c.name; }
+};
+
+// Counts at and near the bottom of the 32-bit range: nothing to draw, and no
+// arithmetic on the count may wrap into a large number of segments.
+class PlotCommandLowestCounts : public PlotCommandTest, public ::testing::WithParamInterface<ExtremeCount> {};
+
+TEST_P(PlotCommandLowestCounts, ClearOnlyAndDrawNothing)
+{
+    Button1Click(area, GetParam().text, "10, 10, 40, 60, 80, 60, 110, 10");
+    EXPECT_EQ(pointCount, GetParam().value);
+    EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlotCommandLowestCounts,
+    ::testing::Values(
+        ExtremeCount{"minDecimal", "-2147483648", INT32_MIN},
+        ExtremeCount{"minDollarHex", "-$80000000", INT32_MIN},
+        ExtremeCount{"minZeroXHex", "-0x80000000", INT32_MIN},
+        ExtremeCount{"minBinary", "-%1" + std::string(31, '0'), INT32_MIN},
+        ExtremeCount{"minOctal", "-&20000000000", INT32_MIN},
+        ExtremeCount{"minPlusOneHex", "-0x7FFFFFFF", INT32_MIN + 1},
+        ExtremeCount{"minPlusTwoDecimal", "-2147483646", INT32_MIN + 2},
+        ExtremeCount{"minPlusThreeBinary", "-%" + std::string(29, '1') + "01", INT32_MIN + 3},
+        ExtremeCount{"minPlusFourOctal", "-&17777777774", INT32_MIN + 4},
+        ExtremeCount{"minusOne", "-1", -1}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Counts at the top of the range are refused before anything is drawn.
+class PlotCommandHighestCounts : public PlotCommandTest, public ::testing::WithParamInterface<ExtremeCount> {};
+
+TEST_P(PlotCommandHighestCounts, AreRefusedAfterTheClear)
+{
+    try {
+        Button1Click(area, GetParam().text, "10, 10, 40, 60, 80, 60, 110, 10");
+        FAIL() << "count accepted";
+    } catch (const EConvertError &error) {
+        EXPECT_EQ(error.Message(), std::to_string(GetParam().value) + " points are more than the 30 that can be plotted");
+    }
+    EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PlotCommandHighestCounts,
+    ::testing::Values(
+        ExtremeCount{"maxDecimal", "2147483647", INT32_MAX},
+        ExtremeCount{"maxDollarHex", "$7FFFFFFF", INT32_MAX},
+        ExtremeCount{"maxBinary", "%" + std::string(31, '1'), INT32_MAX},
+        ExtremeCount{"maxOctal", "&17777777777", INT32_MAX},
+        ExtremeCount{"maxMinusOneHex", "+0x7ffffffe", INT32_MAX - 1},
+        ExtremeCount{"maxMinusThree", "2147483644", INT32_MAX - 3}),
+    [](const auto &info) { return std::string(info.param.name); });
+
 TEST_F(PlotCommandTest, FivePointsDrawTwoJoinedSegments)
 {
     Button1Click(area, "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40");
@@ -99,7 +157,7 @@ TEST_F(PlotCommandTest, BadCountClearsTheAreaAndDrawsNothing)
         Button1Click(area, "", "10, 10, 40, 60, 80, 60, 110, 10");
         FAIL() << "an empty count was accepted";
     } catch (const EConvertError &error) {
-        EXPECT_STREQ(error.what(), "\"\" is an invalid integer");
+        EXPECT_EQ(error.Message(), "\"\" is an invalid integer");
     }
     EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
 }

@@ -86,7 +86,7 @@ TEST_F(PointListLocale, CommaDecimalLocaleTurnsACommaFractionIntoDigitsAndRefuse
         getCoords("1", "12.5, 7");
         FAIL() << "a point under a comma locale converted";
     } catch (const EConvertError &error) {
-        EXPECT_STREQ(error.what(), "\"12.5\" is an invalid float");
+        EXPECT_EQ(error.Message(), "\"12.5\" is an invalid float");
     }
 }
 
@@ -112,7 +112,7 @@ TEST_P(PointListFails, KeepingWhatWasReadBeforeTheBadToken)
         getCoords(c.count, c.coordinates);
         FAIL() << "no error";
     } catch (const EConvertError &error) {
-        EXPECT_EQ(std::string(error.what()), c.message);
+        EXPECT_EQ(error.Message(), c.message);
     }
     EXPECT_EQ(pointCount, std::stoi(c.count));
     EXPECT_EQ(tokenCount, c.tokens);
@@ -157,7 +157,7 @@ TEST_F(PointListCount, ThatDoesNotConvertChangesNothing)
             getCoords(text, "9, 9, 9, 9");
             ADD_FAILURE() << "count " << text << " converted";
         } catch (const EConvertError &error) {
-            EXPECT_EQ(std::string(error.what()), "\"" + text + "\" is an invalid integer");
+            EXPECT_EQ(error.Message(), "\"" + text + "\" is an invalid integer");
         }
         EXPECT_EQ(pointCount, 2);
         EXPECT_EQ(coordsText, "1, 2, 3, 4");
@@ -172,7 +172,7 @@ TEST_F(PointListCount, AboveTheTableCapacityIsRefusedBeforeAnyTokenIsRead)
             getCoords(text, "9, 9, 9, 9");
             ADD_FAILURE() << "count " << text << " accepted";
         } catch (const EConvertError &error) {
-            EXPECT_EQ(std::string(error.what()), text + " points are more than the 30 that can be plotted");
+            EXPECT_EQ(error.Message(), text + " points are more than the 30 that can be plotted");
         }
         EXPECT_EQ(pointCount, 2);
         EXPECT_EQ(tokenCount, 4);
@@ -188,6 +188,29 @@ TEST_F(PointListCount, OfZeroOrBelowReadsNoTokenAndKeepsTheTable)
         EXPECT_EQ(tokenCount, 0);
         EXPECT_EQ(coordsText, "9, 9, 9, 9");
         expectTableUntouched();
+    }
+}
+
+// A pasted NUL is part of the text: the message keeps every byte after it,
+// and marks where the user's text stands in it.
+TEST_F(PointListCount, MessagesKeepEveryByteOfTheTextNulIncluded)
+{
+    using namespace std::string_literals;
+    const struct {
+        std::string count, coordinates, message, quote;
+    } cases[] = {
+        {"12\0" "34"s, "", "\"12\0" "34\" is an invalid integer"s, "12\0" "34"s},
+        {"1", "1\0" "2, 3"s, "\"1\0" "2\" is an invalid float"s, "1\0" "2"s},
+        {"1", "1, \0"s, "\"\0\" is an invalid integer"s, "\0"s},
+    };
+    for (const auto &c : cases) {
+        try {
+            getCoords(c.count, c.coordinates);
+            ADD_FAILURE() << "converted";
+        } catch (const EConvertError &error) {
+            EXPECT_EQ(error.Message(), c.message);
+            EXPECT_EQ(error.Message().substr(error.quoteStart(), error.quoteLength()), c.quote);
+        }
     }
 }
 
