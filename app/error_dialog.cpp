@@ -1,9 +1,11 @@
 #include "error_dialog.h"
 
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTextEdit>
 #include <QWindow>
 
 namespace {
@@ -43,6 +45,8 @@ protected:
     }
 
 private:
+    static constexpr int detailsSpacing = 12;
+
     bool fits() const
     {
         const QScreen *where = screen();
@@ -51,7 +55,10 @@ private:
         QMargins frame;
         if (const QWidget *owner = parentWidget(); owner && owner->window()->windowHandle())
             frame = owner->window()->windowHandle()->frameMargins();
-        const QSize room = where->availableGeometry().size().shrunkBy(frame);
+        QSize room = where->availableGeometry().size().shrunkBy(frame);
+        // Room for the full text, should the user ask for it.
+        if (const auto *details = findChild<const QTextEdit *>())
+            room.rheight() -= details->sizeHint().height() + detailsSpacing;
         // With word wrap on, a label is at least as wide as its longest
         // unbreakable run; wider than the box means text cut off at the side.
         const auto *label = findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));

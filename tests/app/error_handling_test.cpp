@@ -10,7 +10,9 @@
 
 #include "plot/errors.h"
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QTest>
 
@@ -28,6 +30,7 @@ const QString choices =
 struct SeenDialog {
     QString title;
     QString text;
+    QString details;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QAbstractButton *defaultButton = nullptr;
@@ -40,7 +43,7 @@ struct SeenDialog {
 
 SeenDialog look(QMessageBox &box)
 {
-    return {box.windowTitle(), box.text(), box.icon(), box.standardButtons(), box.defaultButton(),
+    return {box.windowTitle(), box.text(), box.detailedText(), box.icon(), box.standardButtons(), box.defaultButton(),
             box.button(QMessageBox::Ok), box.escapeButton(), box.button(QMessageBox::Cancel), box.textFormat(),
             box.isModal()};
 }
@@ -78,6 +81,7 @@ private slots:
 
         QCOMPARE(seen.title, QStringLiteral("error_handling_test"));
         QCOMPARE(seen.text, "\"\" is an invalid integer." + choices);
+        QVERIFY(seen.details.isEmpty());
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
         QVERIFY(seen.okButton);
@@ -105,6 +109,32 @@ private slots:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, "\"<b>%s%n</b>\" is an invalid integer." + choices);
         QCOMPARE(seen.format, Qt::PlainText);
+    }
+
+    // Every character reaches the dialog; text that runs right to left is
+    // isolated so that it cannot reorder the sentence around it.
+    void userTextIsShownWhole_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nul") << QString::fromUtf16(u"12.\u0000x", 5) << QString::fromUtf16(u"\"12.\u0000x\"", 7);
+        QTest::newRow("rightToLeftOverride") << QStringLiteral(u"\u202E12") << QStringLiteral(u"\"\u2068\u202E12\u2069\"");
+        QTest::newRow("hebrew") << QStringLiteral(u"\u05D0\u05D1") << QStringLiteral(u"\"\u2068\u05D0\u05D1\u2069\"");
+        QTest::newRow("leftToRight") << QStringLiteral(u"\u00E912") << QStringLiteral(u"\"\u00E912\"");
+    }
+    void userTextIsShownWhole()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, text);
+        SeenDialog seen;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            seen = look(box);
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->Edit2->setText(count);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(seen.text, text + " is an invalid integer." + choices);
+        QVERIFY(seen.details.isEmpty());
     }
 
     void anErrorOfUnknownKindIsStillReported()
@@ -157,6 +187,62 @@ private slots:
         exitAfter(10000, 99);
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(dialogs, 1);
+    }
+
+    void longMessagesFitTheScreen_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("coordinates");
+        QTest::newRow("breakPoints") << "1" << QString("ab-").repeated(10900);
+        QTest::newRow("zeroWidthSpaces") << "1" << QStringLiteral(u"abc\u200B").repeated(8000);
+        QTest::newRow("noBreakPoints") << "1" << QString("x").repeated(32700);
+        QTest::newRow("longCount") << QString("9").repeated(32700) << "";
+    }
+    void longMessagesFitTheScreen()
+    {
+        QFETCH(QString, count);
+        QFETCH(QString, coordinates);
+        form->Edit2->setText(count);
+        form->Edit1->setText(coordinates);
+        const QString token = count == "1" ? coordinates : count;
+        const QString full = errorDialogText('"' + token + (count == "1" ? "\" is an invalid float" : "\" is an invalid integer"));
+
+        QString shown, details;
+        QList<QRect> placesBefore, placesAfter;
+        QRect room;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            room = box.screen()->availableGeometry();
+            shown = box.text();
+            details = box.detailedText();
+            const auto places = [&box] {
+                return QList<QRect>{box.geometry(),
+                                    QRect(box.mapToGlobal(box.button(QMessageBox::Ok)->pos()),
+                                          box.button(QMessageBox::Ok)->size()),
+                                    QRect(box.mapToGlobal(box.button(QMessageBox::Cancel)->pos()),
+                                          box.button(QMessageBox::Cancel)->size())};
+            };
+            placesBefore = places();
+            // The full text, one click away, must fit too.
+            const auto buttons = box.buttons();
+            for (QAbstractButton *button : buttons) {
+                if (box.buttonRole(button) == QMessageBox::ActionRole)
+                    button->click();
+            }
+            QCoreApplication::processEvents();
+            placesAfter = places();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+
+        QCOMPARE(details, full);
+        QVERIFY(shown.size() < full.size());
+        QVERIFY(shown.startsWith('"' + token.first(40)));
+        QVERIFY(shown.contains(u'\u2026'));
+        QVERIFY(shown.endsWith(full.last(full.size() - full.indexOf("\" is an invalid"))));
+        for (const QList<QRect> &places : {placesBefore, placesAfter}) {
+            for (const QRect &place : places)
+                QVERIFY2(room.contains(place), qPrintable(QDebug::toString(place)));
+        }
     }
 
     void closingTheWindowEndsTheProgramWithExitCodeZero()

@@ -1,0 +1,98 @@
+// How the error's message reaches the dialog: every byte decoded with the
+// quote's place kept, the quote isolated only where its characters could
+// reorder the sentence, and shortened without breaking a character.
+#include "error_message.h"
+
+#include "plot/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace std::string_literals;
+
+const QString fsi(QChar(u'\u2068'));
+const QString pdi(QChar(u'\u2069'));
+
+ErrorMessage quoting(const QString &quote)
+{
+    return {'"' + quote + "\" is an invalid integer", 1, quote.size()};
+}
+
+TEST(ErrorMessageOf, KeepsEveryByteAndFindsTheQuoteInUtf16)
+{
+    // "é" is two bytes but one UTF-16 unit; U+1D11E is four bytes, two units.
+    const std::string quote = "\xC3\xA9\0\xF0\x9D\x84\x9E"s;
+    try {
+        Unit1::throwQuoting<Unit1::EConvertError>(quote, " is an invalid integer");
+    } catch (const Unit1::Exception &error) {
+        const ErrorMessage message = errorMessageOf(error);
+        EXPECT_EQ(message.text, QString::fromUtf8(error.Message().data(), qsizetype(error.Message().size())));
+        EXPECT_EQ(message.quoteStart, 1);
+        EXPECT_EQ(message.quoteLength, 4);
+        EXPECT_EQ(message.text.mid(1, 4), QString::fromUtf16(u"\u00E9\u0000\U0001D11E", 4));
+        return;
+    }
+    FAIL() << "no error";
+}
+
+struct IsolateCase {
+    const char *name;
+    QString quote;
+    QString shown;
+};
+
+class DisplayText : public testing::TestWithParam<IsolateCase> {};
+
+TEST_P(DisplayText, IsolatesOnlyWhatCouldReorderTheSentence)
+{
+    const IsolateCase &c = GetParam();
+    EXPECT_EQ(displayText(quoting(c.quote)), '"' + c.shown + "\" is an invalid integer");
+}
+
+const QString rlo(QChar(u'\u202E'));
+const QString rli(QChar(u'\u2067'));
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplayText,
+    testing::Values(IsolateCase{"empty", "", ""}, IsolateCase{"latin", "12,5 ab", "12,5 ab"},
+                    IsolateCase{"cyrillic", u"\u0434\u0432\u0430"_qs, u"\u0434\u0432\u0430"_qs},
+                    IsolateCase{"override", rlo + "12", fsi + rlo + "12" + pdi},
+                    IsolateCase{"arabicDigits", u"\u0661\u0662"_qs, fsi + u"\u0661\u0662"_qs + pdi},
+                    // A closing of the user's own must not close the program's isolate.
+                    IsolateCase{"strayClosing", pdi + rlo, fsi + fsi + pdi + rlo + pdi + pdi},
+                    // An isolate the user leaves open is closed before the sentence goes on.
+                    IsolateCase{"openIsolate", rli + "1", fsi + rli + "1" + pdi + pdi},
+                    // A paragraph separator ends every isolate, so each paragraph gets its own.
+                    IsolateCase{"paragraphs", rlo + u"1\u20292"_qs + rlo, fsi + rlo + "1" + pdi + QChar(u'\u2029') + fsi + "2" + rlo + pdi}),
+    [](const testing::TestParamInfo<IsolateCase> &info) { return std::string(info.param.name); });
+
+TEST(WithShortenedQuote, KeepsHeadAndTailAroundAnEllipsis)
+{
+    const ErrorMessage shortened = withShortenedQuote(quoting("abcdefghij"), 4);
+    EXPECT_EQ(shortened.text, u"\"ab\u2026ij\" is an invalid integer"_qs);
+    EXPECT_EQ(shortened.quoteStart, 1);
+    EXPECT_EQ(shortened.quoteLength, 5);
+}
+
+TEST(WithShortenedQuote, LeavesAQuoteThatIsShortEnough)
+{
+    const ErrorMessage message = quoting("abcd");
+    EXPECT_EQ(withShortenedQuote(message, 4).text, message.text);
+}
+
+TEST(WithShortenedQuote, NeverSplitsASurrogatePair)
+{
+    // Four clefs, two UTF-16 units each: cutting at an odd unit would split one.
+    const QString clefs = QString(u"\U0001D11E"_qs).repeated(4);
+    for (qsizetype keep = 0; keep < clefs.size(); ++keep) {
+        const ErrorMessage shortened = withShortenedQuote(quoting(clefs), keep);
+        const QString quote = shortened.text.mid(shortened.quoteStart, shortened.quoteLength);
+        EXPECT_TRUE(quote.isValidUtf16()) << "keep " << keep;
+        EXPECT_LE(quote.size(), keep + 1) << "keep " << keep;
+    }
+}
+
+} // namespace
