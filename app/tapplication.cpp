@@ -1,11 +1,13 @@
 #include "tapplication.h"
 
 #include "error_dialog.h"
+#include "icon_caching_style.h"
 
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
+#include <QStyleFactory>
 
 namespace {
 
@@ -28,6 +30,8 @@ QIcon programIcon()
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     setWindowIcon(programIcon());
+    // The same style as before, by name, under a proxy that owns it.
+    setStyle(new IconCachingStyle(QStyleFactory::create(style()->name())));
 }
 
 QString TApplication::title() const

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QPushButton>
 #include <QTest>
 
@@ -135,6 +136,16 @@ private slots:
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, text + " is an invalid integer." + choices);
         QVERIFY(seen.details.isEmpty());
+    }
+
+    // A new icon for every box leaves new pixmaps in Qt's global cache each
+    // time (under X11): memory that grew with every dialog.
+    void dialogIconsAreMadeOnce()
+    {
+        for (const auto icon : {QStyle::SP_MessageBoxCritical, QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
+            const qint64 first = QApplication::style()->standardIcon(icon, nullptr, form.get()).cacheKey();
+            QCOMPARE(QApplication::style()->standardIcon(icon, nullptr, form.get()).cacheKey(), first);
+        }
     }
 
     void anErrorOfUnknownKindIsStillReported()
