@@ -10,63 +10,16 @@
 namespace {
 
 constexpr QRgb penColor = qRgb(0, 0, 0);
+// Enough spare tiles for a frame and a curve across a large screen.
+constexpr std::size_t maxSpareTiles = 512;
 
 } // namespace
 
-QImage RasterCanvas::blankImage(QSize size) const
+void RasterCanvas::setDefaultColor(QRgb color)
 {
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(defaultColor_);
-    return image;
-}
-
-void RasterCanvas::adopt(QImage image)
-{
-    image_ = std::move(image);
-    bits_ = image_.bits();
-    stride_ = image_.bytesPerLine();
-}
-
-void RasterCanvas::resize(QSize size)
-{
-    if (size_ == size)
-        return;
-    size_ = size;
-    if (image_.isNull())
-        return;
-    QImage resized = blankImage(size);
-    if (!resized.isNull()) {
-        QPainter painter(&resized);
-        painter.drawImage(0, 0, image_);
-    }
-    adopt(std::move(resized));
-}
-
-bool RasterCanvas::materialize()
-{
-    if (!bits_)
-        adopt(blankImage(size_));
-    return bits_ != nullptr;
-}
-
-QImage RasterCanvas::snapshot() const
-{
-    return image_.isNull() ? blankImage(size_) : image_.copy();
-}
-
-void RasterCanvas::drawOn(QPainter &painter, const QRect &area) const
-{
-    if (!image_.isNull())
-        painter.drawImage(area, image_, area);
-}
-
-QRect RasterCanvas::takeChangedRect()
-{
-    if (changedRight_ < changedLeft_)
-        return {};
-    const QRect changed(QPoint(changedLeft_, changedTop_), QPoint(changedRight_, changedBottom_));
-    changedRight_ = changedLeft_ - 1;
-    return changed;
+    defaultColor_ = color;
+    if (!drawn_)
+        blankColor_ = color;
 }
 
 QRgb RasterCanvas::brushColor() const
@@ -78,41 +31,215 @@ QRgb RasterCanvas::brushColor() const
     return qRgb(color & 0xff, (color >> 8) & 0xff, (color >> 16) & 0xff);
 }
 
-void RasterCanvas::markFirstChange(int left, int top, int right, int bottom)
+QRgb RasterCanvas::pixel(int x, int y) const
 {
-    changedLeft_ = left;
-    changedTop_ = top;
-    changedRight_ = right;
-    changedBottom_ = bottom;
-    if (changeListener_)
-        changeListener_();
+    const auto found = tiles_.find(keyOf(x / tileSize, y / tileSize));
+    if (found == tiles_.end())
+        return blankColor_;
+    return found->second.pixel(x % tileSize, y % tileSize);
+}
+
+QImage RasterCanvas::snapshot() const
+{
+    QImage image(size_, QImage::Format_RGB32);
+    if (image.isNull())
+        return image;
+    QPainter painter(&image);
+    drawOn(painter, QRegion(image.rect()));
+    return image;
+}
+
+void RasterCanvas::drawOn(QPainter &painter, const QRegion &area) const
+{
+    const auto drawPart = [&painter](const QRect &rect, TileKey key, const QImage &tile) {
+        const QRect place = tileRect(key);
+        const QRect part = place & rect;
+        if (!part.isEmpty())
+            painter.drawImage(part.topLeft(), tile, part.translated(-place.topLeft()));
+    };
+    for (const QRect &rect : area) {
+        painter.fillRect(rect, QColor(blankColor_));
+        const int firstColumn = rect.left() / tileSize, lastColumn = rect.right() / tileSize;
+        const int firstRow = rect.top() / tileSize, lastRow = rect.bottom() / tileSize;
+        // Whichever are fewer: the tiles under the rectangle, or those with pixels.
+        const qint64 under = qint64(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
+        if (under > qint64(tiles_.size())) {
+            for (const auto &[key, tile] : tiles_)
+                drawPart(rect, key, tile);
+            continue;
+        }
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                if (const auto found = tiles_.find(keyOf(column, row)); found != tiles_.end())
+                    drawPart(rect, found->first, found->second);
+            }
+        }
+    }
+}
+
+void RasterCanvas::resize(QSize size)
+{
+    if (size_ == size)
+        return;
+    size_ = size;
+    // Tiles beyond the new edges go; those across them keep only what is
+    // inside, so that growing again shows the blank colour there.
+    std::vector<TileKey> outside;
+    for (auto &[key, tile] : tiles_) {
+        const QRect place = tileRect(key);
+        if (place.left() >= size.width() || place.top() >= size.height()) {
+            outside.push_back(key);
+            continue;
+        }
+        const int insideWidth = size.width() - place.left();
+        const int insideHeight = size.height() - place.top();
+        if (insideWidth < tileSize) {
+            QPainter(&tile).fillRect(insideWidth, 0, tileSize - insideWidth, tileSize, QColor(blankColor_));
+        }
+        if (insideHeight < tileSize) {
+            QPainter(&tile).fillRect(0, insideHeight, tileSize, tileSize - insideHeight, QColor(blankColor_));
+        }
+    }
+    for (const TileKey key : outside)
+        dropTile(key);
+    for (auto it = changedTiles_.begin(); it != changedTiles_.end();) {
+        const QRect place = tileRect(*it);
+        it = place.left() >= size.width() || place.top() >= size.height() ? changedTiles_.erase(it) : std::next(it);
+    }
+}
+
+QRegion RasterCanvas::takeChangedRegion()
+{
+    const QRect picture(QPoint(0, 0), size_);
+    QRegion changed;
+    if (allChanged_) {
+        changed = picture;
+    } else if (!changedTiles_.empty()) {
+        std::vector<TileKey> keys(changedTiles_.begin(), changedTiles_.end());
+        // Row by row, left to right: the banded order QRegion takes rectangles in,
+        // with the neighbours in a row joined.
+        std::sort(keys.begin(), keys.end());
+        std::vector<QRect> rects;
+        for (std::size_t i = 0; i < keys.size();) {
+            std::size_t j = i + 1;
+            while (j < keys.size() && rowOf(keys[j]) == rowOf(keys[i]) &&
+                   columnOf(keys[j]) == columnOf(keys[j - 1]) + 1)
+                ++j;
+            const QRect run = tileRect(keys[i]).united(tileRect(keys[j - 1])) & picture;
+            if (!run.isEmpty())
+                rects.push_back(run);
+            i = j;
+        }
+        changed.setRects(rects.data(), int(rects.size()));
+    }
+    changedTiles_.clear();
+    lastMarked_ = noTile;
+    allChanged_ = false;
+    return changed;
+}
+
+QRgb *RasterCanvas::tilePixels(int column, int row)
+{
+    const TileKey key = keyOf(column, row);
+    if (key == lastKey_)
+        return lastPixels_;
+    auto found = tiles_.find(key);
+    if (found == tiles_.end()) {
+        QImage tile;
+        if (!spareTiles_.empty()) {
+            tile = std::move(spareTiles_.back());
+            spareTiles_.pop_back();
+        } else {
+            tile = QImage(tileSize, tileSize, QImage::Format_RGB32);
+            if (tile.isNull())
+                return nullptr; // no memory: the pixel stays blank
+        }
+        tile.fill(blankColor_);
+        found = tiles_.emplace(key, std::move(tile)).first;
+    }
+    lastKey_ = key;
+    lastPixels_ = reinterpret_cast<QRgb *>(found->second.bits());
+    return lastPixels_;
+}
+
+void RasterCanvas::dropTile(TileKey key)
+{
+    const auto found = tiles_.find(key);
+    if (found == tiles_.end())
+        return;
+    if (spareTiles_.size() < maxSpareTiles)
+        spareTiles_.push_back(std::move(found->second));
+    tiles_.erase(found);
+    changedTiles_.insert(key);
+    if (key == lastKey_) {
+        lastKey_ = noTile;
+        lastPixels_ = nullptr;
+    }
+}
+
+void RasterCanvas::fillTile(TileKey key, const QRect &part, QRgb color)
+{
+    QRgb *const pixels = tilePixels(columnOf(key), rowOf(key));
+    if (!pixels)
+        return;
+    const QRect local = part.translated(-tileRect(key).topLeft());
+    for (int y = local.top(); y <= local.bottom(); ++y)
+        std::fill_n(pixels + y * tileSize + local.left(), local.width(), color);
+    changedTiles_.insert(key);
 }
 
 // Fills the inclusive bounds, clipped to the picture.
 void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, size_.width() - 1);
-    bottom = std::min(bottom, size_.height() - 1);
-    if (left > right || top > bottom)
+    const QRect picture(QPoint(0, 0), size_);
+    const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & picture;
+    if (area.isEmpty())
         return;
-    if (left == 0 && top == 0 && right == size_.width() - 1 && bottom == size_.height() - 1) {
-        image_.fill(color); // Qt's own fill is the fastest there is
-        bits_ = image_.bits();
-    } else {
-        for (int y = top; y <= bottom; ++y) {
-            auto *row = reinterpret_cast<QRgb *>(bits_ + y * stride_);
-            std::fill(row + left, row + right + 1, color);
+    if (area == picture) {
+        // All of it: no tile needs pixels any more.
+        std::vector<TileKey> keys;
+        keys.reserve(tiles_.size());
+        for (const auto &entry : tiles_)
+            keys.push_back(entry.first);
+        for (const TileKey key : keys)
+            dropTile(key);
+        if (color != blankColor_) {
+            blankColor_ = color;
+            allChanged_ = true;
         }
+        return;
     }
-    markChanged(left, top, right, bottom);
+    // A tile wholly covered in the blank colour needs no pixels; one partly
+    // covered keeps its pixels and gets the colour where covered.
+    const auto fillPart = [&](TileKey key) {
+        const QRect part = tileRect(key) & area;
+        if (part.isEmpty())
+            return;
+        if (color == blankColor_ && part == (tileRect(key) & picture))
+            dropTile(key);
+        else
+            fillTile(key, part, color);
+    };
+    if (color == blankColor_) {
+        // Only tiles with pixels can change.
+        std::vector<TileKey> keys;
+        for (const auto &entry : tiles_) {
+            if (tileRect(entry.first).intersects(area))
+                keys.push_back(entry.first);
+        }
+        for (const TileKey key : keys)
+            fillPart(key);
+        return;
+    }
+    for (int row = area.top() / tileSize; row <= area.bottom() / tileSize; ++row) {
+        for (int column = area.left() / tileSize; column <= area.right() / tileSize; ++column)
+            fillPart(keyOf(column, row));
+    }
 }
 
 void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
-    if (!materialize())
-        return;
+    drawn_ = true;
     if (x1 > x2)
         std::swap(x1, x2);
     if (y1 > y2)
@@ -143,26 +270,16 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
-    if (materialize()) {
-        uchar *const bits = bits_;
-        const qsizetype stride = stride_;
-        // A line is monotone in both directions, so its first and last
-        // pixels span all of it.
-        int firstX = 0, firstY = 0, lastX = -1, lastY = -1;
-        raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(),
-                                 [&](std::int32_t px, std::int32_t py) {
-                                     reinterpret_cast<QRgb *>(bits + py * stride)[px] = penColor;
-                                     if (lastX < 0) {
-                                         firstX = px;
-                                         firstY = py;
-                                     }
-                                     lastX = px;
-                                     lastY = py;
-                                 });
-        if (lastX >= 0)
-            markChanged(std::min(firstX, lastX), std::min(firstY, lastY), std::max(firstX, lastX),
-                        std::max(firstY, lastY));
-    }
+    drawn_ = true;
+    raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(), [this](std::int32_t px, std::int32_t py) {
+        if (QRgb *const pixels = tilePixels(px / tileSize, py / tileSize)) {
+            pixels[(py % tileSize) * tileSize + px % tileSize] = penColor;
+            if (lastKey_ != lastMarked_) {
+                changedTiles_.insert(lastKey_);
+                lastMarked_ = lastKey_;
+            }
+        }
+    });
     penX_ = x;
     penY_ = y;
 }

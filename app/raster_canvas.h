@@ -1,82 +1,97 @@
 // The plotter's canvas on a picture of its own: brush-filled, pen-framed
 // rectangles and one-pixel black lines that leave out their end pixel,
-// written straight into the picture's pixels and clipped to it.
+// clipped to the picture.
+//
+// The picture is a grid of square tiles over one blank colour, and only the
+// tiles that hold something else keep pixels. So a picture far larger than
+// any screen costs memory and time for what is drawn on it (the frame, the
+// curve), not for its area, and it never needs two copies of itself. The
+// tiles that changed since they were last taken are what needs repainting.
 #pragma once
 
 #include "plot/canvas.h"
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 #include <QRgb>
 #include <QSize>
 
-class QPainter;
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
-#include <algorithm>
-#include <functional>
+class QPainter;
 
 class RasterCanvas : public Unit1::TCanvas {
 public:
+    static constexpr int tileSize = 64;
+
     RasterCanvas() = default;
 
-    // A copy of the picture as it stands. The canvas keeps its picture to
-    // itself, so it can write pixels without asking whether anyone shares them.
-    QImage snapshot() const;
     QSize size() const { return size_; }
-    // Whether anything was drawn yet; until then no pixels are kept.
-    bool hasPixels() const { return !image_.isNull(); }
-    // Draws the part of the picture in `area` onto the same area of the
-    // painter. Draws nothing while the picture has no pixels.
-    void drawOn(QPainter &painter, const QRect &area) const;
-    // Gives the picture a new size, keeping what it shows where it is and
-    // filling any new part with the default colour. Until something is drawn
-    // the picture is all default colour and takes no memory.
+    // The picture as one image (small pictures only: it is the whole area).
+    QImage snapshot() const;
+    QRgb pixel(int x, int y) const;
+    // Whether anything was drawn yet; until then the picture is the default
+    // colour, whatever that is at the time.
+    bool hasPixels() const { return drawn_; }
+    // The bytes the tiles' pixels take.
+    std::size_t pixelBytes() const { return tiles_.size() * tileSize * tileSize * sizeof(QRgb); }
+
+    // Paints the part of the picture in `area` onto the same area of the painter.
+    void drawOn(QPainter &painter, const QRegion &area) const;
+    // Gives the picture a new size, keeping what it shows where it is; new
+    // parts show the blank colour.
     void resize(QSize size);
 
     // The colour clDefault stands for.
-    void setDefaultColor(QRgb color) { defaultColor_ = color; }
+    void setDefaultColor(QRgb color);
 
-    // Called once when the picture changes after the last takeChangedRect().
-    void setChangeListener(std::function<void()> listener) { changeListener_ = std::move(listener); }
-    // The part of the picture painted since the last call.
-    QRect takeChangedRect();
+    // The part of the picture that changed since the last call.
+    QRegion takeChangedRegion();
 
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
 
 private:
-    QImage blankImage(QSize size) const;
-    // Takes the image, of size_, as the picture, and its pixels with it.
-    void adopt(QImage image);
-    // Makes sure the picture has pixels, making them in the default colour if
-    // it had none; false when there are none to draw on (an empty size, or
-    // no memory for it).
-    bool materialize();
-    QRgb brushColor() const;
-    void fill(int left, int top, int right, int bottom, QRgb color);
-    void markChanged(int left, int top, int right, int bottom)
+    using TileKey = std::uint64_t;
+    static constexpr TileKey noTile = ~TileKey{0};
+    static TileKey keyOf(int column, int row)
     {
-        if (changedRight_ < changedLeft_) {
-            markFirstChange(left, top, right, bottom);
-            return;
-        }
-        changedLeft_ = std::min(changedLeft_, left);
-        changedTop_ = std::min(changedTop_, top);
-        changedRight_ = std::max(changedRight_, right);
-        changedBottom_ = std::max(changedBottom_, bottom);
+        return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(column);
     }
-    void markFirstChange(int left, int top, int right, int bottom);
+    static int columnOf(TileKey key) { return int(key & 0xffffffffu); }
+    static int rowOf(TileKey key) { return int(key >> 32); }
+    static QRect tileRect(TileKey key)
+    {
+        return {columnOf(key) * tileSize, rowOf(key) * tileSize, tileSize, tileSize};
+    }
+
+    QRgb brushColor() const;
+    // The tile's pixels, made in the blank colour if it had none.
+    QRgb *tilePixels(int column, int row);
+    void dropTile(TileKey key);
+    void fill(int left, int top, int right, int bottom, QRgb color);
+    void fillTile(TileKey key, const QRect &part, QRgb color);
 
     QSize size_{0, 0};
-    QImage image_; // null until the first drawing
-    // The picture's pixels, read on every line; null until the first drawing.
-    uchar *bits_ = nullptr;
-    qsizetype stride_ = 0;
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
+    // What every tile without pixels shows.
+    QRgb blankColor_ = defaultColor_;
+    bool drawn_ = false;
+    std::unordered_map<TileKey, QImage> tiles_;
+    // Images of dropped tiles, kept for the next ones so a click allocates nothing.
+    std::vector<QImage> spareTiles_;
+    std::unordered_set<TileKey> changedTiles_;
+    bool allChanged_ = false;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
-    // Bounds of the changed pixels, inclusive; empty while right < left.
-    int changedLeft_ = 0, changedTop_ = 0, changedRight_ = -1, changedBottom_ = -1;
-    std::function<void()> changeListener_;
+    // The tile the last pixel went to: a line's pixels mostly share one.
+    TileKey lastKey_ = noTile;
+    QRgb *lastPixels_ = nullptr;
+    // The tile a line last marked changed, so a pixel costs no set lookup.
+    TileKey lastMarked_ = noTile;
 };

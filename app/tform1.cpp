@@ -43,6 +43,11 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::Button1Click()
 {
+    // What was drawn reaches the screen whether the command finishes or fails.
+    struct ShowChanges {
+        TPaintBox *box;
+        ~ShowChanges() { box->showChanges(); }
+    } showChanges{PaintBox1};
     Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
 }
 

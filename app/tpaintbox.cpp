@@ -6,11 +6,6 @@
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     canvas_.setDefaultColor(backgroundColor());
-    canvas_.setChangeListener([this] {
-        // Repaint once the plot command has returned to the event loop, with
-        // everything it drew in one update.
-        QMetaObject::invokeMethod(this, &TPaintBox::showChanges, Qt::QueuedConnection);
-    });
     canvas_.resize(size());
 }
 
@@ -29,7 +24,11 @@ QRgb TPaintBox::backgroundColor() const
 
 void TPaintBox::showChanges()
 {
-    update(canvas_.takeChangedRect());
+    // Once there are pixels the picture covers every pixel of the area, so
+    // nothing beneath needs painting first.
+    if (canvas_.hasPixels())
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    update(canvas_.takeChangedRegion());
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)
@@ -39,7 +38,7 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     if (!canvas_.hasPixels())
         return;
     QPainter painter(this);
-    canvas_.drawOn(painter, event->rect());
+    canvas_.drawOn(painter, event->region());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)

@@ -22,6 +22,10 @@ public:
 
     // A copy of the picture as it stands, the widget's size.
     QImage picture() const { return canvas_.snapshot(); }
+    const RasterCanvas &canvas() const { return canvas_; }
+
+    // Asks for a repaint of what the canvas changed since the last time.
+    void showChanges();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -30,7 +34,6 @@ protected:
 
 private:
     QRgb backgroundColor() const;
-    void showChanges();
 
     RasterCanvas canvas_;
 };

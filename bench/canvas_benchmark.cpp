@@ -26,7 +26,7 @@ std::string zigzag()
 
 class PictureArea : public Unit1::TDrawingArea {
 public:
-    PictureArea() { canvas.resize(QSize(areaWidth, areaHeight)); }
+    explicit PictureArea(QSize size = QSize(areaWidth, areaHeight)) { canvas.resize(size); }
     std::int32_t Width() const override { return canvas.size().width(); }
     std::int32_t Height() const override { return canvas.size().height(); }
     Unit1::TCanvas &Canvas() override { return canvas; }
@@ -40,10 +40,23 @@ void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
     PictureArea area;
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        benchmark::DoNotOptimize(area.canvas.takeChangedRect());
+        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);
+
+// The same click on the largest area a window system gives a window: its
+// cost follows what is drawn, not the area.
+void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)
+{
+    const std::string coordinates = zigzag();
+    PictureArea area(QSize(32767, 32767));
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
+    }
+}
+BENCHMARK(BM_PlotCommand30PointsOnLargestArea)->Unit(benchmark::kMillisecond);
 
 void BM_FillPicture(benchmark::State &state)
 {

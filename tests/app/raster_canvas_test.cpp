@@ -214,17 +214,22 @@ TEST_F(RasterCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
     EXPECT_EQ(image().pixel(0, 0), black);
 }
 
-TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBackground)
+// New parts show the colour of the picture's blank parts: the colour it was
+// last cleared to as a whole.
+TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBlankColour)
 {
     canvas->MoveTo(0, 0);
     canvas->LineTo(19, 9);
     const QImage drawn = image().copy();
     canvas->resize(QSize(30, 12));
     EXPECT_EQ(image().copy(0, 0, 20, 10), drawn);
-    EXPECT_EQ(image().pixel(25, 5), background);
-    EXPECT_EQ(image().pixel(5, 11), background);
+    EXPECT_EQ(image().pixel(25, 5), untouched);
+    EXPECT_EQ(image().pixel(5, 11), untouched);
     canvas->resize(QSize(8, 4));
     EXPECT_EQ(image(), drawn.copy(0, 0, 8, 4));
+    canvas->Rectangle(0, 0, 8, 4);
+    canvas->resize(QSize(40, 12));
+    EXPECT_EQ(image().pixel(35, 5), background);
 }
 
 TEST(RasterCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
@@ -241,20 +246,81 @@ TEST(RasterCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
     EXPECT_EQ(canvas.snapshot().pixel(8, 4), black);
 }
 
-TEST_F(RasterCanvasTest, ReportsWhatItChangedOnceUntilTaken)
+// Tiles of 64 pixels: 4 columns by 3 rows, the last ones cut short.
+class RasterCanvasChanges : public ::testing::Test {
+protected:
+    RasterCanvasChanges()
+    {
+        canvas.setDefaultColor(background);
+        canvas.resize(QSize(200, 130));
+    }
+    RasterCanvas canvas;
+};
+
+TEST_F(RasterCanvasChanges, ReportWhereTheDrawingWentOnceUntilTaken)
 {
-    int notices = 0;
-    canvas->setChangeListener([&] { ++notices; });
-    canvas->MoveTo(3, 2);
-    canvas->LineTo(9, 4);
-    canvas->MoveTo(-10, -10);
-    canvas->LineTo(-20, -20); // invisible: no change
-    EXPECT_EQ(notices, 1);
-    EXPECT_EQ(canvas->takeChangedRect(), QRect(QPoint(3, 2), QPoint(8, 4)));
-    EXPECT_TRUE(canvas->takeChangedRect().isNull());
-    canvas->Rectangle(0, 0, 5, 5);
-    EXPECT_EQ(notices, 2);
-    EXPECT_EQ(canvas->takeChangedRect(), QRect(0, 0, 5, 5));
+    canvas.MoveTo(3, 2);
+    canvas.LineTo(9, 4);
+    canvas.MoveTo(-10, -10);
+    canvas.LineTo(-20, -20); // invisible: no change
+    EXPECT_EQ(canvas.takeChangedRegion(), QRegion(0, 0, 64, 64));
+    EXPECT_TRUE(canvas.takeChangedRegion().isEmpty());
+    canvas.MoveTo(60, 70);
+    canvas.LineTo(70, 70); // across two tiles
+    EXPECT_EQ(canvas.takeChangedRegion(), QRegion(0, 64, 128, 64));
+}
+
+TEST_F(RasterCanvasChanges, ClearingRepaintsOnlyTheOldInkAndTheNewFrame)
+{
+    canvas.Rectangle(0, 0, 200, 130);
+    // The frame runs through every tile but the two in the middle.
+    QRegion frame = QRegion(0, 0, 200, 130).subtracted(QRegion(64, 64, 128, 64));
+    EXPECT_EQ(canvas.takeChangedRegion(), frame);
+    canvas.MoveTo(70, 70);
+    canvas.LineTo(80, 80);
+    canvas.takeChangedRegion();
+    canvas.Rectangle(0, 0, 200, 130);
+    EXPECT_EQ(canvas.takeChangedRegion(), frame.united(QRegion(64, 64, 64, 64)));
+    EXPECT_EQ(canvas.pixel(75, 75), background);
+    EXPECT_EQ(canvas.pixel(0, 70), black);
+}
+
+TEST_F(RasterCanvasChanges, ShrinkingForgetsWhatIsOutsideSoGrowingShowsItBlank)
+{
+    canvas.MoveTo(0, 100);
+    canvas.LineTo(199, 100);
+    canvas.resize(QSize(100, 130));
+    canvas.resize(QSize(200, 130));
+    EXPECT_EQ(canvas.pixel(99, 100), black);
+    EXPECT_EQ(canvas.pixel(100, 100), background);
+    EXPECT_EQ(canvas.pixel(150, 100), background);
+}
+
+// An area far beyond any screen: what is drawn costs memory in proportion to
+// the drawing, never to the area.
+TEST(RasterCanvasHuge, DrawingOnTheLargestAreaKeepsOnlyTheInk)
+{
+    constexpr int side = 32767;
+    RasterCanvas canvas;
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(side, side));
+    for (int click = 0; click < 2; ++click) {
+        canvas.Rectangle(0, 0, side, side);
+        canvas.MoveTo(100, 100);
+        canvas.LineTo(30000, 20000);
+    }
+    // The frame's tiles along four edges and the line's: a few thousand tiles.
+    constexpr std::size_t tileBytes = 64 * 64 * 4;
+    EXPECT_LE(canvas.pixelBytes(), (4 * 512 + 2 * 512) * tileBytes);
+    EXPECT_EQ(canvas.pixel(0, 16000), black);
+    EXPECT_EQ(canvas.pixel(side - 1, side - 1), black);
+    EXPECT_EQ(canvas.pixel(16000, 16000), background);
+    EXPECT_EQ(canvas.pixel(100, 100), black);
+    EXPECT_EQ(canvas.pixel(15050, 10050), black);
+    // Growing by one pixel copies nothing.
+    canvas.resize(QSize(side, side + 1));
+    EXPECT_EQ(canvas.pixel(0, side), background);
+    EXPECT_EQ(canvas.pixel(0, side - 1), black);
 }
 
 } // namespace
