@@ -1,6 +1,7 @@
 // Start-up: the locale's separators, the application, the main window, the
 // event loop.
 #include "tapplication.h"
+#include "startup_messages.h"
 #include "tform1.h"
 
 #include "plot/format_settings.h"
@@ -10,7 +11,9 @@ int main(int argc, char *argv[])
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 
+    holdStartupMessages(argv[0]);
     TApplication application(argc, argv);
+    releaseStartupMessages();
     TForm1 form;
     Form1 = &form;
     form.show();

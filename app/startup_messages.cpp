@@ -1,0 +1,81 @@
+#include "startup_messages.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+QStringList heldMessages;
+const char *program = "spline";
+bool waylandTried = false;
+
+QByteArray quotedVariable(const char *name)
+{
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QByteArray("(") + name + " is not set)" : '"' + value + '"';
+}
+
+[[noreturn]] void sayNoDisplayAndExit()
+{
+    // A platform asked for by name but not installed is a different fault.
+    for (const QString &message : std::as_const(heldMessages)) {
+        if (message.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+            const QString reason = message.mid(message.indexOf(QLatin1String(": ")) + 2);
+            std::fprintf(stderr, "%s: %s\n", program, reason.toLocal8Bit().constData());
+            std::fflush(stderr);
+            std::_Exit(1);
+        }
+    }
+    const QByteArray display = waylandTried ? "Wayland display " + quotedVariable("WAYLAND_DISPLAY")
+                                            : "display " + quotedVariable("DISPLAY");
+    std::fprintf(stderr, "%s: needs a graphical session; could not open %s\n", program, display.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+void handleStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const char *category = context.category ? context.category : "";
+    if (std::strncmp(category, "qt.qpa.wayland", 14) == 0)
+        waylandTried = true;
+    if (type == QtFatalMsg && message.contains(QLatin1String("platform plugin")))
+        sayNoDisplayAndExit();
+    if (type == QtFatalMsg || std::strncmp(category, "qt.qpa.", 7) != 0) {
+        previousHandler(type, context, message);
+        return;
+    }
+    heldMessages.append(QString::fromUtf8(category) + QLatin1String(": ") + message);
+}
+
+void printToStderr(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+}
+
+} // namespace
+
+void holdStartupMessages(const char *programName)
+{
+    if (programName && *programName) {
+        const char *slash = std::strrchr(programName, '/');
+        program = slash ? slash + 1 : programName;
+    }
+    previousHandler = qInstallMessageHandler(handleStartupMessage);
+    if (!previousHandler)
+        previousHandler = printToStderr;
+}
+
+void releaseStartupMessages()
+{
+    qInstallMessageHandler(previousHandler == printToStderr ? nullptr : previousHandler);
+    for (const QString &message : std::as_const(heldMessages))
+        std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    heldMessages.clear();
+}
