@@ -1,5 +1,8 @@
 #include "error_dialog.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
@@ -29,6 +32,16 @@ public:
     }
 
 protected:
+    // Copy takes the whole message, as message boxes do on Windows.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(detailedText().isEmpty() ? text() : detailedText());
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+
     void showEvent(QShowEvent *event) override
     {
         // Qt gives the box its size here, before the window is mapped.

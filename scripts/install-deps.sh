@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
           googletest libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--test" ]]; then
-    packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick
+    packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
                fonts-dejavu-core locales)
 fi
 

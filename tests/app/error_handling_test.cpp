@@ -10,6 +10,8 @@
 
 #include "plot/errors.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
@@ -128,14 +130,18 @@ private slots:
         QFETCH(QString, count);
         QFETCH(QString, text);
         SeenDialog seen;
+        QString copied;
         whenMessageBoxShows([&](QMessageBox &box) {
             seen = look(box);
+            QTest::keySequence(&box, QKeySequence::Copy);
+            copied = QGuiApplication::clipboard()->text();
             box.button(QMessageBox::Ok)->click();
         });
         form->Edit2->setText(count);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, text + " is an invalid integer." + choices);
         QVERIFY(seen.details.isEmpty());
+        QCOMPARE(copied, seen.text);
     }
 
     // A new icon for every box leaves new pixmaps in Qt's global cache each

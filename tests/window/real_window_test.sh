@@ -49,6 +49,48 @@ done
 drawn=$(convert "$shot" -crop "753x502+$((client_x + 1))+$((client_y + 1))" +repage -format '%@' info:)
 [[ "$drawn" == "184x33+207+257" ]] || fail "drawing inside the frame spans $drawn"
 
+# Puts the bytes on the standard input on the clipboard and pastes them into a field.
+paste_bytes() {
+    local field_x=$1 field_y=$2
+    xclip -selection clipboard -loops 1 -i
+    click_at "$field_x" "$field_y"
+    xdotool key --clearmodifiers ctrl+a ctrl+v
+}
+error_dialog() {
+    wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog titled spline"
+    xdotool search --onlyvisible --name '^spline$' | head -n 1
+}
+dialog_gone() {
+    ! xdotool search --onlyvisible --name '^spline$'
+}
+
+echo "- a pasted token of 32,767 characters: the dialog fits the screen, OK goes on"
+type_into "${count_field[@]}" "1"
+{ for ((i = 0; i < 10922; i++)); do printf 'ab-'; done; printf 'a'; } | paste_bytes "${coordinates_field[@]}"
+click_at "${spline_button[@]}"
+dialog=$(error_dialog)
+read -r screen_width screen_height < <(xdotool getdisplaygeometry)
+read -r dialog_x dialog_y dialog_width dialog_height < <(client_geometry "$dialog")
+((dialog_x >= 0 && dialog_y >= 0 && dialog_x + dialog_width <= screen_width && dialog_y + dialog_height <= screen_height)) ||
+    fail "the dialog ($dialog_width x $dialog_height at $dialog_x,$dialog_y) leaves the screen"
+# OK and Cancel share the bottom row: both are on the screen when the whole dialog is.
+xdotool windowfocus --sync "$dialog" key Return
+wait_until 10 dialog_gone || fail "OK did not close the dialog"
+kill -0 "$app_pid" || fail "the program ended after OK"
+
+echo "- a NUL in the count: the dialog quotes all of it"
+printf '12\0x' | paste_bytes "${count_field[@]}"
+click_at "${spline_button[@]}"
+dialog=$(error_dialog)
+# Ctrl+C copies a message box's text; read it back from the clipboard.
+xdotool windowfocus --sync "$dialog" key ctrl+c
+copied_quote() {
+    xclip -selection clipboard -o | od -An -c | tr -s ' ' | grep -qF '" 1 2 \0 x " i s'
+}
+wait_until 5 copied_quote || fail "the dialog's text is $(xclip -selection clipboard -o | od -An -c | head -n 3)"
+xdotool windowfocus --sync "$dialog" key Return
+wait_until 10 dialog_gone || fail "OK did not close the dialog"
+
 echo "- an empty count brings up the error dialog; Esc ends the program with code 0"
 type_into "${count_field[@]}" ""
 click_at "${spline_button[@]}"
@@ -64,4 +106,12 @@ wmctrl -c Form1
 wait_for_exit 10
 ((app_exit_code == 0)) || fail "exit code $app_exit_code after closing the window"
 
-echo "real window: 5 passed, 0 failed"
+echo "- with no display the program says so in one line and exits with code 1"
+no_display_exit=0
+env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>"$x_session_dir/no-display.log" || no_display_exit=$?
+((no_display_exit == 1)) || fail "exit code $no_display_exit without a display"
+[[ "$(wc -l <"$x_session_dir/no-display.log")" == 1 &&
+    "$(cat "$x_session_dir/no-display.log")" == *": needs a graphical session; could not open display (DISPLAY is not set)" ]] ||
+    fail "without a display it said: $(cat "$x_session_dir/no-display.log")"
+
+echo "real window: 8 passed, 0 failed"
