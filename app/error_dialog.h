@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The standard error dialog: what it says, and asking the user whether to go on.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The error's message as the dialog shows it: the user's own text inside it
 // marked, so that it can be set apart from the program's sentence (as a
 // bidirectional isolate) or shortened when the whole would not fit a screen.

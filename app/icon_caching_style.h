@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The application's style, with the icons of message boxes and their buttons
 // made once. Qt's styles make a new icon for every box, and each new icon
 // leaves its own pixmaps in the global pixmap cache, so every error dialog

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Start-up: the locale's separators, the application, the main window, the
 // event loop.
 #include "tapplication.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The plotter's canvas on a picture of its own: brush-filled, pen-framed
 // rectangles and one-pixel black lines that leave out their end pixel,
 // clipped to the picture.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The pixels of a one-pixel line between two integer points, clipped to a
 // rectangle before any pixel is visited, so a line that runs far outside the
 // picture costs no more than its visible part.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Start-up without a graphical session. Qt would abort with a core dump and
 // advice to reinstall; the program says in one line that it needs a display
 // and which one it could not open, and exits with code 1.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The application object: the toolkit's application plus the standard
 // handling of an error that escapes an event handler.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The main window: the drawing area, the two input fields with their
 // captions, and the SPLINE button that runs the plot command. Its methods
 // hand the fields' texts and the drawing area to the plotter.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The drawing area. It keeps its picture in an image, so the picture survives
 // being covered, exposed and resized, and offers that image to the plotter as
 // its canvas.

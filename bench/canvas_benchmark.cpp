@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // A click with a full table of points drawn onto the window's picture,
 // beside the cheapest thing a click must do anyway: fill that picture once.
 #include "raster_canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Memory across many error dialogs: alternating good and bad clicks on the
 // real window, OK on every dialog, with the resident size and the live heap
 // printed after 100 dialogs and at the end. Further dialogs must not grow

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The plot command with a full table of points on a canvas that does nothing,
 // and the two conversions on typical and long texts.
 #include "plot/format_settings.h"

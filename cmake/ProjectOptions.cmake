@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Compile settings shared by every target, carried by interface libraries so
 # that nothing is set globally.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Drives the conversions and the whole plot command with arbitrary texts. The
 // input's first line is the count, the rest the coordinates; its first byte
 // also picks the separators. Only the plotter's own errors may leave a call,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // One segment of the uniform cubic B-spline: coefficients and tracing. The
 // arithmetic keeps the grouping below exactly, so that every rounded pixel is
 // reproducible.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The drawing surface the plotter paints on: a brush colour, filled and framed
 // rectangles, and pen moves and lines on 32-bit pixel coordinates. The window
 // implements it on its picture; tests and benchmarks implement it to record or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The errors the plotter raises. Each carries the sentence shown to the user,
 // kept with its length: the sentence may quote the user's text, which can hold
 // any byte, NUL included, so what() (a C string) is not the way to read it.

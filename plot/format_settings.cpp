@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Reading the locale's separators with POSIX newlocale for the numeric
 // category alone: a named std::locale would load all twelve categories,
 // several times the work, and this runs on every start.

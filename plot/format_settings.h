@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The two number separators of the user's locale, read once at start-up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The grammars are checked here byte by byte; std::from_chars then turns the
 // checked digits into a value. from_chars alone is too lenient (it takes "inf"
 // and "nan", and stops early at "1e" or "1.2.3" without an error), and it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Text to number, by the rules of the point list: whole numbers with optional
 // base prefixes, and decimal floating-point numbers under the locale's
 // separators.

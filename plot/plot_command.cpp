@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The plot command: clear, read, draw.
 #include "plot/unit1.h"
 

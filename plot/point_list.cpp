@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Point list input: the count and the coordinate scanner.
 #include "plot/unit1.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The spline plotter.
 //
 // The plot command Button1Click clears the drawing area, then getCoords turns

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Installs from Debian's packages what building and running the program need;
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, clang's fuzzing runtime and a German

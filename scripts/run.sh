@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Builds the program and starts it on the current desktop.
 set -euo pipefail
 cd "$(dirname "$0")/.."

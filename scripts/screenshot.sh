@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Makes docs/screenshot.png: the window after the worked example, in a private
 # X session with a window manager, frame and title bar included.
 #   scripts/screenshot.sh [PROGRAM]

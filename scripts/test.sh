@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Builds everything warning-free and runs every test: once as built, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, then the fuzzer for a
 # bounded time. Benchmarks are built, not run.

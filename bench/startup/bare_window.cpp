@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a plain Qt window with the same controls at the
 // same places, and nothing behind them.
 #include <QApplication>

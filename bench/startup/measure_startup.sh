@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Start-up of the program against a bare Qt window with the same controls:
 # time to the first painted frame and peak memory, medians of many
 # interleaved runs under one Xvfb.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Times programs from their start to the first painted frame of their window
 // titled "Form1", and reads their peak memory, over many interleaved runs in
 // one X connection (which also keeps the X server from resetting between

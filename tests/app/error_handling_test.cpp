@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The standard error dialog: its text, icon, title and buttons, and what OK,
 // Cancel, Esc, the close box and a second error do to the running program.
 #include "error_dialog.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // How the error's message reaches the dialog: every byte decoded with the
 // quote's place kept, the quote isolated only where its characters could
 // reorder the sentence, and shortened without breaking a character.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The main window: its layout, the picture a click leaves, and the picture
 // and anchors under resizes and exposes.
 #include "tform1.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The image canvas: clipped lines that leave out their end pixel, filled and
 // framed rectangles with exclusive far bounds, and the brush colours.
 #include "raster_canvas.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Coefficients and tracing of one B-spline segment, and the rounding of curve
 // points onto canvas coordinates.
 #include "plot/errors.h"

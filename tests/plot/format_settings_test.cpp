@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Reading the separators from the locale that the environment names.
 #include "plot/format_settings.h"
 

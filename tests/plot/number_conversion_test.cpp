@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Whole-number and floating-point conversion: accepted forms, refused forms
 // with their messages, the locale separators and the range limits.
 #include "plot/errors.h"

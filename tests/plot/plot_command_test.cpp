@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The plot command end to end on a recording canvas: clearing, reading and
 // drawing every segment, and what stays when an input fails.
 #include "plot/errors.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Reading the count and the coordinate text into the point table.
 #include "plot/errors.h"
 #include "plot/unit1.h"

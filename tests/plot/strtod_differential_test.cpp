@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The floating-point conversion against the C library's strtod in the "C"
 // locale, over many generated texts of the accepted grammar: the two must
 // agree bit for bit, and strtod's overflow must be ours.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Answering modal dialogs from inside a test: waits for the next message box
 // to come up, then hands it to the test's action while its event loop runs.
 #pragma once

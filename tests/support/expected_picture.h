@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // The picture a click should leave: the calls the plotter makes, replayed
 // onto a plain image through the reference line, so the window's picture can
 // be compared pixel for pixel.

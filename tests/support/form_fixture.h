@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // A Qt Test object whose every test starts with a new main window on screen
 // and ends with it gone.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Puts the plotter's module state back as the program starts with it, so that
 // each test sees only what it sets itself.
 #pragma once

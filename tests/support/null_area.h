@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // A drawing area whose canvas discards every call, for measuring and fuzzing
 // the plotter without a picture.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // Qt Test's main for the window tests: the program's own application object,
 // so that errors reach its standard handler as they do in the program.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // A canvas and drawing area that remember every call, for comparing the
 // plotter's output call for call.
 #pragma once

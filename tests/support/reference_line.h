@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
 // A slow, obviously right account of the pixels a clipped line should set:
 // walk every visible column (or row) of the longer axis, find the step it
 // belongs to, and round the other coordinate there. Its cost is the picture's

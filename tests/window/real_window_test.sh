@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # The program in a real window, used as a person would: type the worked
 # example, press SPLINE and find the curve on the screen; press it with no
 # count, meet the error dialog and leave with Esc; close the window through

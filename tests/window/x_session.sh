@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
 # Helpers for driving the program in a real X session: a private Xvfb with a
 # light window manager, the program started and waited for, clicks and typing
 # as a person would do them, and pixels read off screenshots. Source it; every
