@@ -3,6 +3,7 @@
 // Start-up: the locale's separators, the application, the main window, the
 // event loop.
 #include "tapplication.h"
+#include "informational_options.h"
 #include "startup_messages.h"
 #include "tform1.h"
 
@@ -10,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    if (const auto exitCode = answerInformationalOption(argc, argv))
+        return *exitCode;
+
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 
