@@ -5,6 +5,7 @@
 #include "tapplication.h"
 #include "informational_options.h"
 #include "startup_messages.h"
+#include "termination_signals.h"
 #include "tform1.h"
 
 #include "plot/format_settings.h"
@@ -22,6 +23,7 @@ int main(int argc, char *argv[])
     releaseStartupMessages();
     TForm1 form;
     Form1 = &form;
+    closeOnTerminationSignals(&form);
     form.show();
     const int exitCode = application.exec();
     Form1 = nullptr;

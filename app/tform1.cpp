@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
+#include "screen_fit.h"
 #include "tapplication.h"
 
 #include "plot/unit1.h"
 
 #include <QResizeEvent>
+#include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 #include <string>
@@ -26,7 +29,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
     // The layout gives the client area's place on the screen, frame excluded.
-    setGeometry(335, 129, 755, 680);
+    setGeometry(QRect(designedPlace_, QSize(755, 680)));
 
     const QRect box = PaintBox1->geometry();
     paintBoxAnchors_ = QMargins(box.left(), box.top(), width() - (box.left() + box.width()),
@@ -66,6 +69,43 @@ void TForm1::setCoefficients(std::int32_t i)
 void TForm1::drawSpline()
 {
     Unit1::drawSpline(PaintBox1->Canvas());
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    fitOnScreen();
+}
+
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    fitOnScreen();
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    // The window manager activates a window it has framed.
+    if (event->type() == QEvent::ActivationChange)
+        fitOnScreen();
+}
+
+void TForm1::fitOnScreen()
+{
+    if (placedWithFrame_ || !isVisible() || !windowHandle() || !screen())
+        return;
+    const QMargins frame = windowHandle()->frameMargins();
+    // While the window manager reparents the window, Qt can work out
+    // negative margins from a passing geometry: not the frame yet.
+    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
+        return;
+    placedWithFrame_ = !frame.isNull();
+    // From the designed place: while the window manager frames the window,
+    // Qt can report a passing position.
+    const QPoint place = clientPositionToFit(QRect(designedPlace_, size()), frame, screen()->availableGeometry());
+    if (place != geometry().topLeft())
+        move(place - QPoint(frame.left(), frame.top()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

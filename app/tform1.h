@@ -34,8 +34,19 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // On a screen too small for the window at its place, moves it up and
+    // left just enough; done again until the window manager has told its
+    // frame, then never, so that it never fights the user's own moves.
+    void fitOnScreen();
+    bool placedWithFrame_ = false;
+    // Where the layout puts the client area on the screen.
+    QPoint designedPlace_{335, 129};
+
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
 };

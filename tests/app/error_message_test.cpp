@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -44,6 +45,7 @@ struct IsolateCase {
     const char *name;
     QString quote;
     QString shown;
+    friend void PrintTo(const IsolateCase &c, std::ostream *out) { *out << c.name; }
 };
 
 class DisplayText : public testing::TestWithParam<IsolateCase> {};

@@ -39,11 +39,12 @@ wait_until() {
     done
 }
 
-# Starts Xvfb on a free display, and openbox unless told "bare".
+# Starts Xvfb on a free display, and openbox unless told "bare". The screen
+# is 1280 x 1024 unless X_SESSION_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
 x_session_start() {
     trap x_session_end EXIT
     x_session_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
     x_session_pids+=($!)
     wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$x_session_dir/display")"
