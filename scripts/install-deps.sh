@@ -3,15 +3,17 @@
 # SPDX-License-Identifier: MIT
 # Installs from Debian's packages what building and running the program need;
 # with --test, also what the tests need (a virtual X server, input and
-# screenshot tools, a window manager, clang's fuzzing runtime and a German
-# locale for the separator tests). Installs only what is missing.
+# screenshot tools, a window manager, a headless Wayland compositor, clang's
+# fuzzing runtime, the packaging validators and a German locale for the
+# separator tests). Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
           googletest libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
-               fonts-dejavu-core locales)
+               fonts-dejavu-core locales weston qt6-wayland
+               reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian)
 fi
 
 as_root=()
@@ -25,12 +27,23 @@ for package in "${packages[@]}"; do
         missing+=("$package")
     fi
 done
+# Quiet unless it fails: then everything apt said is shown.
+quietly() {
+    local log
+    log=$(mktemp)
+    if ! "$@" >"$log" 2>&1; then
+        cat "$log" >&2
+        rm -f "$log"
+        return 1
+    fi
+    rm -f "$log"
+}
 if ((${#missing[@]})); then
-    echo "Installing: ${missing[*]}"
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    echo "Installing ${#missing[@]} packages from Debian: ${missing[*]}"
+    quietly "${as_root[@]}" apt-get update
+    quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
 if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+    quietly "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
 fi

@@ -28,6 +28,9 @@ weston_pid=$!
 wait_until 10 test -S "$runtime/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$runtime/weston.log")"
 
 echo "- the window maps and paints under Wayland"
+# Under the sanitizers: whole stacks, so that the leak suppressions for Qt's
+# Wayland platform can see its frames.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
 QT_QPA_PLATFORM=wayland "$program" >"$runtime/program.log" 2>&1 &
 app_pid=$!
 # The window's background, most of its 755 x 680 client area at rest.
@@ -46,7 +49,7 @@ kill -0 "$app_pid" || fail "the program ended: $(cat "$runtime/program.log")"
 echo "- the end of the session closes the window with exit code 0"
 kill -TERM "$app_pid"
 wait_for_exit 10
-((app_exit_code == 0)) || fail "exit code $app_exit_code after SIGTERM"
+((app_exit_code == 0)) || fail "exit code $app_exit_code after SIGTERM: $(cat "$runtime/program.log")"
 app_pid=""
 
 echo "wayland window: 2 passed, 0 failed"
