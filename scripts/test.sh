@@ -39,7 +39,7 @@ run_ctest() {
     shift 2
     echo "== $stage"
     "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" >"$logs/ctest.log" 2>&1
-    grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$|^ *Start +[0-9]+: |^Test project |^$' "$logs/ctest.log"
+    grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$|^ *Start +[0-9]+: |^Test project |^Internal ctest changing into directory|^$' "$logs/ctest.log"
     local total failures skips
     total=$(sed -nE 's/.* tests failed out of ([0-9]+)$/\1/p' "$logs/ctest.log" | tail -n 1)
     failures=$(sed -nE 's/.*, ([0-9]+) tests failed out of [0-9]+$/\1/p' "$logs/ctest.log" | tail -n 1)
