@@ -11,8 +11,8 @@ if(SPLINE_WERROR)
     target_compile_options(spline_options INTERFACE -Werror)
 endif()
 
-# The hardening Debian builds its packages with, for the optimised builds.
-if(NOT SPLINE_SANITIZE)
+# The hardening Debian builds its packages with, for the optimised ELF builds.
+if(NOT SPLINE_SANITIZE AND NOT WIN32)
     target_compile_definitions(spline_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:_FORTIFY_SOURCE=2>)
     target_link_options(spline_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:LINKER:-z,relro,-z,now>)
 endif()

@@ -3,6 +3,8 @@
 // The two number separators of the user's locale, read once at start-up.
 #pragma once
 
+#include <string_view>
+
 namespace Unit1 {
 
 struct TFormatSettings {
@@ -15,10 +17,21 @@ struct TFormatSettings {
 extern TFormatSettings DefaultFormatSettings;
 
 // The first byte of the decimal point and of the thousands separator of the
-// user's default locale (as named by the environment); "." and "," where the
+// user's default locale; "." and "," where the
 // locale cannot be had or a setting is empty. Reads no process-wide locale
 // state, so it gives the same answer before and after the toolkit calls
 // setlocale.
+//
+// One implementation per platform, each in its own file: POSIX reads the
+// locale the environment names, Windows the user's default locale. A macOS
+// one must read the user's preferred locale from the system
+// (CFLocaleCopyCurrent and its decimal and grouping separators), because a
+// program started from the desktop gets no LANG or LC_* through its
+// environment there.
 TFormatSettings readLocaleFormatSettings();
+
+// The settings for these separator texts: the first byte of each, with "."
+// and "," where a text is empty.
+TFormatSettings separatorsFrom(std::string_view decimal, std::string_view thousands);
 
 } // namespace Unit1

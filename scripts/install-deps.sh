@@ -4,8 +4,8 @@
 # Installs from Debian's packages what building and running the program need;
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, clang's
-# fuzzing runtime, the packaging validators and a German locale for the
-# separator tests). Installs only what is missing.
+# fuzzing runtime, the packaging validators, mingw-w64 and Wine for the
+# plotter's Windows build, and a German locale for the separator tests). Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
@@ -13,7 +13,8 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx1
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
                fonts-dejavu-core locales weston qt6-wayland
-               reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian)
+               reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
+               mingw-w64 wine64)
 fi
 
 as_root=()

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds everything warning-free and runs every test: once as built, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a
-# bounded time, then the release build as a Debian package (licences,
-# metainfo, man page, lintian, the unpacked binary in a real window).
+# bounded time, the plotter cross-built for Windows under Wine in three
+# locales, then the release build as a Debian package (licences, metainfo,
+# man page, lintian, the unpacked binary in a real window).
 # Benchmarks are built, not run. Ends with one line for all the stages,
 # "N passed, N failed[, N skipped]", and fails if anything failed.
 set -uo pipefail
@@ -88,6 +89,35 @@ if build_step "fuzzer" env CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE
         -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}" &&
     build_step "fuzzer" cmake --build build/fuzz -j "$jobs"; then
     run_ctest "fuzzer" build/fuzz
+fi
+
+# The plotter and its tests cross-built for Windows, run under Wine in a
+# private prefix per run: the default locale, a German one, and a German one
+# whose separators the user emptied (the fallbacks).
+wine_run() {
+    local stage=$1 prefix=$2 lang=$3 expected=$4
+    shift 4
+    export WINEPREFIX="$PWD/build/windows/wine-$prefix" WINEDEBUG=-all
+    if (($#)); then
+        LANG=$lang "$@" >/dev/null 2>&1 || { echo "$stage: Wine could not set up its prefix"; failed=$((failed + 1)); }
+    fi
+    run_ctest "$stage" build/windows env LANG="$lang" SPLINE_EXPECTED_SEPARATORS="$expected"
+    /usr/lib/wine/wineserver64 -k 2>/dev/null
+    unset WINEPREFIX WINEDEBUG
+}
+empty_separators() {
+    local setting
+    for setting in sDecimal sThousand; do
+        /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\International' /v "$setting" /t REG_SZ /d '' /f || return 1
+    done
+}
+if build_step "Windows" cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINE_BUILD_APP=OFF -DSPLINE_BUILD_BENCHMARKS=OFF \
+        -DSPLINE_GTEST_FROM_SOURCE=ON "${strict[@]}" &&
+    build_step "Windows" cmake --build build/windows -j "$jobs"; then
+    wine_run "Windows core under Wine, default locale" default C.UTF-8 ".,"
+    wine_run "Windows core under Wine, German locale" german de_DE.UTF-8 ",."
+    wine_run "Windows core under Wine, separators emptied" emptied de_DE.UTF-8 ".," empty_separators
 fi
 
 if build_step "package" cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DSPLINE_BUILD_TESTS=OFF \

@@ -1,81 +1,41 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// Reading the separators from the locale that the environment names.
+
+// The rule every platform's reading follows: the first byte of each
+// separator's UTF-8 text, "." and "," where the locale gives none.
 #include "plot/format_settings.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <cstdlib>
-#include <locale>
-#include <optional>
-#include <stdexcept>
+#include <ostream>
 #include <string>
 
 namespace {
 
-// Names a locale through LC_ALL for one test, then puts the old value back.
-class LocaleEnvironment : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        if (const char *old = std::getenv("LC_ALL"))
-            saved_ = old;
-    }
-    void TearDown() override
-    {
-        if (saved_)
-            setenv("LC_ALL", saved_->c_str(), 1);
-        else
-            unsetenv("LC_ALL");
-    }
-    static bool available(const char *name)
-    {
-        try {
-            std::locale{name};
-            return true;
-        } catch (const std::runtime_error &) {
-            return false;
-        }
-    }
-
-private:
-    std::optional<std::string> saved_;
+struct SeparatorCase {
+    const char *name;
+    std::string decimal, thousands;
+    char expectedDecimal, expectedThousands;
+    friend void PrintTo(const SeparatorCase &c, std::ostream *out) { *out << c.name; }
 };
 
-TEST_F(LocaleEnvironment, TheCLocaleGivesPointAndComma)
+class SeparatorsFrom : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(SeparatorsFrom, TakesTheFirstByteOrTheFallback)
 {
-    setenv("LC_ALL", "C", 1);
-    const Unit1::TFormatSettings settings = Unit1::readLocaleFormatSettings();
-    EXPECT_EQ(settings.DecimalSeparator, '.');
-    EXPECT_EQ(settings.ThousandSeparator, ',');
+    const SeparatorCase &c = GetParam();
+    const Unit1::TFormatSettings settings = Unit1::separatorsFrom(c.decimal, c.thousands);
+    EXPECT_EQ(settings.DecimalSeparator, c.expectedDecimal);
+    EXPECT_EQ(settings.ThousandSeparator, c.expectedThousands);
 }
 
-TEST_F(LocaleEnvironment, AnUnknownLocaleFallsBackToPointAndComma)
-{
-    setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-    const Unit1::TFormatSettings settings = Unit1::readLocaleFormatSettings();
-    EXPECT_EQ(settings.DecimalSeparator, '.');
-    EXPECT_EQ(settings.ThousandSeparator, ',');
-}
-
-TEST_F(LocaleEnvironment, AGermanLocaleGivesCommaAndPoint)
-{
-    if (!available("de_DE.UTF-8"))
-        GTEST_SKIP() << "de_DE.UTF-8 is not generated on this machine";
-    setenv("LC_ALL", "de_DE.UTF-8", 1);
-    const Unit1::TFormatSettings settings = Unit1::readLocaleFormatSettings();
-    EXPECT_EQ(settings.DecimalSeparator, ',');
-    EXPECT_EQ(settings.ThousandSeparator, '.');
-}
-
-TEST_F(LocaleEnvironment, ReadingDoesNotTouchTheProcessLocale)
-{
-    const std::string before = std::setlocale(LC_ALL, nullptr);
-    setenv("LC_ALL", "C.UTF-8", 1);
-    Unit1::readLocaleFormatSettings();
-    EXPECT_EQ(std::setlocale(LC_ALL, nullptr), before);
-    EXPECT_EQ(std::locale().name(), std::locale::classic().name());
-}
+INSTANTIATE_TEST_SUITE_P(
+    Locales, SeparatorsFrom,
+    testing::Values(SeparatorCase{"english", ".", ",", '.', ','}, SeparatorCase{"german", ",", ".", ',', '.'},
+                    SeparatorCase{"noGrouping", ".", "", '.', ','}, SeparatorCase{"nothing", "", "", '.', ','},
+                    // French groups with a no-break space: its first UTF-8 byte.
+                    SeparatorCase{"frenchNoBreakSpace", ",", "\xC2\xA0", ',', '\xC2'},
+                    SeparatorCase{"arabicDecimal", "\xD9\xAB", "\xD9\xAC", '\xD9', '\xD9'}),
+    [](const testing::TestParamInfo<SeparatorCase> &info) { return std::string(info.param.name); });
 
 } // namespace

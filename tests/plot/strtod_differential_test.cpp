@@ -19,16 +19,28 @@
 
 namespace {
 
+// The C runtime's strtod in the "C" locale, whatever the process's locale:
+// POSIX's locale_t, or the Windows runtime's _locale_t.
 class CLocale {
 public:
+#ifdef _WIN32
+    CLocale() : handle_(_create_locale(LC_ALL, "C")) {}
+    ~CLocale() { _free_locale(handle_); }
+    double strtod(const char *text) const { return _strtod_l(text, nullptr, handle_); }
+#else
     CLocale() : handle_(newlocale(LC_ALL_MASK, "C", nullptr)) {}
     ~CLocale() { freelocale(handle_); }
+    double strtod(const char *text) const { return strtod_l(text, nullptr, handle_); }
+#endif
     CLocale(const CLocale &) = delete;
     CLocale &operator=(const CLocale &) = delete;
-    locale_t get() const { return handle_; }
 
 private:
+#ifdef _WIN32
+    _locale_t handle_;
+#else
     locale_t handle_;
+#endif
 };
 
 // Texts of the grammar, weighted towards the hard cases of decimal to binary
@@ -130,7 +142,7 @@ TEST(StrToFloatDifferential, AgreesWithStrtodBitForBit)
     for (int i = 0; i < 60000; ++i) {
         const std::string text = texts.next();
         errno = 0;
-        const double expected = strtod_l(text.c_str(), nullptr, c.get());
+        const double expected = c.strtod(text.c_str());
         const bool overflow = errno == ERANGE && std::isinf(expected);
         try {
             const double value = Unit1::StrToFloat(text, Unit1::TFormatSettings{'.', ','});
