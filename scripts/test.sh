@@ -98,8 +98,11 @@ wine_run() {
     local stage=$1 prefix=$2 lang=$3 expected=$4
     shift 4
     export WINEPREFIX="$PWD/build/windows/wine-$prefix" WINEDEBUG=-all
-    if (($#)); then
-        LANG=$lang "$@" >/dev/null 2>&1 || { echo "$stage: Wine could not set up its prefix"; failed=$((failed + 1)); }
+    # The prefix made beforehand, so that making it says nothing in the tests' output.
+    if ! LANG=$lang /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 ||
+        { (($#)) && ! LANG=$lang "$@" >/dev/null 2>&1; }; then
+        echo "$stage: Wine could not set up its prefix"
+        failed=$((failed + 1))
     fi
     run_ctest "$stage" build/windows env LANG="$lang" SPLINE_EXPECTED_SEPARATORS="$expected"
     /usr/lib/wine/wineserver64 -k 2>/dev/null
