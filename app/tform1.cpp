@@ -3,10 +3,15 @@
 #include "tform1.h"
 
 #include "screen_fit.h"
+#include "tpaintbox.h"
+#include "ui_tform1.h"
 #include "tapplication.h"
 
 #include "plot/unit1.h"
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QWindow>
@@ -27,7 +32,14 @@ std::string utf8Text(const QLineEdit *edit)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
-    setupUi(this);
+    Ui::TForm1 layout;
+    layout.setupUi(this);
+    Button1 = layout.Button1;
+    Edit1 = layout.Edit1;
+    Edit2 = layout.Edit2;
+    Label1 = layout.Label1;
+    Label2 = layout.Label2;
+    PaintBox1 = layout.PaintBox1;
     // The layout gives the client area's place on the screen, frame excluded.
     setGeometry(QRect(designedPlace_, QSize(755, 680)));
 

@@ -5,26 +5,30 @@
 // hand the fields' texts and the drawing area to the plotter.
 #pragma once
 
-#include "ui_tform1.h"
-
 #include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
 
-class TForm1 : public QWidget, private Ui::TForm1 {
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TPaintBox;
+
+class TForm1 : public QWidget {
     Q_OBJECT
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The components, bound by name to the layout description.
-    using Ui::TForm1::Button1;
-    using Ui::TForm1::Edit1;
-    using Ui::TForm1::Edit2;
-    using Ui::TForm1::Label1;
-    using Ui::TForm1::Label2;
-    using Ui::TForm1::PaintBox1;
+    // The components, bound by name to the layout description (tform1.ui),
+    // owned by the form.
+    QPushButton *Button1 = nullptr;
+    QLineEdit *Edit1 = nullptr;
+    QLineEdit *Edit2 = nullptr;
+    QLabel *Label1 = nullptr;
+    QLabel *Label2 = nullptr;
+    TPaintBox *PaintBox1 = nullptr;
 
     // The plot command, run by a click on Button1.
     void Button1Click();

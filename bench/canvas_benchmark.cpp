@@ -6,6 +6,8 @@
 
 #include "plot/unit1.h"
 
+#include "support/point_texts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -20,10 +22,8 @@ constexpr int areaHeight = 504;
 // Thirty points zigzagging across the whole area.
 std::string zigzag()
 {
-    std::string text;
-    for (int p = 0; p < Unit1::maxPoints; ++p)
-        text += std::to_string(8 + 5 * p) + ", " + std::to_string(p % 2 ? 12 : 88) + ", ";
-    return text;
+    return testing_support::pointListText(
+        Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [](int p) { return p % 2 ? 12 : 88; });
 }
 
 class PictureArea : public Unit1::TDrawingArea {

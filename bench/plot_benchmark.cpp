@@ -7,6 +7,7 @@
 #include "plot/unit1.h"
 
 #include "support/null_area.h"
+#include "support/point_texts.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,10 +17,9 @@ namespace {
 
 std::string thirtyPoints()
 {
-    std::string text;
-    for (int p = 0; p < Unit1::maxPoints; ++p)
-        text += std::to_string(10 + 4 * p) + ".5, " + std::to_string(p % 2 ? 20 : 90) + ", ";
-    return text;
+    return testing_support::pointListText(
+        Unit1::maxPoints, [](int p) { return std::to_string(10 + 4 * p) + ".5"; },
+        [](int p) { return p % 2 ? 20 : 90; });
 }
 
 void BM_PlotCommand30Points(benchmark::State &state)

@@ -17,10 +17,14 @@ if(NOT SPLINE_SANITIZE AND NOT WIN32)
     target_link_options(spline_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:LINKER:-z,relro,-z,now>)
 endif()
 
+# The fuzzer finds its way through the grammars by coverage, so every
+# target of a fuzzing build is instrumented for it.
+if(SPLINE_BUILD_FUZZERS)
+    target_compile_options(spline_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
+
 if(SPLINE_SANITIZE)
     target_compile_options(spline_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(spline_options INTERFACE -fsanitize=address,undefined)
 endif()
-
-set(CMAKE_CXX_EXTENSIONS OFF)

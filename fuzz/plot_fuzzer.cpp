@@ -10,6 +10,7 @@
 #include "plot/unit1.h"
 
 #include "support/null_area.h"
+#include "support/recording_canvas.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const Unit1::EConvertError &) {
     } catch (const Unit1::EMathError &) {
     }
-    constexpr std::int64_t mostCalls = 1 + (Unit1::maxPoints - 3) * 201;
+    constexpr std::int64_t mostCalls = 1 + (Unit1::maxPoints - 3) * std::int64_t{testing_support::callsPerSegment};
     if (area.canvas.calls < 1 || area.canvas.calls > mostCalls)
         std::abort();
     if (Unit1::pointCount > Unit1::maxPoints)

@@ -14,7 +14,6 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh --test || exit 1
 
 jobs=$(nproc)
-strict=(-DSPLINE_WERROR=ON)
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 passed=0
@@ -34,12 +33,12 @@ build_step() {
     fi
 }
 
-# Runs CTest in a build folder, showing only what failed, and adds its counts.
+# Runs CTest with a test preset, showing only what failed, and adds its counts.
 run_ctest() {
     local stage=$1 dir=$2
     shift 2
     echo "== $stage"
-    "$@" ctest --test-dir "$dir" --output-on-failure -j "$jobs" >"$logs/ctest.log" 2>&1
+    "$@" ctest --preset "$dir" -j "$jobs" >"$logs/ctest.log" 2>&1
     grep -vE '^ *[0-9]+/[0-9]+ Test +#[0-9]+: .* +Passed +[0-9.]+ sec$|^ *Start +[0-9]+: |^Test project |^Internal ctest changing into directory|^$' "$logs/ctest.log"
     local total failures skips
     total=$(sed -nE 's/.* tests failed out of ([0-9]+)$/\1/p' "$logs/ctest.log" | tail -n 1)
@@ -72,24 +71,14 @@ run_script() {
     failed=$((failed + ${counts#* }))
 }
 
-if build_step "as built" cmake -S . -B build/test -DCMAKE_BUILD_TYPE=RelWithDebInfo "${strict[@]}" &&
-    build_step "as built" cmake --build build/test -j "$jobs"; then
-    run_ctest "as built" build/test
-fi
+# Configures and builds one preset (CMakePresets.json).
+build_preset() {
+    build_step "$1" cmake --preset "$2" && build_step "$1" cmake --build --preset "$2" -j "$jobs"
+}
 
-if build_step "sanitizers" cmake -S . -B build/sanitize -DCMAKE_BUILD_TYPE=Debug -DSPLINE_SANITIZE=ON \
-        -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}" &&
-    build_step "sanitizers" cmake --build build/sanitize -j "$jobs"; then
-    run_ctest "under ASan and UBSan" build/sanitize \
-        env LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
-fi
-
-if build_step "fuzzer" env CC=clang CXX=clang++ cmake -S . -B build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DSPLINE_BUILD_FUZZERS=ON -DSPLINE_SANITIZE=ON -DSPLINE_BUILD_APP=OFF -DSPLINE_BUILD_TESTS=OFF \
-        -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}" &&
-    build_step "fuzzer" cmake --build build/fuzz -j "$jobs"; then
-    run_ctest "fuzzer" build/fuzz
-fi
+build_preset "as built" test && run_ctest "as built" test
+build_preset "sanitizers" sanitize && run_ctest "under ASan and UBSan" sanitize
+build_preset "fuzzer" fuzz && run_ctest "fuzzer" fuzz
 
 # The plotter and its tests cross-built for Windows, run under Wine in a
 # private prefix per run: the default locale, a German one, and a German one
@@ -104,7 +93,7 @@ wine_run() {
         echo "$stage: Wine could not set up its prefix"
         failed=$((failed + 1))
     fi
-    run_ctest "$stage" build/windows env LANG="$lang" SPLINE_EXPECTED_SEPARATORS="$expected"
+    run_ctest "$stage" windows env LANG="$lang" SPLINE_EXPECTED_SEPARATORS="$expected"
     /usr/lib/wine/wineserver64 -k 2>/dev/null
     unset WINEPREFIX WINEDEBUG
 }
@@ -114,20 +103,13 @@ empty_separators() {
         /usr/lib/wine/wine64 reg add 'HKCU\Control Panel\International' /v "$setting" /t REG_SZ /d '' /f || return 1
     done
 }
-if build_step "Windows" cmake -S . -B build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-        -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINE_BUILD_APP=OFF -DSPLINE_BUILD_BENCHMARKS=OFF \
-        -DSPLINE_GTEST_FROM_SOURCE=ON "${strict[@]}" &&
-    build_step "Windows" cmake --build build/windows -j "$jobs"; then
+if build_preset "Windows" windows; then
     wine_run "Windows core under Wine, default locale" default C.UTF-8 ".,"
     wine_run "Windows core under Wine, German locale" german de_DE.UTF-8 ",."
     wine_run "Windows core under Wine, separators emptied" emptied de_DE.UTF-8 ".," empty_separators
 fi
 
-if build_step "package" cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DSPLINE_BUILD_TESTS=OFF \
-        -DSPLINE_BUILD_BENCHMARKS=OFF "${strict[@]}" &&
-    build_step "package" cmake --build build/package -j "$jobs"; then
-    run_script "package" tests/package/package_test.sh build/package
-fi
+build_preset "package" package && run_script "package" tests/package/package_test.sh build/package
 
 summary="$passed passed, $failed failed"
 ((skipped > 0)) && summary+=", $skipped skipped"

@@ -53,6 +53,15 @@ SeenDialog look(QMessageBox &box)
             box.isModal()};
 }
 
+// When the next dialog comes up: what it shows goes into `seen`, then OK.
+void recordTheDialogThenOk(SeenDialog &seen)
+{
+    whenMessageBoxShows([&seen](QMessageBox &box) {
+        seen = look(box);
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
 } // namespace
 
 class ErrorHandlingTest : public FormFixture {
@@ -78,10 +87,7 @@ private slots:
     void emptyCountShowsTheErrorDialogAndOkGoesOn()
     {
         SeenDialog seen;
-        whenMessageBoxShows([&](QMessageBox &box) {
-            seen = look(box);
-            box.button(QMessageBox::Ok)->click();
-        });
+        recordTheDialogThenOk(seen);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
 
         QCOMPARE(seen.title, QStringLiteral("error_handling_test"));
@@ -106,10 +112,7 @@ private slots:
     void messageQuotingTheInputIsShownAsTyped()
     {
         SeenDialog seen;
-        whenMessageBoxShows([&](QMessageBox &box) {
-            seen = look(box);
-            box.button(QMessageBox::Ok)->click();
-        });
+        recordTheDialogThenOk(seen);
         QTest::keyClicks(form->Edit2, QStringLiteral("<b>%s%n</b>"));
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, "\"<b>%s%n</b>\" is an invalid integer." + choices);
@@ -159,10 +162,7 @@ private slots:
     void anErrorOfUnknownKindIsStillReported()
     {
         SeenDialog seen;
-        whenMessageBoxShows([&](QMessageBox &box) {
-            seen = look(box);
-            box.button(QMessageBox::Ok)->click();
-        });
+        recordTheDialogThenOk(seen);
         TApplication::instance()->deliver([] { throw 42; });
         QCOMPARE(seen.text, "Unknown error." + choices);
     }

@@ -7,6 +7,9 @@
 
 #include "plot/errors.h"
 
+#include "support/table_cases.h"
+#include "support/thrown.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -28,17 +31,14 @@ TEST(ErrorMessageOf, KeepsEveryByteAndFindsTheQuoteInUtf16)
 {
     // "é" is two bytes but one UTF-16 unit; U+1D11E is four bytes, two units.
     const std::string quote = "\xC3\xA9\0\xF0\x9D\x84\x9E"s;
-    try {
-        Unit1::throwQuoting<Unit1::EConvertError>(quote, " is an invalid integer");
-    } catch (const Unit1::Exception &error) {
-        const ErrorMessage message = errorMessageOf(error);
-        EXPECT_EQ(message.text, QString::fromUtf8(error.Message().data(), qsizetype(error.Message().size())));
-        EXPECT_EQ(message.quoteStart, 1);
-        EXPECT_EQ(message.quoteLength, 4);
-        EXPECT_EQ(message.text.mid(1, 4), QString::fromUtf16(u"\u00E9\u0000\U0001D11E", 4));
-        return;
-    }
-    FAIL() << "no error";
+    const auto error =
+        testing_support::errorFrom([&] { Unit1::throwQuoting<Unit1::EConvertError>(quote, " is an invalid integer"); });
+    ASSERT_TRUE(error);
+    const ErrorMessage message = errorMessageOf(*error);
+    EXPECT_EQ(message.text, QString::fromUtf8(error->Message().data(), qsizetype(error->Message().size())));
+    EXPECT_EQ(message.quoteStart, 1);
+    EXPECT_EQ(message.quoteLength, 4);
+    EXPECT_EQ(message.text.mid(1, 4), QString::fromUtf16(u"\u00E9\u0000\U0001D11E", 4));
 }
 
 struct IsolateCase {
@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IsolateCase{"openIsolate", rli + "1", fsi + rli + "1" + pdi + pdi},
                     // A paragraph separator ends every isolate, so each paragraph gets its own.
                     IsolateCase{"paragraphs", rlo + u"1\u20292"_qs + rlo, fsi + rlo + "1" + pdi + QChar(u'\u2029') + fsi + "2" + rlo + pdi}),
-    [](const testing::TestParamInfo<IsolateCase> &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(WithShortenedQuote, KeepsHeadAndTailAroundAnEllipsis)
 {

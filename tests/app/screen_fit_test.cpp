@@ -5,6 +5,8 @@
 // fits, otherwise up and left just enough, never past the top-left corner.
 #include "screen_fit.h"
 
+#include "support/table_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -38,6 +40,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FitCase{"narrow", QRect(0, 0, 1024, 768), QPoint(268, 87)},
                     // Too small for the whole window: the title bar stays on the screen.
                     FitCase{"tiny", QRect(0, 0, 640, 480), QPoint(1, 24)}),
-    [](const testing::TestParamInfo<FitCase> &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 } // namespace

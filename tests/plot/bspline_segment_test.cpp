@@ -7,6 +7,7 @@
 
 #include "support/module_state.h"
 #include "support/recording_canvas.h"
+#include "support/segment_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ namespace {
 using namespace Unit1;
 using testing_support::CanvasCall;
 using testing_support::RecordingCanvas;
+using testing_support::callsPerSegment;
+using testing_support::traceSegment;
 
 class SegmentTest : public testing_support::ModuleStateTest {
 protected:
@@ -33,16 +36,6 @@ protected:
             ++p;
         }
         pointCount = p;
-    }
-
-    // Runs segment i as the plot command does and returns its calls.
-    std::vector<CanvasCall> traceSegment(std::int32_t i)
-    {
-        paramT = 0.0;
-        setCoefficients(i);
-        RecordingCanvas canvas;
-        drawSpline(canvas);
-        return canvas.calls;
     }
 };
 
@@ -66,7 +59,7 @@ TEST_F(SegmentTest, WorkedExampleTracesAHundredPiecesThenClosesAtItsEnd)
 {
     setPoints({{10, 10}, {40, 60}, {80, 60}, {110, 10}});
     const auto calls = traceSegment(1);
-    ASSERT_EQ(calls.size(), 201u);
+    ASSERT_EQ(calls.size(), callsPerSegment);
     EXPECT_EQ(calls[0], CanvasCall::moveTo(208, 258));
     EXPECT_EQ(calls[1], CanvasCall::lineTo(208, 258));
     EXPECT_EQ(calls[2], CanvasCall::moveTo(208, 258));
@@ -93,7 +86,7 @@ TEST_F(SegmentTest, HalfwayThroughTheSegmentIsTheExactMidpoint)
 {
     setPoints({{10, 10}, {40, 60}, {80, 60}, {110, 10}});
     const auto calls = traceSegment(1);
-    // Sample 50 (t = 0.5) ends piece 50, the 101st call.
+    // Sample 50 (t = 0.5) ends piece 50: call 101 (counting from 0).
     EXPECT_EQ(calls[101], CanvasCall::lineTo(300, 290)); // exactly (300, 289.58...)
 }
 
@@ -101,7 +94,7 @@ TEST_F(SegmentTest, EqualPointsGiveZeroLengthPieces)
 {
     setPoints({{20, 20}, {20, 20}, {20, 20}, {20, 20}});
     const auto calls = traceSegment(1);
-    ASSERT_EQ(calls.size(), 201u);
+    ASSERT_EQ(calls.size(), callsPerSegment);
     for (std::size_t k = 0; k < calls.size(); ++k) {
         EXPECT_EQ(calls[k].x1, 100) << k;
         EXPECT_EQ(calls[k].y1, 100) << k;

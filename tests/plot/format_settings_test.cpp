@@ -5,6 +5,8 @@
 // separator's UTF-8 text, "." and "," where the locale gives none.
 #include "plot/format_settings.h"
 
+#include "support/table_cases.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -36,6 +38,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // French groups with a no-break space: its first UTF-8 byte.
                     SeparatorCase{"frenchNoBreakSpace", ",", "\xC2\xA0", ',', '\xC2'},
                     SeparatorCase{"arabicDecimal", "\xD9\xAB", "\xD9\xAC", '\xD9', '\xD9'}),
-    [](const testing::TestParamInfo<SeparatorCase> &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 } // namespace

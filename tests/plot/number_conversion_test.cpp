@@ -5,6 +5,9 @@
 #include "plot/errors.h"
 #include "plot/number_conversion.h"
 
+#include "support/table_cases.h"
+#include "support/thrown.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -18,21 +21,11 @@
 namespace {
 
 using Unit1::EConvertError;
+using testing_support::messageOf;
 using Unit1::EOverflow;
 using Unit1::StrToFloat;
 using Unit1::StrToInt;
 using Unit1::TFormatSettings;
-
-template <typename Convert>
-std::string convertErrorMessage(Convert &&convert)
-{
-    try {
-        convert();
-    } catch (const EConvertError &error) {
-        return error.Message();
-    }
-    return "<no EConvertError>";
-}
 
 struct IntCase {
     const char *name;
@@ -71,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntAccepts,
         IntCase{"smallest", "-2147483648", std::numeric_limits<std::int32_t>::min()},
         IntCase{"largestHex", "$7FFFFFFF", 2147483647},
         IntCase{"smallestHex", "-$80000000", std::numeric_limits<std::int32_t>::min()}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct RejectCase {
     const char *name;
@@ -84,7 +77,7 @@ class StrToIntRejects : public ::testing::TestWithParam<RejectCase> {};
 TEST_P(StrToIntRejects, WithTheUntouchedText)
 {
     const std::string &text = GetParam().text;
-    EXPECT_EQ(convertErrorMessage([&] { StrToInt(text); }), "\"" + text + "\" is an invalid integer");
+    EXPECT_EQ(messageOf([&] { StrToInt(text); }), "\"" + text + "\" is an invalid integer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRejects,
@@ -114,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToIntRejects,
         RejectCase{"hexBeyond32Bits", "$80000000"},
         RejectCase{"wrapsTo64Bits", "18446744073709551617"},
         RejectCase{"hugeDigitRun", std::string(400, '9')}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 struct FloatCase {
     const char *name;
@@ -155,14 +148,14 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToFloatAccepts,
         FloatCase{"zeroWithHugeExponent", "0e99999999999999999999", 0.0},
         FloatCase{"smallMantissaLargeExponent", "0.000001e310", 1e304},
         FloatCase{"correctlyRoundedHalfway", "9007199254740993", 9007199254740992.0}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class StrToFloatRejects : public ::testing::TestWithParam<RejectCase> {};
 
 TEST_P(StrToFloatRejects, WithTheUntrimmedText)
 {
     const std::string &text = GetParam().text;
-    EXPECT_EQ(convertErrorMessage([&] { StrToFloat(text, TFormatSettings{'.', ','}); }),
+    EXPECT_EQ(messageOf([&] { StrToFloat(text, TFormatSettings{'.', ','}); }),
               "\"" + text + "\" is an invalid float");
 }
 
@@ -189,17 +182,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, StrToFloatRejects,
         RejectCase{"thousandsSeparator", "1,000"},
         RejectCase{"trailingLetter", "12a"},
         RejectCase{"leadingBlanksKeptInMessage", "  1x"}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST(StrToFloatRange, BeyondTheLargestDoubleIsAnOverflowNamingTheText)
 {
     for (const std::string text : {"1e400", "-1e400", "1e99999999999999999999", "2e308"}) {
-        try {
-            StrToFloat(text, TFormatSettings{});
-            ADD_FAILURE() << text << " converted";
-        } catch (const EOverflow &error) {
-            EXPECT_EQ(error.Message(), "\"" + text + "\" is too large for a floating-point number");
-        }
+        EXPECT_EQ(messageOf<EOverflow>([&] { StrToFloat(text, TFormatSettings{}); }),
+                  "\"" + text + "\" is too large for a floating-point number");
     }
 }
 
@@ -217,7 +206,7 @@ TEST_P(StrToFloatUnderLocale, FollowsTheSeparators)
 {
     const LocaleCase &c = GetParam();
     if (std::isnan(c.expected)) {
-        EXPECT_EQ(convertErrorMessage([&] { StrToFloat(c.text, c.settings); }),
+        EXPECT_EQ(messageOf([&] { StrToFloat(c.text, c.settings); }),
                   "\"" + c.text + "\" is an invalid float");
     } else {
         EXPECT_EQ(StrToFloat(c.text, c.settings), c.expected);
@@ -243,6 +232,6 @@ INSTANTIATE_TEST_SUITE_P(Separators, StrToFloatUnderLocale,
         LocaleCase{"spaceThousandsRefusesInnerSpace", spaceThousands, "1 000", refused},
         LocaleCase{"spaceThousandsRefusesPaddedText", spaceThousands, " 5", refused},
         LocaleCase{"spaceThousandsFraction", spaceThousands, "0,25", 0.25}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 } // namespace

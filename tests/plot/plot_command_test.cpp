@@ -7,6 +7,10 @@
 
 #include "support/module_state.h"
 #include "support/recording_canvas.h"
+#include "support/segment_trace.h"
+#include "support/point_texts.h"
+#include "support/table_cases.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -20,8 +24,12 @@
 namespace {
 
 using namespace Unit1;
+using testing_support::messageOf;
 using testing_support::CanvasCall;
 using testing_support::RecordingArea;
+using testing_support::callsPerSegment;
+using testing_support::lineTosPerSegment;
+using testing_support::traceSegment;
 
 class PlotCommandTest : public testing_support::ModuleStateTest {
 protected:
@@ -35,22 +43,18 @@ protected:
     }
 };
 
-TEST_F(PlotCommandTest, WorkedClickReplaysCallForCall)
+// The segment's own trace is checked call by call in the segment's tests;
+// the click is the clear, then exactly that trace.
+TEST_F(PlotCommandTest, WorkedClickIsTheClearThenTheSegmentsTrace)
 {
     area.canvas.Brush.Color = 0x00FF00; // the command must set its own brush
     Button1Click(area, "4", "10, 10, 40, 60, 80, 60, 110, 10");
 
-    const auto &calls = area.canvas.calls;
-    ASSERT_EQ(calls.size(), 1u + 201u);
-    EXPECT_EQ(calls[0], CanvasCall::rectangle(0, 0, 770, 504, clDefault));
-    EXPECT_EQ(calls[1], CanvasCall::moveTo(208, 258));
-    EXPECT_EQ(calls[2], CanvasCall::lineTo(208, 258));
-    EXPECT_EQ(calls[3], CanvasCall::moveTo(208, 258));
-    EXPECT_EQ(calls[4], CanvasCall::lineTo(210, 260));
-    EXPECT_EQ(calls[200], CanvasCall::lineTo(390, 260));
-    EXPECT_EQ(calls[201], CanvasCall::lineTo(392, 258));
-    EXPECT_EQ(countOf(CanvasCall::Kind::MoveTo), 100u);
-    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), 101u);
+    std::vector<CanvasCall> expected{CanvasCall::rectangle(0, 0, 770, 504, clDefault)};
+    const std::vector<CanvasCall> trace = traceSegment(1);
+    expected.insert(expected.end(), trace.begin(), trace.end());
+    EXPECT_EQ(area.canvas.calls, expected);
+    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), lineTosPerSegment);
 }
 
 struct CountCase {
@@ -69,7 +73,7 @@ TEST_P(PlotCommandSegments, AreTheCountLessThree)
     EXPECT_EQ(area.canvas.calls.front(), CanvasCall::rectangle(0, 0, 770, 504, clDefault));
     EXPECT_EQ(countOf(CanvasCall::Kind::Rectangle), 1u);
     EXPECT_EQ(countOf(CanvasCall::Kind::MoveTo), 100 * GetParam().segments);
-    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), 101 * GetParam().segments);
+    EXPECT_EQ(countOf(CanvasCall::Kind::LineTo), lineTosPerSegment * GetParam().segments);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, PlotCommandSegments,
@@ -79,13 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Counts, PlotCommandSegments,
         CountCase{"three", "3", "1, 1, 2, 2, 3, 3", 0},
         CountCase{"four", "4", "1, 1, 2, 2, 3, 3, 4, 4", 1},
         CountCase{"five", "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40", 2},
-        CountCase{"thirty", "30", [] {
-            std::string text;
-            for (int p = 0; p < 30; ++p)
-                text += std::to_string(5 * p) + ", " + std::to_string(p % 2 ? 20 : 80) + ", ";
-            return text;
-        }(), 27}),
-    [](const auto &info) { return std::string(info.param.name); });
+        CountCase{"thirty", "30", testing_support::pointListText(30, [](int p) { return 5 * p; }, [](int p) { return p % 2 ? 20 : 80; }), 27}),
+    testing_support::CaseName());
 
 struct ExtremeCount {
     const char *name;
@@ -117,19 +116,15 @@ INSTANTIATE_TEST_SUITE_P(Ends, PlotCommandLowestCounts,
         ExtremeCount{"minPlusThreeBinary", "-%" + std::string(29, '1') + "01", INT32_MIN + 3},
         ExtremeCount{"minPlusFourOctal", "-&17777777774", INT32_MIN + 4},
         ExtremeCount{"minusOne", "-1", -1}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 // Counts at the top of the range are refused before anything is drawn.
 class PlotCommandHighestCounts : public PlotCommandTest, public ::testing::WithParamInterface<ExtremeCount> {};
 
 TEST_P(PlotCommandHighestCounts, AreRefusedAfterTheClear)
 {
-    try {
-        Button1Click(area, GetParam().text, "10, 10, 40, 60, 80, 60, 110, 10");
-        FAIL() << "count accepted";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.Message(), std::to_string(GetParam().value) + " points are more than the 30 that can be plotted");
-    }
+    EXPECT_EQ(messageOf([&] { Button1Click(area, GetParam().text, "10, 10, 40, 60, 80, 60, 110, 10"); }),
+              std::to_string(GetParam().value) + " points are more than the 30 that can be plotted");
     EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
 }
 
@@ -141,26 +136,22 @@ INSTANTIATE_TEST_SUITE_P(Ends, PlotCommandHighestCounts,
         ExtremeCount{"maxOctal", "&17777777777", INT32_MAX},
         ExtremeCount{"maxMinusOneHex", "+0x7ffffffe", INT32_MAX - 1},
         ExtremeCount{"maxMinusThree", "2147483644", INT32_MAX - 3}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 TEST_F(PlotCommandTest, FivePointsDrawTwoJoinedSegments)
 {
     Button1Click(area, "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40");
     const auto &calls = area.canvas.calls;
-    ASSERT_EQ(calls.size(), 1u + 2 * 201u);
+    ASSERT_EQ(calls.size(), 1 + 2 * callsPerSegment);
     // The second segment starts on the first one's closing point.
-    EXPECT_EQ(calls[201], CanvasCall::lineTo(392, 258));
-    EXPECT_EQ(calls[202], CanvasCall::moveTo(392, 258));
+    EXPECT_EQ(calls[callsPerSegment], CanvasCall::lineTo(392, 258));
+    EXPECT_EQ(calls[callsPerSegment + 1], CanvasCall::moveTo(392, 258));
 }
 
 TEST_F(PlotCommandTest, BadCountClearsTheAreaAndDrawsNothing)
 {
-    try {
-        Button1Click(area, "", "10, 10, 40, 60, 80, 60, 110, 10");
-        FAIL() << "an empty count was accepted";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.Message(), "\"\" is an invalid integer");
-    }
+    EXPECT_EQ(messageOf([&] { Button1Click(area, "", "10, 10, 40, 60, 80, 60, 110, 10"); }),
+              "\"\" is an invalid integer");
     EXPECT_EQ(area.canvas.calls, std::vector{CanvasCall::rectangle(0, 0, 770, 504, clDefault)});
 }
 
@@ -183,7 +174,7 @@ TEST_F(PlotCommandTest, AnOverflowInALaterSegmentKeepsTheEarlierOnes)
     const auto &calls = area.canvas.calls;
     ASSERT_GT(calls.size(), firstOnly.canvas.calls.size());
     EXPECT_TRUE(std::equal(firstOnly.canvas.calls.begin(), firstOnly.canvas.calls.end(), calls.begin()));
-    EXPECT_LT(countOf(CanvasCall::Kind::LineTo), 2 * 101u);
+    EXPECT_LT(countOf(CanvasCall::Kind::LineTo), 2 * lineTosPerSegment);
 }
 
 TEST_F(PlotCommandTest, AnXTooLargeForADoubleEndsTheCommand)

@@ -5,6 +5,9 @@
 #include "plot/unit1.h"
 
 #include "support/module_state.h"
+#include "support/point_texts.h"
+#include "support/table_cases.h"
+#include "support/thrown.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,8 @@
 namespace {
 
 using namespace Unit1;
+using testing_support::errorFrom;
+using testing_support::messageOf;
 using Points = std::vector<std::pair<double, double>>;
 
 Points storedPoints(int count)
@@ -62,18 +67,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, PointListReads,
         ScanCase{"negativeAndSigned", "2", "-4.5, -3, +2, +$10", {{-4.5, -3}, {2, 16}}, 4},
         ScanCase{"countWithLeadingBlanks", " \t3", "1 2 3 4 5 6", {{1, 2}, {3, 4}, {5, 6}}, 6},
         ScanCase{"tokenTrailedByComma", "1", "8,,, 9,", {{8, 9}}, 2},
-        ScanCase{"thirtyPoints", "30", [] {
-            std::string text;
-            for (int p = 0; p < 30; ++p)
-                text += std::to_string(p) + ", " + std::to_string(2 * p) + ", ";
-            return text;
-        }(), [] {
+        ScanCase{"thirtyPoints", "30", testing_support::pointListText(30, [](int p) { return p; }, [](int p) { return 2 * p; }), [] {
             Points points;
             for (int p = 0; p < 30; ++p)
                 points.emplace_back(p, 2 * p);
             return points;
         }(), 60}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 using PointListLocale = testing_support::ModuleStateTest;
 
@@ -84,12 +84,7 @@ TEST_F(PointListLocale, CommaDecimalLocaleTurnsACommaFractionIntoDigitsAndRefuse
     EXPECT_EQ(xCoords[0], 125.0);
     EXPECT_EQ(yCoords[0], 7.0);
 
-    try {
-        getCoords("1", "12.5, 7");
-        FAIL() << "a point under a comma locale converted";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.Message(), "\"12.5\" is an invalid float");
-    }
+    EXPECT_EQ(messageOf([] { getCoords("1", "12.5, 7"); }), "\"12.5\" is an invalid float");
 }
 
 struct FailureCase {
@@ -110,12 +105,7 @@ TEST_P(PointListFails, KeepingWhatWasReadBeforeTheBadToken)
     const FailureCase &c = GetParam();
     xCoords.fill(-1.0);
     yCoords.fill(-1.0);
-    try {
-        getCoords(c.count, c.coordinates);
-        FAIL() << "no error";
-    } catch (const EConvertError &error) {
-        EXPECT_EQ(error.Message(), c.message);
-    }
+    EXPECT_EQ(messageOf([&] { getCoords(c.count, c.coordinates); }), c.message);
     EXPECT_EQ(pointCount, std::stoi(c.count));
     EXPECT_EQ(tokenCount, c.tokens);
     Points stored;
@@ -136,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, PointListFails,
         FailureCase{"hexX", "1", "$A, $A", "\"$A\" is an invalid float", {{-1, -1}}, 1},
         FailureCase{"badSecondX", "2", "1, 2, x3, 4", "\"x3\" is an invalid float", {{1, 2}, {-1, -1}}, 3},
         FailureCase{"yBeyond32Bits", "1", "1, 4294967296", "\"4294967296\" is an invalid integer", {{1, -1}}, 2}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testing_support::CaseName());
 
 class PointListCount : public testing_support::ModuleStateTest {
 protected:
@@ -155,12 +145,7 @@ protected:
 TEST_F(PointListCount, ThatDoesNotConvertChangesNothing)
 {
     for (const std::string text : {"", "x", "2.0", "1 ", "99999999999"}) {
-        try {
-            getCoords(text, "9, 9, 9, 9");
-            ADD_FAILURE() << "count " << text << " converted";
-        } catch (const EConvertError &error) {
-            EXPECT_EQ(error.Message(), "\"" + text + "\" is an invalid integer");
-        }
+        EXPECT_EQ(messageOf([&] { getCoords(text, "9, 9, 9, 9"); }), "\"" + text + "\" is an invalid integer");
         EXPECT_EQ(pointCount, 2);
         EXPECT_EQ(coordsText, "1, 2, 3, 4");
         expectTableUntouched();
@@ -170,12 +155,8 @@ TEST_F(PointListCount, ThatDoesNotConvertChangesNothing)
 TEST_F(PointListCount, AboveTheTableCapacityIsRefusedBeforeAnyTokenIsRead)
 {
     for (const std::string text : {"31", "2147483647"}) {
-        try {
-            getCoords(text, "9, 9, 9, 9");
-            ADD_FAILURE() << "count " << text << " accepted";
-        } catch (const EConvertError &error) {
-            EXPECT_EQ(error.Message(), text + " points are more than the 30 that can be plotted");
-        }
+        EXPECT_EQ(messageOf([&] { getCoords(text, "9, 9, 9, 9"); }),
+                  text + " points are more than the 30 that can be plotted");
         EXPECT_EQ(pointCount, 2);
         EXPECT_EQ(tokenCount, 4);
         expectTableUntouched();
@@ -206,13 +187,10 @@ TEST_F(PointListCount, MessagesKeepEveryByteOfTheTextNulIncluded)
         {"1", "1, \0"s, "\"\0\" is an invalid integer"s, "\0"s},
     };
     for (const auto &c : cases) {
-        try {
-            getCoords(c.count, c.coordinates);
-            ADD_FAILURE() << "converted";
-        } catch (const EConvertError &error) {
-            EXPECT_EQ(error.Message(), c.message);
-            EXPECT_EQ(error.Message().substr(error.quoteStart(), error.quoteLength()), c.quote);
-        }
+        const auto error = errorFrom([&] { getCoords(c.count, c.coordinates); });
+        ASSERT_TRUE(error) << "converted";
+        EXPECT_EQ(error->Message(), c.message);
+        EXPECT_EQ(error->Message().substr(error->quoteStart(), error->quoteLength()), c.quote);
     }
 }
 

@@ -5,6 +5,11 @@
 #pragma once
 
 #include "tform1.h"
+#include "tpaintbox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <QObject>
 #include <QTest>

@@ -6,11 +6,17 @@
 
 #include "plot/canvas.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <vector>
 
 namespace testing_support {
+
+// What one segment draws: 100 pieces of MoveTo and LineTo, then the LineTo
+// that closes it at t = 1.
+constexpr std::size_t lineTosPerSegment = 101;
+constexpr std::size_t callsPerSegment = 100 + lineTosPerSegment;
 
 struct CanvasCall {
     enum class Kind { Rectangle, MoveTo, LineTo };
