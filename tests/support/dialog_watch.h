@@ -12,9 +12,12 @@
 
 namespace testing_support {
 
+inline const char *const messageBoxWatchName = "messageBoxWatch";
+
 inline void whenMessageBoxShows(std::function<void(QMessageBox &)> action)
 {
     auto *poll = new QTimer(qApp);
+    poll->setObjectName(QLatin1String(messageBoxWatchName));
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
         if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
@@ -24,6 +27,15 @@ inline void whenMessageBoxShows(std::function<void(QMessageBox &)> action)
         }
     });
     poll->start();
+}
+
+// Stops every watch still waiting: a test's watch must not outlive the test
+// whose variables it writes to.
+inline void stopWatchingForMessageBoxes()
+{
+    const auto watches = qApp->findChildren<QTimer *>(QLatin1String(messageBoxWatchName), Qt::FindDirectChildrenOnly);
+    for (QTimer *watch : watches)
+        delete watch;
 }
 
 // Ends every event loop with a code of its own after a while, so a test that

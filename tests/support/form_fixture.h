@@ -7,6 +7,8 @@
 #include "tform1.h"
 #include "tpaintbox.h"
 
+#include "support/dialog_watch.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -29,5 +31,9 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
     }
-    void cleanup() { form.reset(); }
+    void cleanup()
+    {
+        testing_support::stopWatchingForMessageBoxes();
+        form.reset();
+    }
 };
