@@ -38,7 +38,7 @@ QRgb RasterCanvas::pixel(int x, int y) const
     const auto found = tiles_.find(keyOf(x / tileSize, y / tileSize));
     if (found == tiles_.end())
         return blankColor_;
-    return found->second.pixel(x % tileSize, y % tileSize);
+    return found->second.image.pixel(x % tileSize, y % tileSize);
 }
 
 QImage RasterCanvas::snapshot() const
@@ -53,11 +53,11 @@ QImage RasterCanvas::snapshot() const
 
 void RasterCanvas::drawOn(QPainter &painter, const QRegion &area) const
 {
-    const auto drawPart = [&painter](const QRect &rect, TileKey key, const QImage &tile) {
+    const auto drawPart = [&painter](const QRect &rect, TileKey key, const Tile &tile) {
         const QRect place = tileRect(key);
         const QRect part = place & rect;
         if (!part.isEmpty())
-            painter.drawImage(part.topLeft(), tile, part.translated(-place.topLeft()));
+            painter.drawImage(part.topLeft(), tile.image, part.translated(-place.topLeft()));
     };
     for (const QRect &rect : area) {
         painter.fillRect(rect, QColor(blankColor_));
@@ -93,13 +93,16 @@ void RasterCanvas::resize(QSize size)
             outside.push_back(key);
             continue;
         }
-        const int insideWidth = size.width() - place.left();
-        const int insideHeight = size.height() - place.top();
-        if (insideWidth < tileSize) {
-            QPainter(&tile).fillRect(insideWidth, 0, tileSize - insideWidth, tileSize, QColor(blankColor_));
-        }
-        if (insideHeight < tileSize) {
-            QPainter(&tile).fillRect(0, insideHeight, tileSize, tileSize - insideHeight, QColor(blankColor_));
+        const QRect inside(0, 0, size.width() - place.left(), size.height() - place.top());
+        if (const QRect ink = tile.ink.bounds(); !inside.contains(ink)) {
+            for (int y = ink.top(); y <= ink.bottom(); ++y) {
+                QRgb *const row = tile.pixels + y * tileSize;
+                if (y >= inside.height())
+                    std::fill(row + ink.left(), row + ink.right() + 1, blankColor_);
+                else if (ink.right() >= inside.width())
+                    std::fill(row + std::max(ink.left(), inside.width()), row + ink.right() + 1, blankColor_);
+            }
+            tile.ink.keepInside(inside);
         }
     }
     for (const TileKey key : outside)
@@ -140,28 +143,29 @@ QRegion RasterCanvas::takeChangedRegion()
     return changed;
 }
 
-QRgb *RasterCanvas::tilePixels(int column, int row)
+RasterCanvas::Tile *RasterCanvas::tileAt(int column, int row)
 {
     const TileKey key = keyOf(column, row);
     if (key == lastKey_)
-        return lastPixels_;
+        return lastTile_;
     auto found = tiles_.find(key);
     if (found == tiles_.end()) {
-        QImage tile;
-        if (!spareTiles_.empty()) {
-            tile = std::move(spareTiles_.back());
+        QImage image;
+        if (!spareTiles_.empty() && spareColor_ == blankColor_) {
+            image = std::move(spareTiles_.back());
             spareTiles_.pop_back();
         } else {
-            tile = QImage(tileSize, tileSize, QImage::Format_RGB32);
-            if (tile.isNull())
+            image = QImage(tileSize, tileSize, QImage::Format_RGB32);
+            if (image.isNull())
                 return nullptr; // no memory: the pixel stays blank
+            image.fill(blankColor_);
         }
-        tile.fill(blankColor_);
-        found = tiles_.emplace(key, std::move(tile)).first;
+        auto *pixels = reinterpret_cast<QRgb *>(image.bits());
+        found = tiles_.emplace(key, Tile{std::move(image), pixels, Ink{}}).first;
     }
     lastKey_ = key;
-    lastPixels_ = reinterpret_cast<QRgb *>(found->second.bits());
-    return lastPixels_;
+    lastTile_ = &found->second;
+    return lastTile_;
 }
 
 void RasterCanvas::dropTile(TileKey key)
@@ -169,24 +173,42 @@ void RasterCanvas::dropTile(TileKey key)
     const auto found = tiles_.find(key);
     if (found == tiles_.end())
         return;
-    if (spareTiles_.size() < maxSpareTiles)
-        spareTiles_.push_back(std::move(found->second));
+    Tile &tile = found->second;
+    // Spares are all of one colour: the blank colour they were cleared to.
+    if (spareColor_ != blankColor_) {
+        spareTiles_.clear();
+        spareColor_ = blankColor_;
+    }
+    if (spareTiles_.size() < maxSpareTiles) {
+        const Ink &ink = tile.ink;
+        for (int y = ink.top; y <= ink.bottom; ++y) {
+            if (ink.left[y] <= ink.right[y])
+                std::fill(tile.pixels + y * tileSize + ink.left[y], tile.pixels + y * tileSize + ink.right[y] + 1,
+                          blankColor_);
+        }
+        spareTiles_.push_back(std::move(tile.image));
+    }
     tiles_.erase(found);
     changedTiles_.insert(key);
     if (key == lastKey_) {
         lastKey_ = noTile;
-        lastPixels_ = nullptr;
+        lastTile_ = nullptr;
     }
 }
 
 void RasterCanvas::fillTile(TileKey key, const QRect &part, QRgb color)
 {
-    QRgb *const pixels = tilePixels(columnOf(key), rowOf(key));
-    if (!pixels)
+    Tile *const tile = tileAt(columnOf(key), rowOf(key));
+    if (!tile)
         return;
+    QRgb *const pixels = tile->pixels;
     const QRect local = part.translated(-tileRect(key).topLeft());
     for (int y = local.top(); y <= local.bottom(); ++y)
         std::fill_n(pixels + y * tileSize + local.left(), local.width(), color);
+    if (color != blankColor_)
+        tile->ink.add(local);
+    else if (local.contains(tile->ink.bounds()))
+        tile->ink.clear();
     changedTiles_.insert(key);
 }
 
@@ -274,12 +296,18 @@ void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     drawn_ = true;
     raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(), [this](std::int32_t px, std::int32_t py) {
-        if (QRgb *const pixels = tilePixels(px / tileSize, py / tileSize)) {
-            pixels[(py % tileSize) * tileSize + px % tileSize] = penColor;
-            if (lastKey_ != lastMarked_) {
-                changedTiles_.insert(lastKey_);
-                lastMarked_ = lastKey_;
-            }
+        // Inside the picture both are at least 0: unsigned arithmetic makes
+        // the tile and the place in it a shift and a mask.
+        const auto ux = static_cast<std::uint32_t>(px), uy = static_cast<std::uint32_t>(py);
+        Tile *const tile = tileAt(int(ux / tileSize), int(uy / tileSize));
+        if (!tile)
+            return;
+        const int localX = int(ux % tileSize), localY = int(uy % tileSize);
+        tile->pixels[localY * tileSize + localX] = penColor;
+        tile->ink.add(localX, localY);
+        if (lastKey_ != lastMarked_) {
+            changedTiles_.insert(lastKey_);
+            lastMarked_ = lastKey_;
         }
     });
     penX_ = x;

@@ -7,8 +7,11 @@
 // The picture is a grid of square tiles over one blank colour, and only the
 // tiles that hold something else keep pixels. So a picture far larger than
 // any screen costs memory and time for what is drawn on it (the frame, the
-// curve), not for its area, and it never needs two copies of itself. The
-// tiles that changed since they were last taken are what needs repainting.
+// curve), not for its area, and it never needs two copies of itself. Each
+// tile knows the bounds of its ink (everything outside is blank), so that
+// clearing it refills only those, and a cleared tile is kept blank for the
+// next drawing. The tiles that changed since they were last taken are what
+// needs repainting.
 #pragma once
 
 #include "plot/canvas.h"
@@ -19,7 +22,9 @@
 #include <QRgb>
 #include <QSize>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -40,7 +45,10 @@ public:
     // colour, whatever that is at the time.
     bool hasPixels() const { return drawn_; }
     // The bytes the tiles' pixels take.
-    std::size_t pixelBytes() const { return tiles_.size() * tileSize * tileSize * sizeof(QRgb); }
+    std::size_t pixelBytes() const
+    {
+        return (tiles_.size() + spareTiles_.size()) * tileSize * tileSize * sizeof(QRgb);
+    }
 
     // Paints the part of the picture in `area` onto the same area of the painter.
     void drawOn(QPainter &painter, const QRegion &area) const;
@@ -72,9 +80,74 @@ private:
         return {columnOf(key) * tileSize, rowOf(key) * tileSize, tileSize, tileSize};
     }
 
+    // Where a tile's pixels differ from the blank colour, row by row: on
+    // each row every such pixel lies in [left, right], and no row outside
+    // [top, bottom] has any. A thin curve across a tile inks a few pixels
+    // of each row, so clearing by rows refills little more than the ink.
+    struct Ink {
+        std::int8_t left[tileSize], right[tileSize];
+        int top = tileSize, bottom = -1;
+
+        Ink() { clear(); }
+        bool isEmpty() const { return bottom < top; }
+        void clear()
+        {
+            std::fill(std::begin(left), std::end(left), std::int8_t{tileSize - 1});
+            std::fill(std::begin(right), std::end(right), std::int8_t{-1});
+            top = tileSize;
+            bottom = -1;
+        }
+        void add(int x, int y)
+        {
+            left[y] = x < left[y] ? std::int8_t(x) : left[y];
+            right[y] = x > right[y] ? std::int8_t(x) : right[y];
+            top = y < top ? y : top;
+            bottom = y > bottom ? y : bottom;
+        }
+        void add(const QRect &r)
+        {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                add(r.left(), y);
+                add(r.right(), y);
+            }
+        }
+        // The bounding rectangle of all of it.
+        QRect bounds() const
+        {
+            int l = tileSize, r = -1;
+            for (int y = top; y <= bottom; ++y) {
+                l = left[y] < l ? left[y] : l;
+                r = right[y] > r ? right[y] : r;
+            }
+            return r < l ? QRect() : QRect(QPoint(l, top), QPoint(r, bottom));
+        }
+        // Forgets what lies outside `keep`, which the caller made blank.
+        void keepInside(const QRect &keep)
+        {
+            for (int y = 0; y < tileSize; ++y) {
+                if (y < keep.top() || y > keep.bottom()) {
+                    left[y] = tileSize - 1;
+                    right[y] = -1;
+                } else {
+                    left[y] = std::max<std::int8_t>(left[y], std::int8_t(keep.left()));
+                    right[y] = std::min<std::int8_t>(right[y], std::int8_t(keep.right()));
+                }
+            }
+            top = std::max(top, keep.top());
+            bottom = std::min(bottom, keep.bottom());
+        }
+    };
+    struct Tile {
+        QImage image;
+        // The image's pixels, read once: QImage::bits() checks for sharing
+        // on every call, which costs more than the pixel it writes.
+        QRgb *pixels;
+        Ink ink;
+    };
+
     QRgb brushColor() const;
-    // The tile's pixels, made in the blank colour if it had none.
-    QRgb *tilePixels(int column, int row);
+    // The tile, made in the blank colour if it had no pixels.
+    Tile *tileAt(int column, int row);
     void dropTile(TileKey key);
     void fill(int left, int top, int right, int bottom, QRgb color);
     void fillTile(TileKey key, const QRect &part, QRgb color);
@@ -84,16 +157,18 @@ private:
     // What every tile without pixels shows.
     QRgb blankColor_ = defaultColor_;
     bool drawn_ = false;
-    std::unordered_map<TileKey, QImage> tiles_;
-    // Images of dropped tiles, kept for the next ones so a click allocates nothing.
+    std::unordered_map<TileKey, Tile> tiles_;
+    // Images of dropped tiles, all of spareColor_, kept for the next ones so
+    // that a click neither allocates nor fills whole tiles.
     std::vector<QImage> spareTiles_;
+    QRgb spareColor_ = blankColor_;
     std::unordered_set<TileKey> changedTiles_;
     bool allChanged_ = false;
     std::int32_t penX_ = 0;
     std::int32_t penY_ = 0;
     // The tile the last pixel went to: a line's pixels mostly share one.
     TileKey lastKey_ = noTile;
-    QRgb *lastPixels_ = nullptr;
+    Tile *lastTile_ = nullptr;
     // The tile a line last marked changed, so a pixel costs no set lookup.
     TileKey lastMarked_ = noTile;
 };

@@ -68,6 +68,39 @@ void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, 
     __extension__ using Wide = __int128;
     if (width <= 0 || height <= 0)
         return;
+    // Both ends beyond the same edge: so is every pixel between them.
+    if ((fromX < 0 && toX < 0) || (fromY < 0 && toY < 0) || (fromX >= width && toX >= width) ||
+        (fromY >= height && toY >= height))
+        return;
+    const auto inside = [width, height](std::int32_t x, std::int32_t y) {
+        return x >= 0 && x < width && y >= 0 && y < height;
+    };
+    // Both ends inside a picture of any real size: the same walk in 32 bits
+    // (the remainder stays below 4n < 2^31).
+    constexpr std::int32_t narrowLimit = 1 << 28;
+    if (width <= narrowLimit && height <= narrowLimit && inside(fromX, fromY) && inside(toX, toY)) {
+        const std::int32_t dx = toX - fromX, dy = toY - fromY;
+        const std::int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+        const bool xMajor = adx >= ady;
+        const std::int32_t n = xMajor ? adx : ady, m = xMajor ? ady : adx;
+        const std::int32_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
+        const std::int32_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
+        std::int32_t major = xMajor ? fromX : fromY, minor = xMajor ? fromY : fromX;
+        std::int32_t remainder = n;
+        for (std::int32_t i = 0; i < n; ++i) {
+            if (xMajor)
+                plot(major, minor);
+            else
+                plot(minor, major);
+            major += majorStep;
+            remainder += 2 * m;
+            if (remainder >= 2 * n) {
+                remainder -= 2 * n;
+                minor += minorStep;
+            }
+        }
+        return;
+    }
 
     const std::int64_t dx = std::int64_t{toX} - fromX;
     const std::int64_t dy = std::int64_t{toY} - fromY;
@@ -87,9 +120,6 @@ void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, 
     if (line.n == 0)
         return;
 
-    const auto inside = [width, height](std::int32_t x, std::int32_t y) {
-        return x >= 0 && x < width && y >= 0 && y < height;
-    };
     std::int64_t first = 0;
     std::int64_t last = line.n - 1;
     // offset = floor((2 i m + n) / 2n), kept as quotient and remainder.

@@ -46,14 +46,28 @@ void updateCurrentPoint()
 
 } // namespace
 
+namespace {
+
+[[noreturn, gnu::noinline, gnu::cold]] void throwOutOfDrawingRange()
+{
+    throw EOverflow("The curve leaves the range of drawing coordinates");
+}
+
+} // namespace
+
 std::int32_t toCanvasCoordinate(double pixel)
 {
-    // rint rounds half to even in the default rounding mode (nobody here
-    // changes it), and unlike nearbyint it needs no save of the FPU state.
-    const double rounded = std::rint(pixel);
+    // Half to even, as rint rounds in the default rounding mode, without a
+    // call into the maths library: below 2^52, adding 2^52 leaves no
+    // fraction, and the addition itself rounds half to even; from 2^52 on,
+    // every double is a whole number already.
+    constexpr double wholeFrom = 0x1p52;
+    double rounded = pixel;
+    if (const double magnitude = std::fabs(pixel); magnitude < wholeFrom)
+        rounded = std::copysign((magnitude + wholeFrom) - wholeFrom, pixel);
     if (!(rounded >= std::numeric_limits<std::int32_t>::min() &&
           rounded <= std::numeric_limits<std::int32_t>::max()))
-        throw EOverflow("The curve leaves the range of drawing coordinates");
+        throwOutOfDrawingRange();
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -79,14 +93,36 @@ void drawSpline(TCanvas &canvas)
         // rounded once, as the end of the piece before.
         std::int32_t x = toCanvasCoordinate(curX);
         std::int32_t y = toCanvasCoordinate(curY);
-        do {
-            canvas.MoveTo(x, y);
-            updateCurrentPoint();
-            x = toCanvasCoordinate(curX);
-            y = toCanvasCoordinate(curY);
-            canvas.LineTo(x, y);
-            paramT = paramT + paramStep;
-        } while (paramT < 1.0);
+        // The samples are worked out a batch at a time before any is drawn:
+        // independent of one another, they keep the processor busy instead
+        // of waiting on each canvas call. Each value is the one
+        // updateCurrentPoint() gives, and the module's state follows every
+        // step as it is drawn, so an error leaves it as before.
+        constexpr int batch = 128;
+        double ts[batch], xs[batch], ys[batch];
+        const double x3 = ax3, x2 = ax2, x1 = ax1, x0 = ax0;
+        const double y3 = ay3, y2 = ay2, y1 = ay1, y0 = ay0;
+        double t = paramT;
+        while (t < 1.0) {
+            int count = 0;
+            for (; count < batch && t < 1.0; ++count) {
+                ts[count] = t;
+                t = t + paramStep;
+            }
+            for (int k = 0; k < count; ++k) {
+                xs[k] = pixelAt(x3, x2, x1, x0, ts[k]);
+                ys[k] = pixelAt(y3, y2, y1, y0, ts[k]);
+            }
+            for (int k = 0; k < count; ++k) {
+                canvas.MoveTo(x, y);
+                curX = xs[k];
+                curY = ys[k];
+                x = toCanvasCoordinate(curX);
+                y = toCanvasCoordinate(curY);
+                canvas.LineTo(x, y);
+                paramT = ts[k] + paramStep;
+            }
+        }
     }
     // The samples stop at t = 0.99; join the last one to the segment's end,
     // where the next segment begins, so the curve has no gaps.
