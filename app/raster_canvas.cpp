@@ -53,27 +53,33 @@ QImage RasterCanvas::snapshot() const
 
 void RasterCanvas::drawOn(QPainter &painter, const QRegion &area) const
 {
-    const auto drawPart = [&painter](const QRect &rect, TileKey key, const Tile &tile) {
-        const QRect place = tileRect(key);
-        const QRect part = place & rect;
-        if (!part.isEmpty())
-            painter.drawImage(part.topLeft(), tile.image, part.translated(-place.topLeft()));
-    };
+    const QColor blank(blankColor_);
     for (const QRect &rect : area) {
-        painter.fillRect(rect, QColor(blankColor_));
         const int firstColumn = rect.left() / tileSize, lastColumn = rect.right() / tileSize;
         const int firstRow = rect.top() / tileSize, lastRow = rect.bottom() / tileSize;
-        // Whichever are fewer: the tiles under the rectangle, or those with pixels.
+        // Whichever are fewer: the tiles under the rectangle, or those with
+        // pixels (under a huge exposed rectangle, the latter).
         const qint64 under = qint64(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
         if (under > qint64(tiles_.size())) {
-            for (const auto &[key, tile] : tiles_)
-                drawPart(rect, key, tile);
+            painter.fillRect(rect, blank);
+            for (const auto &[key, tile] : tiles_) {
+                const QRect place = tileRect(key);
+                if (const QRect part = place & rect; !part.isEmpty())
+                    painter.drawImage(part.topLeft(), tile.image, part.translated(-place.topLeft()));
+            }
             continue;
         }
+        // Each pixel painted once: a tile's pixels where it has them, the
+        // blank colour where it has none.
         for (int row = firstRow; row <= lastRow; ++row) {
             for (int column = firstColumn; column <= lastColumn; ++column) {
-                if (const auto found = tiles_.find(keyOf(column, row)); found != tiles_.end())
-                    drawPart(rect, found->first, found->second);
+                const TileKey key = keyOf(column, row);
+                const QRect place = tileRect(key);
+                const QRect part = place & rect;
+                if (const auto found = tiles_.find(key); found != tiles_.end())
+                    painter.drawImage(part.topLeft(), found->second.image, part.translated(-place.topLeft()));
+                else
+                    painter.fillRect(part, blank);
             }
         }
     }

@@ -60,6 +60,20 @@ void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)
 }
 BENCHMARK(BM_PlotCommand30PointsOnLargestArea)->Unit(benchmark::kMillisecond);
 
+// The drawing area of a 400 x 300 window (415 x 124) with a curve that lies
+// wholly below it: only the clear and the samples are left to pay for.
+void BM_PlotCommandCurveOutsideSmallArea(benchmark::State &state)
+{
+    const std::string coordinates = testing_support::pointListText(
+        Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [](int p) { return p % 2 ? 112 : 188; });
+    PictureArea area(QSize(415, 124));
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
+    }
+}
+BENCHMARK(BM_PlotCommandCurveOutsideSmallArea);
+
 void BM_FillPicture(benchmark::State &state)
 {
     QImage picture(areaWidth, areaHeight, QImage::Format_RGB32);
