@@ -36,6 +36,13 @@ public:
         }
     }
 
+    // The same for a handler that is a method of object.
+    template <typename Object>
+    void deliver(Object *object, void (Object::*handler)()) noexcept
+    {
+        deliver([object, handler] { (object->*handler)(); });
+    }
+
     // Shows the error dialog. OK goes on with the event loop; Cancel, Esc or
     // the close box end the program with exit code 0, and so does a second
     // error while the dialog is up.

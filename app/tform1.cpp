@@ -53,9 +53,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label1->adjustSize();
     Label2->adjustSize();
 
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { TApplication::instance()->deliver([this] { Button1Click(); }); });
+    connect(Button1, &QPushButton::clicked, this, &TForm1::onButton1Clicked);
     Button1->setFocus();
+}
+
+void TForm1::onButton1Clicked()
+{
+    TApplication::instance()->deliver(this, &TForm1::Button1Click);
 }
 
 void TForm1::Button1Click()

@@ -3,6 +3,14 @@
 // The main window: the drawing area, the two input fields with their
 // captions, and the SPLINE button that runs the plot command. Its methods
 // hand the fields' texts and the drawing area to the plotter.
+//
+// How a click reaches the screen: Button1's clicked signal calls
+// Button1Click through TApplication::deliver, which turns an error into the
+// error dialog. Button1Click runs the plotter's command on PaintBox1, whose
+// canvas (RasterCanvas) writes the frame and the curve into its tiles and
+// notes which tiles changed. When the command returns or fails, the drawing
+// area asks Qt for one update of just those tiles; Qt's paint event copies
+// them into the window's backing store, and Qt flushes that to the screen.
 #pragma once
 
 #include <QMargins>
@@ -43,6 +51,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    void onButton1Clicked();
+
     // On a screen too small for the window at its place, moves it up and
     // left just enough; done again until the window manager has told its
     // frame, then never, so that it never fights the user's own moves.

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The drawing area. It keeps its picture in an image, so the picture survives
-// being covered, exposed and resized, and offers that image to the plotter as
-// its canvas.
+// The drawing area. It owns its picture (a RasterCanvas), which the plotter
+// draws on as its canvas; the picture survives being covered, exposed and
+// resized. After a click it asks for one update of what the canvas changed,
+// and its paint event copies the exposed part of the picture to the window.
 #pragma once
 
 #include "raster_canvas.h"
