@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QScreen>
 #include <QTest>
 
 
@@ -231,6 +232,43 @@ private slots:
         QCOMPARE(qRound(Unit1::curX), 392);
         form->drawSpline();
         QCOMPARE(form->PaintBox1->picture().pixel(392, 258), qRgb(0, 0, 0));
+    }
+
+    // What the window shows, read back from its backing store, not
+    // re-rendered: repaints that leave out a changed part would show here.
+    void theScreenShowsThePictureAfterEveryChange()
+    {
+        const auto screenMatchesPicture = [this] {
+            const QImage shot =
+                form->screen()->grabWindow(form->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            // The part of the area that is not under the fields and captions.
+            const QRect open =
+                QRect(0, 0, form->width(), form->Label1->geometry().top()) & form->PaintBox1->geometry();
+            return shot.copy(open) == form->PaintBox1->picture().copy(open);
+        };
+        QTRY_VERIFY(screenMatchesPicture());
+        typeAndClick(workedCount, workedCoordinates);
+        QTRY_VERIFY(screenMatchesPicture());
+        // Another curve: the old one must go from the screen too.
+        typeAndClick(QStringLiteral("5"), QStringLiteral("20, 20, 60, 90, 100, 20, 140, 90, 10, 60"));
+        QTRY_VERIFY(screenMatchesPicture());
+        // A new background colour, then a click in it.
+        QPalette palette = form->palette();
+        palette.setColor(QPalette::Window, QColor(0x30, 0x60, 0x90));
+        form->setPalette(palette);
+        QTRY_VERIFY(screenMatchesPicture());
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QTRY_VERIFY(screenMatchesPicture());
+        QCOMPARE(form->PaintBox1->picture().pixel(1, 1), qRgb(0x30, 0x60, 0x90));
+        // Hidden and shown, shrunk and grown.
+        form->hide();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+        QTRY_VERIFY(screenMatchesPicture());
+        form->resize(500, 600);
+        QTRY_VERIFY(screenMatchesPicture());
+        form->resize(900, 700);
+        QTRY_VERIFY(screenMatchesPicture());
     }
 
 private:
