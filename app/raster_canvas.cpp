@@ -305,7 +305,7 @@ void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
         // Inside the picture both are at least 0: unsigned arithmetic makes
         // the tile and the place in it a shift and a mask.
         const auto ux = static_cast<std::uint32_t>(px), uy = static_cast<std::uint32_t>(py);
-        Tile *const tile = tileAt(int(ux / tileSize), int(uy / tileSize));
+        Tile *const tile = tileOfPixel(ux, uy);
         if (!tile)
             return;
         const int localX = int(ux % tileSize), localY = int(uy % tileSize);

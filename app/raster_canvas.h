@@ -148,6 +148,12 @@ private:
     QRgb brushColor() const;
     // The tile, made in the blank colour if it had no pixels.
     Tile *tileAt(int column, int row);
+    // The same, answered in line for the tile of the last pixel.
+    Tile *tileOfPixel(std::uint32_t x, std::uint32_t y)
+    {
+        const TileKey key = keyOf(int(x / tileSize), int(y / tileSize));
+        return key == lastKey_ ? lastTile_ : tileAt(int(x / tileSize), int(y / tileSize));
+    }
     void dropTile(TileKey key);
     void fill(int left, int top, int right, int bottom, QRgb color);
     void fillTile(TileKey key, const QRect &part, QRgb color);
