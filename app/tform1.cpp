@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
+#include "error_message.h"
+#include "picture_description.h"
 #include "screen_fit.h"
 #include "tpaintbox.h"
 #include "ui_tform1.h"
 #include "tapplication.h"
 
+#include "plot/errors.h"
 #include "plot/unit1.h"
 
 #include <QLabel>
@@ -54,6 +57,12 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label2->adjustSize();
 
     connect(Button1, &QPushButton::clicked, this, &TForm1::onButton1Clicked);
+    // Enter in either field plots, as a click on the button does.
+    connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
+    connect(Edit2, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
+
+    PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
+    PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
 }
 
@@ -69,7 +78,13 @@ void TForm1::Button1Click()
         TPaintBox *box;
         ~ShowChanges() { box->showChanges(); }
     } showChanges{PaintBox1};
-    Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
+    try {
+        Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
+    } catch (const Unit1::Exception &error) {
+        PaintBox1->setAccessibleDescription(failedPictureDescription(errorMessageOf(error).text));
+        throw;
+    }
+    PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
 }
 
 void TForm1::getCoords()

@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
@@ -232,6 +233,43 @@ private slots:
         QCOMPARE(qRound(Unit1::curX), 392);
         form->drawSpline();
         QCOMPARE(form->PaintBox1->picture().pixel(392, 258), qRgb(0, 0, 0));
+    }
+
+    void enterInEitherFieldPlotsAsTheButtonDoes_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("countReturn") << "Edit2" << int(Qt::Key_Return);
+        QTest::newRow("coordinatesReturn") << "Edit1" << int(Qt::Key_Return);
+        QTest::newRow("countKeypadEnter") << "Edit2" << int(Qt::Key_Enter);
+        QTest::newRow("coordinatesKeypadEnter") << "Edit1" << int(Qt::Key_Enter);
+    }
+    void enterInEitherFieldPlotsAsTheButtonDoes()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QTest::keyClicks(form->Edit2, workedCount);
+        QTest::keyClicks(form->Edit1, workedCoordinates);
+        QLineEdit *edit = field == "Edit1" ? form->Edit1 : form->Edit2;
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(form->PaintBox1->picture(),
+                 testing_support::expectedPicture(form->PaintBox1->size(), background(), workedCount.toStdString(),
+                                                  workedCoordinates.toStdString()));
+        // The focus stays where the user typed.
+        QCOMPARE(QApplication::focusWidget(), edit);
+    }
+
+    void theDrawingAreaIsDescribedAfterEveryClick()
+    {
+        QCOMPARE(form->PaintBox1->accessibleName(), QStringLiteral("Spline plot"));
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("Nothing drawn yet."));
+        typeAndClick(workedCount, workedCoordinates);
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        testing_support::whenMessageBoxShows([](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+        typeAndClick(QStringLiteral("4x"), workedCoordinates);
+        QCOMPARE(form->PaintBox1->accessibleDescription(),
+                 QStringLiteral("Drawing stopped: \"4x\" is an invalid integer."));
     }
 
     // What the window shows, read back from its backing store, not

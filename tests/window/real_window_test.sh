@@ -66,6 +66,14 @@ dialog_gone() {
     ! xdotool search --onlyvisible --name '^spline$'
 }
 
+echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"
+type_into "${count_field[@]}" ""
+xdotool key Return
+dialog=$(error_dialog)
+xdotool windowfocus --sync "$dialog" key Return
+wait_until 10 dialog_gone || fail "Enter did not close the dialog"
+kill -0 "$app_pid" || fail "the program ended after OK"
+
 echo "- a pasted token of 32,767 characters: the dialog fits the screen, OK goes on"
 type_into "${count_field[@]}" "1"
 { for ((i = 0; i < 10922; i++)); do printf 'ab-'; done; printf 'a'; } | paste_bytes "${coordinates_field[@]}"
@@ -116,4 +124,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>"$x_session_dir/no-display.log" |
     "$(cat "$x_session_dir/no-display.log")" == *": needs a graphical session; could not open display (DISPLAY is not set)" ]] ||
     fail "without a display it said: $(cat "$x_session_dir/no-display.log")"
 
-echo "real window: 8 passed, 0 failed"
+echo "real window: 9 passed, 0 failed"

@@ -1,0 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+
+// What a screen reader says of the drawing area after a click: how many
+// control points and segments were drawn, or that nothing was and why.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+// After a click that drew the curve of pointCount points.
+QString drawnPictureDescription(std::int32_t pointCount);
+// After a click that stopped with this error message.
+QString failedPictureDescription(const QString &message);
+// Before the first click.
+QString blankPictureDescription();

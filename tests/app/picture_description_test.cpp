@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+
+// What the drawing area tells a screen reader for every count a click can
+// read, the ends of the range included.
+#include "picture_description.h"
+
+#include "support/table_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct DescriptionCase {
+    const char *name;
+    std::int32_t count;
+    const char *description;
+    friend void PrintTo(const DescriptionCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class DrawnPictureDescription : public testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(DrawnPictureDescription, CountsPointsAndSegments)
+{
+    EXPECT_EQ(drawnPictureDescription(GetParam().count).toStdString(), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, DrawnPictureDescription,
+    testing::Values(
+        DescriptionCase{"lowest", std::numeric_limits<std::int32_t>::min(), "No control points: only the frame is drawn."},
+        DescriptionCase{"zero", 0, "No control points: only the frame is drawn."},
+        DescriptionCase{"one", 1, "1 control point: too few for a segment, only the frame is drawn."},
+        DescriptionCase{"three", 3, "3 control points: too few for a segment, only the frame is drawn."},
+        DescriptionCase{"four", 4, "4 control points, 1 segment drawn."},
+        DescriptionCase{"thirty", 30, "30 control points, 27 segments drawn."}),
+    testing_support::CaseName());
+
+TEST(FailedPictureDescription, GivesTheMessageWithOneFullStop)
+{
+    EXPECT_EQ(failedPictureDescription(QStringLiteral("\"x\" is an invalid integer")).toStdString(),
+              "Drawing stopped: \"x\" is an invalid integer.");
+    EXPECT_EQ(failedPictureDescription(QStringLiteral("Ends in one.")).toStdString(), "Drawing stopped: Ends in one.");
+}
+
+} // namespace
