@@ -61,6 +61,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
     connect(Edit2, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
 
+    // Ctrl+S anywhere in the window saves the picture.
+    addAction(PaintBox1->saveAction());
+
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();

@@ -2,6 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "tpaintbox.h"
 
+#include "picture_actions.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,6 +14,28 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
     canvas_.setDefaultColor(backgroundColor());
     canvas_.resize(size());
+
+    copyAction_ = new QAction(QStringLiteral("&Copy Picture"), this);
+    copyAction_->setShortcut(QKeySequence::Copy);
+    // Ctrl+C belongs to the fields everywhere else.
+    copyAction_->setShortcutContext(Qt::WidgetShortcut);
+    connect(copyAction_, &QAction::triggered, this, [this] { copyPictureToClipboard(picture()); });
+    addAction(copyAction_);
+
+    saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
+    saveAction_->setShortcut(QKeySequence::Save);
+    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), picture()); });
+}
+
+void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Taken here, not by a click, so the tab order and the button's focus
+    // stay as they are; the Menu key then works from the drawing area.
+    setFocus(Qt::PopupFocusReason);
+    QMenu menu(this);
+    menu.addAction(copyAction_);
+    menu.addAction(saveAction_);
+    menu.exec(event->globalPos());
 }
 
 Unit1::TCanvas &TPaintBox::Canvas()

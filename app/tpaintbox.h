@@ -11,6 +11,8 @@
 #include "plot/canvas.h"
 
 #include <QImage>
+
+class QAction;
 #include <QWidget>
 
 class TPaintBox : public QWidget, public Unit1::TDrawingArea {
@@ -29,8 +31,14 @@ public:
     // Asks for a repaint of what the canvas changed since the last time.
     void showChanges();
 
+    // Copy Picture and Save Picture As..., offered by the context menu; the
+    // window gives the second its Ctrl+S.
+    QAction *copyAction() const { return copyAction_; }
+    QAction *saveAction() const { return saveAction_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
 
@@ -38,4 +46,6 @@ private:
     QRgb backgroundColor() const;
 
     RasterCanvas canvas_;
+    QAction *copyAction_ = nullptr;
+    QAction *saveAction_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // The main window: its layout, the picture a click leaves, and the picture
 // and anchors under resizes and exposes.
 #include "tform1.h"
+#include "picture_actions.h"
 #include "tpaintbox.h"
 
 #include "support/dialog_watch.h"
@@ -10,7 +11,16 @@
 #include "support/expected_picture.h"
 #include "support/qt_test_main.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -270,6 +280,64 @@ private slots:
         typeAndClick(QStringLiteral("4x"), workedCoordinates);
         QCOMPARE(form->PaintBox1->accessibleDescription(),
                  QStringLiteral("Drawing stopped: \"4x\" is an invalid integer."));
+    }
+
+    void copyPicturePutsThePictureOnTheClipboard()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        form->PaintBox1->copyAction()->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                 form->PaintBox1->picture());
+    }
+
+    void theContextMenuOffersCopyAndSave()
+    {
+        QStringList items;
+        QTimer::singleShot(0, form.get(), [&items] {
+            QTRY_VERIFY(QApplication::activePopupWidget());
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            const auto actions = menu->actions();
+            for (const QAction *action : actions)
+                items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), form->PaintBox1->mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(form->PaintBox1, &event);
+        QCOMPARE(items, (QStringList{QStringLiteral("&Copy Picture Ctrl+C"), QStringLiteral("&Save Picture As... Ctrl+S")}));
+        // The window's Ctrl+S is the same action.
+        QVERIFY(form->actions().contains(form->PaintBox1->saveAction()));
+    }
+
+    void savingWritesThePictureAsPng()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("spline.png"));
+        QVERIFY(savePicture(form.get(), form->PaintBox1->picture(), path));
+        QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("spline.png")});
+    }
+
+    // Where no file can be made (even as root: /proc takes none), and where
+    // the name is a folder's: a message naming the file, and no file left.
+    void aFailedSaveSaysWhereAndWhyAndLeavesNoFile()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        for (const QString &path : {QStringLiteral("/proc/spline-test.png"), folder.path()}) {
+            QString said;
+            testing_support::whenMessageBoxShows([&said](QMessageBox &box) {
+                said = box.text();
+                box.button(QMessageBox::Ok)->click();
+            });
+            QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), path));
+            QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") + path + "\": "),
+                     qPrintable(said));
+            QVERIFY(!QFileInfo(path).isFile());
+        }
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
     // What the window shows, read back from its backing store, not

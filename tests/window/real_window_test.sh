@@ -66,6 +66,18 @@ dialog_gone() {
     ! xdotool search --onlyvisible --name '^spline$'
 }
 
+echo "- right click opens the menu; its Copy Picture puts the picture on the clipboard as PNG"
+xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
+sleep 0.5
+xdotool key c
+copied_png() {
+    xclip -selection clipboard -t image/png -o >"$x_session_dir/copied.png" 2>/dev/null &&
+        [[ "$(identify -format '%wx%h' "$x_session_dir/copied.png")" == "770x504" ]]
+}
+wait_until 10 copied_png || fail "no 770x504 PNG on the clipboard"
+[[ "$(convert "$x_session_dir/copied.png" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
+    fail "the copied picture has no curve at (300, 290)"
+
 echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"
 type_into "${count_field[@]}" ""
 xdotool key Return
@@ -124,4 +136,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>"$x_session_dir/no-display.log" |
     "$(cat "$x_session_dir/no-display.log")" == *": needs a graphical session; could not open display (DISPLAY is not set)" ]] ||
     fail "without a display it said: $(cat "$x_session_dir/no-display.log")"
 
-echo "real window: 9 passed, 0 failed"
+echo "real window: 10 passed, 0 failed"

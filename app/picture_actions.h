@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+
+// What the user can do with the picture beyond looking at it: copy it to the
+// clipboard, and save it as a PNG file. Nothing is written unless asked for.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+// Puts the picture on the clipboard as an image (Qt offers it as PNG and as
+// the platform's bitmap type).
+void copyPictureToClipboard(const QImage &picture);
+
+// Writes the picture to path as PNG through a temporary file renamed into
+// place, so that a failure never leaves a truncated file. A failure gets a
+// message dialog naming the file and the reason; returns whether it saved.
+bool savePicture(QWidget *parent, const QImage &picture, const QString &path);
+
+// Asks where to save (spline.png in the user's pictures folder to begin
+// with) and saves there; nothing happens if the user cancels.
+void savePictureAs(QWidget *parent, const QImage &picture);
