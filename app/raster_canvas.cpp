@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr QRgb penColor = qRgb(0, 0, 0);
 // Enough spare tiles for a frame and a curve across a large screen.
 constexpr std::size_t maxSpareTiles = 512;
 
@@ -286,10 +285,10 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
     const int bottom = clampY(std::int64_t{y2} - 1);
 
     fill(left, top, right, bottom, brushColor());
-    fill(left, top, right, top, penColor);
-    fill(left, bottom, right, bottom, penColor);
-    fill(left, top, left, bottom, penColor);
-    fill(right, top, right, bottom, penColor);
+    fill(left, top, right, top, pen_);
+    fill(left, bottom, right, bottom, pen_);
+    fill(left, top, left, bottom, pen_);
+    fill(right, top, right, bottom, pen_);
 }
 
 void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
@@ -309,7 +308,7 @@ void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
         if (!tile)
             return;
         const int localX = int(ux % tileSize), localY = int(uy % tileSize);
-        tile->pixels[localY * tileSize + localX] = penColor;
+        tile->pixels[localY * tileSize + localX] = pen_;
         tile->ink.add(localX, localY);
         if (lastKey_ != lastMarked_) {
             changedTiles_.insert(lastKey_);

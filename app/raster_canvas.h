@@ -58,6 +58,8 @@ public:
 
     // The colour clDefault stands for.
     void setDefaultColor(QRgb color);
+    // The colour of lines and rectangle frames; black unless changed.
+    void setPenColor(QRgb color) { pen_ = color; }
 
     // The part of the picture that changed since the last call.
     QRegion takeChangedRegion();
@@ -160,6 +162,7 @@ private:
 
     QSize size_{0, 0};
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
+    QRgb pen_ = qRgb(0, 0, 0);
     // What every tile without pixels shows.
     QRgb blankColor_ = defaultColor_;
     bool drawn_ = false;

@@ -12,6 +12,7 @@
 #include "plot/errors.h"
 #include "plot/unit1.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,6 +64,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
+    connect(PaintBox1->controlPointsAction(), &QAction::toggled, this, [this] {
+        TApplication::instance()->deliver(this, &TForm1::redrawLastPlot);
+        PaintBox1->showChanges();
+    });
 
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     PaintBox1->setAccessibleDescription(blankPictureDescription());
@@ -88,6 +93,38 @@ void TForm1::Button1Click()
         throw;
     }
     PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+
+    std::vector<QPointF> points;
+    for (std::int32_t p = 0; p < std::clamp(Unit1::pointCount, 0, Unit1::maxPoints); ++p)
+        points.emplace_back(Unit1::xCoords[p], Unit1::yCoords[p]);
+    lastPlot_ = std::move(points);
+    // The points go beneath the curve: drawn again with them first.
+    if (PaintBox1->controlPointsAction()->isChecked())
+        redrawLastPlot();
+}
+
+void TForm1::redrawLastPlot()
+{
+    if (!lastPlot_)
+        return;
+    // The point table as that plot left it: a failed click since may have
+    // read other points into it.
+    const std::vector<QPointF> &points = *lastPlot_;
+    Unit1::pointCount = static_cast<std::int32_t>(points.size());
+    for (std::size_t p = 0; p < points.size(); ++p) {
+        Unit1::xCoords[p] = points[p].x();
+        Unit1::yCoords[p] = points[p].y();
+    }
+    Unit1::TCanvas &canvas = PaintBox1->Canvas();
+    canvas.Brush.Color = Unit1::clDefault;
+    canvas.Rectangle(0, 0, PaintBox1->Width(), PaintBox1->Height());
+    if (PaintBox1->controlPointsAction()->isChecked())
+        PaintBox1->drawControlPoints(points);
+    for (std::int32_t segment = 1; segment <= Unit1::pointCount - 3; ++segment) {
+        Unit1::paramT = 0.0;
+        setCoefficients(segment);
+        drawSpline();
+    }
 }
 
 void TForm1::getCoords()

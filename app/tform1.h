@@ -14,9 +14,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -52,12 +55,17 @@ protected:
 
 private:
     void onButton1Clicked();
+    // Draws the last successful plot again, from the points it read, with
+    // or without its control points.
+    void redrawLastPlot();
 
     // On a screen too small for the window at its place, moves it up and
     // left just enough; done again until the window manager has told its
     // frame, then never, so that it never fights the user's own moves.
     void fitOnScreen();
     bool placedWithFrame_ = false;
+    // The points the last successful plot read; none before one.
+    std::optional<std::vector<QPointF>> lastPlot_;
     // Where the layout puts the client area on the screen.
     QPoint designedPlace_{335, 129};
 

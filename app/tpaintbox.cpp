@@ -8,6 +8,11 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
+
+#include "plot/errors.h"
+#include "plot/unit1.h"
+
+#include <optional>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -22,6 +27,9 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     connect(copyAction_, &QAction::triggered, this, [this] { copyPictureToClipboard(picture()); });
     addAction(copyAction_);
 
+    controlPointsAction_ = new QAction(QStringLiteral("Show C&ontrol Points"), this);
+    controlPointsAction_->setCheckable(true);
+
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
     connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), picture()); });
@@ -35,7 +43,43 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
     QMenu menu(this);
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
+    menu.addSeparator();
+    menu.addAction(controlPointsAction_);
     menu.exec(event->globalPos());
+}
+
+void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
+{
+    // In canvas pixels, rounded as the curve's points are; a point beyond the
+    // drawing coordinates gets no mark and no side of the polygon.
+    std::vector<std::optional<QPoint>> places;
+    places.reserve(points.size());
+    for (const QPointF &point : points) {
+        try {
+            places.push_back(QPoint(Unit1::toCanvasCoordinate(point.x() * Unit1::plotScale),
+                                    Unit1::toCanvasCoordinate(point.y() * Unit1::plotScale)));
+        } catch (const Unit1::EOverflow &) {
+            places.push_back(std::nullopt);
+        }
+    }
+    constexpr QRgb polygonGrey = qRgb(0xb4, 0xb4, 0xb4);
+    constexpr Unit1::TColor markerGrey = 0x00707070; // 0x00BBGGRR
+    canvas_.setPenColor(polygonGrey);
+    for (std::size_t p = 1; p < places.size(); ++p) {
+        if (places[p - 1] && places[p]) {
+            canvas_.MoveTo(places[p - 1]->x(), places[p - 1]->y());
+            canvas_.LineTo(places[p]->x(), places[p]->y());
+        }
+    }
+    canvas_.setPenColor(qRgb(0x70, 0x70, 0x70));
+    const Unit1::TColor brush = canvas_.Brush.Color;
+    canvas_.Brush.Color = markerGrey;
+    for (const auto &place : places) {
+        if (place)
+            canvas_.Rectangle(place->x() - 2, place->y() - 2, place->x() + 3, place->y() + 3);
+    }
+    canvas_.Brush.Color = brush;
+    canvas_.setPenColor(qRgb(0, 0, 0));
 }
 
 Unit1::TCanvas &TPaintBox::Canvas()

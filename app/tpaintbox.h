@@ -10,7 +10,10 @@
 
 #include "plot/canvas.h"
 
+#include <vector>
+
 #include <QImage>
+#include <QPointF>
 
 class QAction;
 #include <QWidget>
@@ -35,6 +38,12 @@ public:
     // window gives the second its Ctrl+S.
     QAction *copyAction() const { return copyAction_; }
     QAction *saveAction() const { return saveAction_; }
+    // Show Control Points, a check item, off at start.
+    QAction *controlPointsAction() const { return controlPointsAction_; }
+
+    // Marks each point (in input units) with a small square and joins them
+    // in order with a thin grey polygon; drawn before the curve, beneath it.
+    void drawControlPoints(const std::vector<QPointF> &points);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -48,4 +57,5 @@ private:
     RasterCanvas canvas_;
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
+    QAction *controlPointsAction_ = nullptr;
 };

@@ -304,7 +304,8 @@ private slots:
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), form->PaintBox1->mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(form->PaintBox1, &event);
-        QCOMPARE(items, (QStringList{QStringLiteral("&Copy Picture Ctrl+C"), QStringLiteral("&Save Picture As... Ctrl+S")}));
+        QCOMPARE(items, (QStringList{QStringLiteral("&Copy Picture Ctrl+C"), QStringLiteral("&Save Picture As... Ctrl+S"),
+                                     QStringLiteral(" "), QStringLiteral("Show C&ontrol Points ")}));
         // The window's Ctrl+S is the same action.
         QVERIFY(form->actions().contains(form->PaintBox1->saveAction()));
     }
@@ -338,6 +339,43 @@ private slots:
             QVERIFY(!QFileInfo(path).isFile());
         }
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    void controlPointsGoBeneathAnUnchangedCurve()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QImage plain = form->PaintBox1->picture();
+        QVERIFY(!form->PaintBox1->controlPointsAction()->isChecked());
+
+        // Turned on, the last plot is drawn again at once from the points it
+        // read, whatever the fields hold now.
+        form->Edit1->setText(QStringLiteral("1, 1, 2, 2, 3, 3, 4, 4"));
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        const QImage marked = form->PaintBox1->picture();
+        const QRgb black = qRgb(0, 0, 0), marker = qRgb(0x70, 0x70, 0x70), polygon = qRgb(0xb4, 0xb4, 0xb4);
+        int changed = 0;
+        for (int y = 0; y < plain.height(); ++y) {
+            for (int x = 0; x < plain.width(); ++x) {
+                if (plain.pixel(x, y) == black)
+                    QCOMPARE(marked.pixel(x, y), black); // the curve and the frame, pixel for pixel
+                else if (marked.pixel(x, y) != plain.pixel(x, y)) {
+                    QVERIFY(marked.pixel(x, y) == marker || marked.pixel(x, y) == polygon);
+                    ++changed;
+                }
+            }
+        }
+        QVERIFY(changed > 100);
+        // The points (10, 10), (40, 60), (80, 60), (110, 10), five pixels a unit.
+        for (const QPoint point : {QPoint(50, 50), QPoint(200, 300), QPoint(400, 300), QPoint(550, 50)})
+            QCOMPARE(marked.pixel(point), marker);
+        QCOMPARE(marked.pixel(125, 175), polygon); // halfway along the first side
+
+        // Off again: the plain picture; a click with it on: the marked one.
+        form->PaintBox1->controlPointsAction()->setChecked(false);
+        QCOMPARE(form->PaintBox1->picture(), plain);
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        typeAndClick(workedCount, workedCoordinates);
+        QCOMPARE(form->PaintBox1->picture(), marked);
     }
 
     // What the window shows, read back from its backing store, not
