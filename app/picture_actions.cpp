@@ -3,7 +3,11 @@
 
 #include "picture_actions.h"
 
+#include "raster_canvas.h"
+
 #include <QClipboard>
+#include <QColor>
+#include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -17,15 +21,89 @@ void copyPictureToClipboard(const QImage &picture)
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-bool savePicture(QWidget *parent, const QImage &picture, const QString &path)
+namespace {
+
+QByteArray svgColor(QRgb color)
+{
+    return QColor(color).name().toLatin1();
+}
+
+QByteArray number(double value)
+{
+    return QByteArray::number(value, 'g', 12);
+}
+
+} // namespace
+
+QByteArray pictureAsSvg(const RasterCanvas &canvas)
+{
+    const QSize size = canvas.size();
+    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(size.width()) +
+                     "\" height=\"" + QByteArray::number(size.height()) + "\" viewBox=\"0 0 " +
+                     QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) +
+                     "\" shape-rendering=\"crispEdges\">\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + svgColor(canvas.blankColor()) + "\"/>\n";
+
+    // Lines go through pixel centres, so each coordinate is offset by half a pixel.
+    QByteArray path;
+    QRgb pathPen = 0;
+    QPoint at;
+    const auto endPath = [&] {
+        if (!path.isEmpty())
+            svg += "<path fill=\"none\" stroke=\"" + svgColor(pathPen) + "\" stroke-width=\"1\" d=\"" + path + "\"/>\n";
+        path.clear();
+    };
+    const auto point = [](std::int32_t x, std::int32_t y) { return number(x + 0.5) + ' ' + number(y + 0.5); };
+    for (const RasterCanvas::Step &step : canvas.steps()) {
+        switch (step.kind) {
+        case RasterCanvas::Step::Kind::Rectangle: {
+            endPath();
+            const RasterCanvas::Box &box = canvas.boxes()[std::size_t(step.x)];
+            const QRect r = box.rect;
+            svg += "<rect x=\"" + number(r.left() + 0.5) + "\" y=\"" + number(r.top() + 0.5) + "\" width=\"" +
+                   QByteArray::number(r.width() - 1) + "\" height=\"" + QByteArray::number(r.height() - 1) +
+                   "\" fill=\"" + svgColor(box.brush) + "\" stroke=\"" + svgColor(step.pen) + "\" stroke-width=\"1\"/>\n";
+            break;
+        }
+        case RasterCanvas::Step::Kind::MoveTo:
+            at = QPoint(step.x, step.y);
+            if (!path.isEmpty())
+                path += 'M' + point(step.x, step.y);
+            break;
+        case RasterCanvas::Step::Kind::LineTo:
+            if (path.isEmpty() || step.pen != pathPen) {
+                endPath();
+                pathPen = step.pen;
+                path += 'M' + point(at.x(), at.y());
+            }
+            path += 'L' + point(step.x, step.y);
+            at = QPoint(step.x, step.y);
+            break;
+        }
+    }
+    endPath();
+    svg += "</svg>\n";
+    return svg;
+}
+
+bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path)
 {
     QSaveFile file(path);
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
+    } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        const QByteArray svg = pictureAsSvg(canvas);
+        if (file.write(svg) != svg.size()) {
+            reason = file.errorString();
+            file.cancelWriting();
+        } else if (!file.commit()) {
+            reason = file.errorString();
+        }
     } else {
         QImageWriter writer(&file, "png");
-        if (!writer.write(picture)) {
+        if (!writer.write(canvas.snapshot())) {
             reason = writer.errorString();
             file.cancelWriting();
         } else if (!file.commit()) {
@@ -45,12 +123,18 @@ bool savePicture(QWidget *parent, const QImage &picture, const QString &path)
     return false;
 }
 
-void savePictureAs(QWidget *parent, const QImage &picture)
+void savePictureAs(QWidget *parent, const RasterCanvas &canvas)
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("spline.png"));
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Picture As"), suggested,
-                                                      QStringLiteral("PNG image (*.png)"));
-    if (!path.isEmpty())
-        savePicture(parent, picture, path);
+    const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
+    QString chosen = png;
+    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Picture As"), suggested,
+                                                png + QStringLiteral(";;") + svg, &chosen);
+    if (path.isEmpty())
+        return;
+    // A name typed without a suffix takes the chosen type's.
+    if (QFileInfo(path).suffix().isEmpty())
+        path += chosen == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    savePicture(parent, canvas, path);
 }

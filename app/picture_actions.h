@@ -2,23 +2,32 @@
 // SPDX-License-Identifier: MIT
 
 // What the user can do with the picture beyond looking at it: copy it to the
-// clipboard, and save it as a PNG file. Nothing is written unless asked for.
+// clipboard, and save it as a PNG image or as SVG (the same drawing as vector
+// paths, piece for piece). Nothing is written unless asked for.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
 class QWidget;
+class RasterCanvas;
+
+// The drawing since the picture was last cleared, as an SVG document: the
+// blank colour, the rectangles, and one path of moves and lines per colour
+// run, each through the centres of the pixels the picture has.
+QByteArray pictureAsSvg(const RasterCanvas &canvas);
 
 // Puts the picture on the clipboard as an image (Qt offers it as PNG and as
 // the platform's bitmap type).
 void copyPictureToClipboard(const QImage &picture);
 
-// Writes the picture to path as PNG through a temporary file renamed into
-// place, so that a failure never leaves a truncated file. A failure gets a
-// message dialog naming the file and the reason; returns whether it saved.
-bool savePicture(QWidget *parent, const QImage &picture, const QString &path);
+// Writes the picture to path (SVG if its name ends in .svg, PNG otherwise)
+// through a temporary file renamed into place, so that a failure never
+// leaves a truncated file. A failure gets a message dialog naming the file
+// and the reason; returns whether it saved.
+bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path);
 
 // Asks where to save (spline.png in the user's pictures folder to begin
 // with) and saves there; nothing happens if the user cancels.
-void savePictureAs(QWidget *parent, const QImage &picture);
+void savePictureAs(QWidget *parent, const RasterCanvas &canvas);

@@ -225,7 +225,10 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
     if (area.isEmpty())
         return;
     if (area == picture) {
-        // All of it: no tile needs pixels any more.
+        // All of it: no tile needs pixels any more, and what was drawn
+        // before is gone.
+        steps_.clear();
+        boxes_.clear();
         std::vector<TileKey> keys;
         keys.reserve(tiles_.size());
         for (const auto &entry : tiles_)
@@ -285,6 +288,8 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
     const int bottom = clampY(std::int64_t{y2} - 1);
 
     fill(left, top, right, bottom, brushColor());
+    steps_.push_back({Step::Kind::Rectangle, pen_, std::int32_t(boxes_.size()), 0});
+    boxes_.push_back({QRect(QPoint(left, top), QPoint(right, bottom)), brushColor()});
     fill(left, top, right, top, pen_);
     fill(left, bottom, right, bottom, pen_);
     fill(left, top, left, bottom, pen_);
@@ -293,6 +298,7 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
 
 void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 {
+    steps_.push_back({Step::Kind::MoveTo, 0, x, y});
     penX_ = x;
     penY_ = y;
 }
@@ -300,6 +306,7 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     drawn_ = true;
+    steps_.push_back({Step::Kind::LineTo, pen_, x, y});
     raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(), [this](std::int32_t px, std::int32_t py) {
         // Inside the picture both are at least 0: unsigned arithmetic makes
         // the tile and the place in it a shift and a mask.

@@ -64,6 +64,24 @@ public:
     // The part of the picture that changed since the last call.
     QRegion takeChangedRegion();
 
+    // The drawing since the picture was last cleared as a whole, call by
+    // call, for writing it as vector paths: the blank colour, then each
+    // rectangle and each move or line in the order drawn.
+    // Kept small: a click records some 5,400 of them.
+    struct Step {
+        enum class Kind : std::uint8_t { Rectangle, MoveTo, LineTo } kind;
+        QRgb pen;        // a LineTo's line, a Rectangle's frame
+        std::int32_t x;  // a MoveTo's or LineTo's point; a Rectangle's index in boxes()
+        std::int32_t y;
+    };
+    struct Box {
+        QRect rect;  // within one pixel beyond the picture
+        QRgb brush;
+    };
+    QRgb blankColor() const { return blankColor_; }
+    const std::vector<Step> &steps() const { return steps_; }
+    const std::vector<Box> &boxes() const { return boxes_; }
+
     void Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
     void MoveTo(std::int32_t x, std::int32_t y) override;
     void LineTo(std::int32_t x, std::int32_t y) override;
@@ -163,6 +181,8 @@ private:
     QSize size_{0, 0};
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
     QRgb pen_ = qRgb(0, 0, 0);
+    std::vector<Step> steps_;
+    std::vector<Box> boxes_;
     // What every tile without pixels shows.
     QRgb blankColor_ = defaultColor_;
     bool drawn_ = false;

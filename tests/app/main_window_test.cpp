@@ -15,7 +15,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -316,9 +318,32 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString path = folder.filePath(QStringLiteral("spline.png"));
-        QVERIFY(savePicture(form.get(), form->PaintBox1->picture(), path));
+        QVERIFY(savePicture(form.get(), form->PaintBox1->canvas(), path));
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("spline.png")});
+    }
+
+    // The SVG is the same drawing as paths: the frame, then the curve's
+    // pieces through the centres of the pixels the picture has.
+    void savingAsSvgWritesThePlotCommandsPieces()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("spline.svg"));
+        QVERIFY(savePicture(form.get(), form->PaintBox1->canvas(), path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString svg = QString::fromUtf8(file.readAll());
+        QVERIFY(svg.contains(QStringLiteral("width=\"770\" height=\"504\"")));
+        QVERIFY(svg.contains(QStringLiteral("<rect x=\"0.5\" y=\"0.5\" width=\"769\" height=\"503\"")));
+        const QRegularExpressionMatch path_ = QRegularExpression(QStringLiteral(" d=\"([^\"]*)\"")).match(svg);
+        QVERIFY(path_.hasMatch());
+        const QString d = path_.captured(1);
+        QVERIFY(d.startsWith(QStringLiteral("M208.5 258.5L208.5 258.5M208.5 258.5L210.5 260.5")));
+        QVERIFY(d.endsWith(QStringLiteral("L390.5 260.5L392.5 258.5")));
+        QCOMPARE(d.count(u'L'), 101);
+        QCOMPARE(d.count(u'M'), 100);
     }
 
     // Where no file can be made (even as root: /proc takes none), and where
@@ -333,7 +358,7 @@ private slots:
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), path));
+            QVERIFY(!savePicture(form.get(), form->PaintBox1->canvas(), path));
             QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") + path + "\": "),
                      qPrintable(said));
             QVERIFY(!QFileInfo(path).isFile());
