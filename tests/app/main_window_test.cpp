@@ -314,11 +314,9 @@ private slots:
 
     void savingWritesThePictureAsPng()
     {
-        typeAndClick(workedCount, workedCoordinates);
         QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("spline.png"));
-        QVERIFY(savePicture(form.get(), form->PaintBox1->canvas(), path));
+        const QString path = saveTheWorkedClick(folder, QStringLiteral("spline.png"));
+        QVERIFY(!path.isEmpty());
         QCOMPARE(QImage(path).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("spline.png")});
     }
@@ -327,11 +325,9 @@ private slots:
     // pieces through the centres of the pixels the picture has.
     void savingAsSvgWritesThePlotCommandsPieces()
     {
-        typeAndClick(workedCount, workedCoordinates);
         QTemporaryDir folder;
-        QVERIFY(folder.isValid());
-        const QString path = folder.filePath(QStringLiteral("spline.svg"));
-        QVERIFY(savePicture(form.get(), form->PaintBox1->canvas(), path));
+        const QString path = saveTheWorkedClick(folder, QStringLiteral("spline.svg"));
+        QVERIFY(!path.isEmpty());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString svg = QString::fromUtf8(file.readAll());
@@ -441,6 +437,15 @@ private slots:
     }
 
 private:
+    // Draws the worked example and saves it under name in folder; the path
+    // it saved to, or none if it could not.
+    QString saveTheWorkedClick(const QTemporaryDir &folder, const QString &name)
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QString path = folder.filePath(name);
+        return folder.isValid() && savePicture(form.get(), form->PaintBox1->canvas(), path) ? path : QString();
+    }
+
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
 
     void typeAndClick(const QString &count, const QString &coordinates)
