@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 // A message box that fits its screen. Qt sizes a message box to its text and
@@ -77,7 +79,8 @@ private:
         // With word wrap on, a label is at least as wide as its longest
         // unbreakable run; wider than the box means text cut off at the side.
         const auto *label = findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
-        const bool textWhole = !label || label->minimumSizeHint().width() <= label->maximumWidth();
+        const bool textWhole =
+            !label || label->minimumSizeHint().width() <= std::min(label->maximumWidth(), width());
         return width() <= room.width() && height() <= room.height() && textWhole;
     }
 
