@@ -78,6 +78,22 @@ wait_until 10 copied_png || fail "no 770x504 PNG on the clipboard"
 [[ "$(convert "$x_session_dir/copied.png" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
     fail "the copied picture has no curve at (300, 290)"
 
+echo "- Ctrl+S opens Save Picture As; a name typed there is saved as that PNG"
+saved="$x_session_dir/saved.png"
+xdotool key ctrl+s
+wait_until 10 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
+save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
+xdotool windowfocus --sync "$save_dialog"
+# The name field has the focus, with the suggested name selected.
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 -- "$saved"
+xdotool key Return
+wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
+[[ "$(identify -format '%wx%h' "$saved")" == "770x504" ]] || fail "the saved picture is $(identify -format '%wx%h' "$saved")"
+[[ "$(convert "$saved" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
+    fail "the saved picture has no curve at (300, 290)"
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
+
 echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"
 type_into "${count_field[@]}" ""
 xdotool key Return
@@ -136,4 +152,4 @@ env -u DISPLAY -u WAYLAND_DISPLAY "$program" 2>"$x_session_dir/no-display.log" |
     "$(cat "$x_session_dir/no-display.log")" == *": needs a graphical session; could not open display (DISPLAY is not set)" ]] ||
     fail "without a display it said: $(cat "$x_session_dir/no-display.log")"
 
-echo "real window: 10 passed, 0 failed"
+echo "real window: 11 passed, 0 failed"
