@@ -7,9 +7,9 @@
 
 #include <QClipboard>
 #include <QColor>
-#include <QFileInfo>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <QMessageBox>
@@ -93,22 +93,19 @@ bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &pat
     QString reason;
     if (!file.open(QIODevice::WriteOnly)) {
         reason = file.errorString();
-    } else if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        const QByteArray svg = pictureAsSvg(canvas);
-        if (file.write(svg) != svg.size()) {
-            reason = file.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
-        }
     } else {
-        QImageWriter writer(&file, "png");
-        if (!writer.write(canvas.snapshot())) {
+        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+            const QByteArray svg = pictureAsSvg(canvas);
+            if (file.write(svg) != svg.size())
+                reason = file.errorString();
+        } else if (QImageWriter writer(&file, "png"); !writer.write(canvas.snapshot())) {
             reason = writer.errorString();
-            file.cancelWriting();
-        } else if (!file.commit()) {
-            reason = file.errorString();
         }
+        // Only a whole file replaces what the name held before.
+        if (!reason.isEmpty())
+            file.cancelWriting();
+        else if (!file.commit())
+            reason = file.errorString();
     }
     if (reason.isEmpty())
         return true;

@@ -109,7 +109,6 @@ private:
         int top = tileSize, bottom = -1;
 
         Ink() { clear(); }
-        bool isEmpty() const { return bottom < top; }
         void clear()
         {
             std::fill(std::begin(left), std::end(left), std::int8_t{tileSize - 1});

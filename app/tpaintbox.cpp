@@ -4,16 +4,16 @@
 
 #include "picture_actions.h"
 
+#include "plot/errors.h"
+#include "plot/unit1.h"
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
-
-#include "plot/errors.h"
-#include "plot/unit1.h"
+#include <QPainter>
 
 #include <optional>
-#include <QPainter>
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 {
@@ -63,7 +63,7 @@ void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
         }
     }
     constexpr QRgb polygonGrey = qRgb(0xb4, 0xb4, 0xb4);
-    constexpr Unit1::TColor markerGrey = 0x00707070; // 0x00BBGGRR
+    constexpr QRgb markerGrey = qRgb(0x70, 0x70, 0x70);
     canvas_.setPenColor(polygonGrey);
     for (std::size_t p = 1; p < places.size(); ++p) {
         if (places[p - 1] && places[p]) {
@@ -71,9 +71,11 @@ void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
             canvas_.LineTo(places[p]->x(), places[p]->y());
         }
     }
-    canvas_.setPenColor(qRgb(0x70, 0x70, 0x70));
+    canvas_.setPenColor(markerGrey);
     const Unit1::TColor brush = canvas_.Brush.Color;
-    canvas_.Brush.Color = markerGrey;
+    // The canvas's brush takes colours as 0x00BBGGRR.
+    canvas_.Brush.Color = Unit1::TColor(qBlue(markerGrey)) << 16 | Unit1::TColor(qGreen(markerGrey)) << 8 |
+                          Unit1::TColor(qRed(markerGrey));
     for (const auto &place : places) {
         if (place)
             canvas_.Rectangle(place->x() - 2, place->y() - 2, place->x() + 3, place->y() + 3);

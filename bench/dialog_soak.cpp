@@ -7,7 +7,6 @@
 //   dialog_soak [DIALOGS]        (10000 unless told; any Qt platform)
 #include "tapplication.h"
 #include "tform1.h"
-#include "tpaintbox.h"
 
 #include <QLineEdit>
 #include <QMessageBox>
