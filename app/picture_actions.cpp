@@ -44,6 +44,10 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas)
                      QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) +
                      "\" shape-rendering=\"crispEdges\">\n";
     svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + svgColor(canvas.blankColor()) + "\"/>\n";
+    // What the picture shows over its blank colour; a resize clips what was
+    // drawn before it, as it forgot what lay outside.
+    QByteArray drawing;
+    int clips = 0;
 
     // Lines go through pixel centres, so each coordinate is offset by half a pixel.
     QByteArray path;
@@ -51,7 +55,7 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas)
     QPoint at;
     const auto endPath = [&] {
         if (!path.isEmpty())
-            svg += "<path fill=\"none\" stroke=\"" + svgColor(pathPen) + "\" stroke-width=\"1\" d=\"" + path + "\"/>\n";
+            drawing += "<path fill=\"none\" stroke=\"" + svgColor(pathPen) + "\" stroke-width=\"1\" d=\"" + path + "\"/>\n";
         path.clear();
     };
     const auto point = [](std::int32_t x, std::int32_t y) { return number(x + 0.5) + ' ' + number(y + 0.5); };
@@ -61,7 +65,7 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas)
             endPath();
             const RasterCanvas::Box &box = canvas.boxes()[std::size_t(step.x)];
             const QRect r = box.rect;
-            svg += "<rect x=\"" + number(r.left() + 0.5) + "\" y=\"" + number(r.top() + 0.5) + "\" width=\"" +
+            drawing += "<rect x=\"" + number(r.left() + 0.5) + "\" y=\"" + number(r.top() + 0.5) + "\" width=\"" +
                    QByteArray::number(r.width() - 1) + "\" height=\"" + QByteArray::number(r.height() - 1) +
                    "\" fill=\"" + svgColor(box.brush) + "\" stroke=\"" + svgColor(step.pen) + "\" stroke-width=\"1\"/>\n";
             break;
@@ -80,9 +84,18 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas)
             path += 'L' + point(step.x, step.y);
             at = QPoint(step.x, step.y);
             break;
+        case RasterCanvas::Step::Kind::Resize: {
+            endPath();
+            const QByteArray id = "kept" + QByteArray::number(++clips);
+            drawing = "<clipPath id=\"" + id + "\"><rect width=\"" + QByteArray::number(step.x) + "\" height=\"" +
+                      QByteArray::number(step.y) + "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n" + drawing +
+                      "</g>\n";
+            break;
+        }
         }
     }
     endPath();
+    svg += drawing;
     svg += "</svg>\n";
     return svg;
 }

@@ -7,6 +7,9 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -14,13 +17,55 @@ namespace {
 // Enough spare tiles for a frame and a curve across a large screen.
 constexpr std::size_t maxSpareTiles = 512;
 
+int clampToInt(std::int64_t value)
+{
+    return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
 } // namespace
+
+RasterCanvas::RasterCanvas(double scale)
+    // No screen has more than a few pixels per pixel; the bound keeps the
+    // picture's pixel coordinates within int.
+    : scale_(std::isfinite(scale) && scale > 0 ? std::min(scale, 64.0) : 1.0),
+      penWidth_(std::max(1, int(std::lround(scale_))))
+{
+}
+
+std::int64_t RasterCanvas::edge(std::int64_t x) const
+{
+    if (scale_ == 1.0)
+        return x;
+    return std::int64_t(std::floor(double(x) * scale_ + 0.5));
+}
+
+std::int64_t RasterCanvas::penPlace(std::int64_t x) const
+{
+    if (scale_ == 1.0)
+        return x;
+    // The pen's pixels are those whose centres lie within half its width of
+    // the canvas pixel's centre.
+    return std::int64_t(std::floor((double(x) + 0.5) * scale_ - penWidth_ / 2.0 + 0.5));
+}
+
+QRect RasterCanvas::pixelRect(const QRect &canvasRect) const
+{
+    const std::int64_t left = canvasRect.left() < 0 ? -penWidth_ : edge(canvasRect.left());
+    const std::int64_t top = canvasRect.top() < 0 ? -penWidth_ : edge(canvasRect.top());
+    const std::int64_t right = canvasRect.right() >= size_.width() ? std::int64_t{pixelSize_.width()} + penWidth_ - 1
+                                                                    : edge(std::int64_t{canvasRect.right()} + 1) - 1;
+    const std::int64_t bottom = canvasRect.bottom() >= size_.height()
+                                    ? std::int64_t{pixelSize_.height()} + penWidth_ - 1
+                                    : edge(std::int64_t{canvasRect.bottom()} + 1) - 1;
+    return QRect(QPoint(clampToInt(left), clampToInt(top)), QPoint(clampToInt(right), clampToInt(bottom)));
+}
 
 void RasterCanvas::setDefaultColor(QRgb color)
 {
     defaultColor_ = color;
+    // Until something is drawn, the record begins with the new colour too.
     if (!drawn_)
-        blankColor_ = color;
+        blankColor_ = recordBlank_ = color;
 }
 
 QRgb RasterCanvas::brushColor() const
@@ -42,44 +87,71 @@ QRgb RasterCanvas::pixel(int x, int y) const
 
 QImage RasterCanvas::snapshot() const
 {
-    QImage image(size_, QImage::Format_RGB32);
+    QImage image(pixelSize_, QImage::Format_RGB32);
     if (image.isNull())
         return image;
-    QPainter painter(&image);
-    drawOn(painter, QRegion(image.rect()));
+    {
+        QPainter painter(&image);
+        drawPixels(painter, image.rect());
+    }
+    image.setDevicePixelRatio(scale_);
     return image;
 }
 
 void RasterCanvas::drawOn(QPainter &painter, const QRegion &area) const
 {
-    const QColor blank(blankColor_);
+    if (scale_ == 1.0) {
+        for (const QRect &rect : area)
+            drawPixels(painter, rect);
+        return;
+    }
+    // The painter's own pixels are the picture's: each canvas rectangle
+    // covers the pixels it touches, and the few that a rounding puts beyond
+    // the picture show the blank colour.
+    painter.save();
+    painter.scale(1 / scale_, 1 / scale_);
+    const QRect picture(QPoint(0, 0), pixelSize_);
     for (const QRect &rect : area) {
-        const int firstColumn = rect.left() / tileSize, lastColumn = rect.right() / tileSize;
-        const int firstRow = rect.top() / tileSize, lastRow = rect.bottom() / tileSize;
-        // Whichever are fewer: the tiles under the rectangle, or those with
-        // pixels (under a huge exposed rectangle, the latter).
-        const qint64 under = qint64(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
-        if (under > qint64(tiles_.size())) {
-            painter.fillRect(rect, blank);
-            for (const auto &[key, tile] : tiles_) {
-                const QRect place = tileRect(key);
-                if (const QRect part = place & rect; !part.isEmpty())
-                    painter.drawImage(part.topLeft(), tile.image, part.translated(-place.topLeft()));
-            }
-            continue;
+        const QRect pixels = QRectF(rect.x() * scale_, rect.y() * scale_, rect.width() * scale_,
+                                    rect.height() * scale_)
+                                 .toAlignedRect();
+        drawPixels(painter, pixels & picture);
+        for (const QRect &beyond : QRegion(pixels) - picture)
+            painter.fillRect(beyond, QColor(blankColor_));
+    }
+    painter.restore();
+}
+
+void RasterCanvas::drawPixels(QPainter &painter, const QRect &rect) const
+{
+    if (rect.isEmpty())
+        return;
+    const QColor blank(blankColor_);
+    const int firstColumn = rect.left() / tileSize, lastColumn = rect.right() / tileSize;
+    const int firstRow = rect.top() / tileSize, lastRow = rect.bottom() / tileSize;
+    // Whichever are fewer: the tiles under the rectangle, or those with
+    // pixels (under a huge exposed rectangle, the latter).
+    const qint64 under = qint64(lastColumn - firstColumn + 1) * (lastRow - firstRow + 1);
+    if (under > qint64(tiles_.size())) {
+        painter.fillRect(rect, blank);
+        for (const auto &[key, tile] : tiles_) {
+            const QRect place = tileRect(key);
+            if (const QRect part = place & rect; !part.isEmpty())
+                painter.drawImage(part.topLeft(), tile.image, part.translated(-place.topLeft()));
         }
-        // Each pixel painted once: a tile's pixels where it has them, the
-        // blank colour where it has none.
-        for (int row = firstRow; row <= lastRow; ++row) {
-            for (int column = firstColumn; column <= lastColumn; ++column) {
-                const TileKey key = keyOf(column, row);
-                const QRect place = tileRect(key);
-                const QRect part = place & rect;
-                if (const auto found = tiles_.find(key); found != tiles_.end())
-                    painter.drawImage(part.topLeft(), found->second.image, part.translated(-place.topLeft()));
-                else
-                    painter.fillRect(part, blank);
-            }
+        return;
+    }
+    // Each pixel painted once: a tile's pixels where it has them, the
+    // blank colour where it has none.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            const TileKey key = keyOf(column, row);
+            const QRect place = tileRect(key);
+            const QRect part = place & rect;
+            if (const auto found = tiles_.find(key); found != tiles_.end())
+                painter.drawImage(part.topLeft(), found->second.image, part.translated(-place.topLeft()));
+            else
+                painter.fillRect(part, blank);
         }
     }
 }
@@ -88,7 +160,24 @@ void RasterCanvas::resize(QSize size)
 {
     if (size_ == size)
         return;
+    if (recording_ && !steps_.empty()) {
+        // Resizes with nothing drawn between forget what lay outside the
+        // smallest of them: two steps say it, the smallest and the last.
+        const auto isResize = [this](std::size_t fromEnd) {
+            return steps_.size() >= fromEnd && steps_[steps_.size() - fromEnd].kind == Step::Kind::Resize;
+        };
+        if (isResize(1) && isResize(2)) {
+            Step &smallest = steps_[steps_.size() - 2];
+            const Step &last = steps_.back();
+            smallest.x = std::min(smallest.x, last.x);
+            smallest.y = std::min(smallest.y, last.y);
+            steps_.pop_back();
+        }
+        record({Step::Kind::Resize, 0, size.width(), size.height()});
+    }
     size_ = size;
+    pixelSize_ = QSize(clampToInt(edge(size.width())), clampToInt(edge(size.height())));
+    size = pixelSize_;
     // Tiles beyond the new edges go; those across them keep only what is
     // inside, so that growing again shows the blank colour there.
     std::vector<TileKey> outside;
@@ -120,10 +209,10 @@ void RasterCanvas::resize(QSize size)
 
 QRegion RasterCanvas::takeChangedRegion()
 {
-    const QRect picture(QPoint(0, 0), size_);
+    const QRect picture(QPoint(0, 0), pixelSize_);
     QRegion changed;
     if (allChanged_) {
-        changed = picture;
+        changed = QRect(QPoint(0, 0), size_);
     } else if (!changedTiles_.empty()) {
         std::vector<TileKey> keys(changedTiles_.begin(), changedTiles_.end());
         // Row by row, left to right: the banded order QRegion takes rectangles in,
@@ -140,7 +229,16 @@ QRegion RasterCanvas::takeChangedRegion()
                 rects.push_back(run);
             i = j;
         }
-        changed.setRects(rects.data(), int(rects.size()));
+        if (scale_ == 1.0) {
+            changed.setRects(rects.data(), int(rects.size()));
+        } else {
+            // In canvas pixels, rounded out: neighbouring rows may now share
+            // a row, which only a union allows.
+            for (const QRect &run : rects)
+                changed += QRectF(run.x() / scale_, run.y() / scale_, run.width() / scale_, run.height() / scale_)
+                               .toAlignedRect() &
+                           QRect(QPoint(0, 0), size_);
+        }
     }
     changedTiles_.clear();
     lastMarked_ = noTile;
@@ -220,25 +318,22 @@ void RasterCanvas::fillTile(TileKey key, const QRect &part, QRgb color)
 // Fills the inclusive bounds, clipped to the picture.
 void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
 {
-    const QRect picture(QPoint(0, 0), size_);
+    const QRect picture(QPoint(0, 0), pixelSize_);
     const QRect area = QRect(QPoint(left, top), QPoint(right, bottom)) & picture;
     if (area.isEmpty())
         return;
     if (area == picture) {
         // All of it: no tile needs pixels any more, and what was drawn
         // before is gone.
-        steps_.clear();
-        boxes_.clear();
-        std::vector<TileKey> keys;
-        keys.reserve(tiles_.size());
-        for (const auto &entry : tiles_)
-            keys.push_back(entry.first);
-        for (const TileKey key : keys)
-            dropTile(key);
+        dropAllTiles();
         if (color != blankColor_) {
             blankColor_ = color;
             allChanged_ = true;
         }
+        steps_.clear();
+        boxes_.clear();
+        ++clears_;
+        beginRecord();
         return;
     }
     // A tile wholly covered in the blank colour needs no pixels; one partly
@@ -282,23 +377,34 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
     // edges stay outside when they are, and int arithmetic cannot overflow.
     const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, size_.width())); };
     const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, size_.height())); };
-    const int left = clampX(x1);
-    const int top = clampY(y1);
-    const int right = clampX(std::int64_t{x2} - 1);
-    const int bottom = clampY(std::int64_t{y2} - 1);
+    const QRect bounds(QPoint(clampX(x1), clampY(y1)), QPoint(clampX(std::int64_t{x2} - 1), clampY(std::int64_t{y2} - 1)));
+    if (steps_.empty())
+        beginRecord();
+    drawRectangle(bounds, brushColor(), pen_);
+}
 
-    fill(left, top, right, bottom, brushColor());
-    steps_.push_back({Step::Kind::Rectangle, pen_, std::int32_t(boxes_.size()), 0});
-    boxes_.push_back({QRect(QPoint(left, top), QPoint(right, bottom)), brushColor()});
-    fill(left, top, right, top, pen_);
-    fill(left, bottom, right, bottom, pen_);
-    fill(left, top, left, bottom, pen_);
-    fill(right, top, right, bottom, pen_);
+void RasterCanvas::drawRectangle(const QRect &bounds, QRgb brush, QRgb pen)
+{
+    const QRect pixels = pixelRect(bounds);
+    fill(pixels.left(), pixels.top(), pixels.right(), pixels.bottom(), brush);
+    // Recorded after the fill, which starts the record over when it covers
+    // the whole picture.
+    if (recording_) {
+        steps_.push_back({Step::Kind::Rectangle, pen, std::int32_t(boxes_.size()), 0});
+        boxes_.push_back({bounds, brush});
+    }
+    const int reach = penWidth_ - 1;
+    fill(pixels.left(), pixels.top(), pixels.right(), pixels.top() + reach, pen);
+    fill(pixels.left(), pixels.bottom() - reach, pixels.right(), pixels.bottom(), pen);
+    fill(pixels.left(), pixels.top(), pixels.left() + reach, pixels.bottom(), pen);
+    fill(pixels.right() - reach, pixels.top(), pixels.right(), pixels.bottom(), pen);
 }
 
 void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 {
-    steps_.push_back({Step::Kind::MoveTo, 0, x, y});
+    if (steps_.empty())
+        beginRecord();
+    record({Step::Kind::MoveTo, 0, x, y});
     penX_ = x;
     penY_ = y;
 }
@@ -306,22 +412,97 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     drawn_ = true;
-    steps_.push_back({Step::Kind::LineTo, pen_, x, y});
-    raster::forEachLinePixel(penX_, penY_, x, y, size_.width(), size_.height(), [this](std::int32_t px, std::int32_t py) {
-        // Inside the picture both are at least 0: unsigned arithmetic makes
-        // the tile and the place in it a shift and a mask.
-        const auto ux = static_cast<std::uint32_t>(px), uy = static_cast<std::uint32_t>(py);
-        Tile *const tile = tileOfPixel(ux, uy);
-        if (!tile)
-            return;
-        const int localX = int(ux % tileSize), localY = int(uy % tileSize);
-        tile->pixels[localY * tileSize + localX] = pen_;
-        tile->ink.add(localX, localY);
-        if (lastKey_ != lastMarked_) {
-            changedTiles_.insert(lastKey_);
-            lastMarked_ = lastKey_;
+    if (steps_.empty())
+        beginRecord();
+    record({Step::Kind::LineTo, pen_, x, y});
+    drawLine(x, y, pen_);
+}
+
+void RasterCanvas::drawLine(std::int32_t toX, std::int32_t toY, QRgb pen)
+{
+    const int width = pixelSize_.width(), height = pixelSize_.height();
+    if (scale_ == 1.0) {
+        raster::forEachLinePixel(penX_, penY_, toX, toY, width, height,
+                                 [this, pen](std::int32_t x, std::int32_t y) { plot(x, y, pen); });
+    } else {
+        // The same line between the pens' first pixels, each of its pixels
+        // widened to the pen across the line's direction. The walk reaches
+        // that far beyond the top and left edges, whence a widened pixel
+        // still shows.
+        const std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
+        const std::int64_t endX = penPlace(toX), endY = penPlace(toY);
+        const bool xMajor = std::abs(endX - fromX) >= std::abs(endY - fromY);
+        const int reach = penWidth_ - 1;
+        raster::forEachLinePixel(fromX + reach, fromY + reach, endX + reach, endY + reach, width + reach,
+                                 height + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
+                                     const int x = shiftedX - reach, y = shiftedY - reach;
+                                     for (int k = 0; k <= reach; ++k) {
+                                         const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+                                         if (px >= 0 && py >= 0 && px < width && py < height)
+                                             plot(px, py, pen);
+                                     }
+                                 });
+    }
+    penX_ = toX;
+    penY_ = toY;
+}
+
+void RasterCanvas::beginRecord()
+{
+    recordSize_ = size_;
+    recordBlank_ = blankColor_;
+}
+
+void RasterCanvas::dropAllTiles()
+{
+    std::vector<TileKey> keys;
+    keys.reserve(tiles_.size());
+    for (const auto &entry : tiles_)
+        keys.push_back(entry.first);
+    for (const TileKey key : keys)
+        dropTile(key);
+}
+
+void RasterCanvas::follow(const RasterCanvas &record)
+{
+    recording_ = false;
+    if (followedClears_ != record.clears_) {
+        // The record began again: so does this picture, from the record's
+        // start. At the first time, all of it is new.
+        dropAllTiles();
+        if (followedClears_ == noClears || blankColor_ != record.recordBlank_)
+            allChanged_ = true;
+        blankColor_ = record.recordBlank_;
+        resize(record.recordSize_);
+        followedClears_ = record.clears_;
+        followedSteps_ = 0;
+    }
+    for (; followedSteps_ < record.steps_.size(); ++followedSteps_) {
+        const Step &step = record.steps_[followedSteps_];
+        switch (step.kind) {
+        case Step::Kind::Rectangle: {
+            const Box &box = record.boxes_[std::size_t(step.x)];
+            drawRectangle(box.rect, box.brush, step.pen);
+            break;
         }
-    });
-    penX_ = x;
-    penY_ = y;
+        case Step::Kind::MoveTo:
+            penX_ = step.x;
+            penY_ = step.y;
+            break;
+        case Step::Kind::LineTo:
+            drawLine(step.x, step.y, step.pen);
+            break;
+        case Step::Kind::Resize:
+            resize(QSize(step.x, step.y));
+            break;
+        }
+    }
+    resize(record.size_);
+    defaultColor_ = record.defaultColor_;
+    drawn_ = record.drawn_;
+    // Before anything is drawn the blank colour follows the default one.
+    if (!drawn_ && blankColor_ != record.blankColor_) {
+        blankColor_ = record.blankColor_;
+        allChanged_ = true;
+    }
 }

@@ -12,6 +12,11 @@
 // clearing it refills only those, and a cleared tile is kept blank for the
 // next drawing. The tiles that changed since they were last taken are what
 // needs repainting.
+//
+// A picture may be kept at a finer resolution than the canvas's coordinates
+// (a screen's device pixel ratio): the calls keep their coordinates and are
+// drawn with that many pixels per canvas pixel, lines as thick as one canvas
+// pixel, so that the picture need not be scaled up to be shown.
 #pragma once
 
 #include "plot/canvas.h"
@@ -36,10 +41,20 @@ public:
     static constexpr int tileSize = 64;
 
     RasterCanvas() = default;
+    // A picture of `scale` pixels per canvas pixel each way; its lines are
+    // scale pixels thick, rounded.
+    explicit RasterCanvas(double scale);
 
+    // In canvas pixels.
     QSize size() const { return size_; }
-    // The picture as one image (small pictures only: it is the whole area).
+    double scale() const { return scale_; }
+    int penWidth() const { return penWidth_; }
+    // In the picture's own pixels.
+    QSize pixelSize() const { return pixelSize_; }
+    // The picture as one image of its own pixels, with the device pixel
+    // ratio of its scale (small pictures only: it is the whole area).
     QImage snapshot() const;
+    // In the picture's own pixels.
     QRgb pixel(int x, int y) const;
     // Whether anything was drawn yet; until then the picture is the default
     // colour, whatever that is at the time.
@@ -50,28 +65,37 @@ public:
         return (tiles_.size() + spareTiles_.size()) * tileSize * tileSize * sizeof(QRgb);
     }
 
-    // Paints the part of the picture in `area` onto the same area of the painter.
+    // Paints the part of the picture in `area` (canvas pixels) onto the same
+    // area of the painter, whose own pixels are the picture's (a widget's
+    // painter on a screen of the picture's scale).
     void drawOn(QPainter &painter, const QRegion &area) const;
-    // Gives the picture a new size, keeping what it shows where it is; new
-    // parts show the blank colour.
+    // Gives the picture a new size in canvas pixels, keeping what it shows
+    // where it is; new parts show the blank colour.
     void resize(QSize size);
+
+    // Brings this picture up to date with `record`: draws what it drew since
+    // this one last followed it, at this one's scale, or everything it shows
+    // when this one follows it for the first time. A picture that follows
+    // another keeps no record of its own.
+    void follow(const RasterCanvas &record);
 
     // The colour clDefault stands for.
     void setDefaultColor(QRgb color);
     // The colour of lines and rectangle frames; black unless changed.
     void setPenColor(QRgb color) { pen_ = color; }
 
-    // The part of the picture that changed since the last call.
+    // The part of the picture that changed since the last call, in canvas pixels.
     QRegion takeChangedRegion();
 
     // The drawing since the picture was last cleared as a whole, call by
-    // call, for writing it as vector paths: the blank colour, then each
-    // rectangle and each move or line in the order drawn.
+    // call, for writing it as vector paths and drawing it again: the blank
+    // colour, then each rectangle, each move or line, and each resize (which
+    // forgets what lay outside) in the order drawn.
     // Kept small: a click records some 5,400 of them.
     struct Step {
-        enum class Kind : std::uint8_t { Rectangle, MoveTo, LineTo } kind;
+        enum class Kind : std::uint8_t { Rectangle, MoveTo, LineTo, Resize } kind;
         QRgb pen;        // a LineTo's line, a Rectangle's frame
-        std::int32_t x;  // a MoveTo's or LineTo's point; a Rectangle's index in boxes()
+        std::int32_t x;  // a MoveTo's or LineTo's point; a Rectangle's index in boxes(); a Resize's size
         std::int32_t y;
     };
     struct Box {
@@ -164,6 +188,42 @@ private:
         Ink ink;
     };
 
+    // Canvas pixel x's left edge in the picture's pixels.
+    std::int64_t edge(std::int64_t x) const;
+    // The first of the penWidth() picture pixels that a line through canvas
+    // pixel x covers across its direction.
+    std::int64_t penPlace(std::int64_t x) const;
+    // The picture's own pixels of a canvas rectangle given by inclusive
+    // bounds; bounds beyond the picture stay beyond it by a pen's width.
+    QRect pixelRect(const QRect &canvasRect) const;
+    void drawRectangle(const QRect &bounds, QRgb brush, QRgb pen);
+    void drawLine(std::int32_t toX, std::int32_t toY, QRgb pen);
+    // Paints the picture's pixels in `area` (its own pixels) at the same place.
+    void drawPixels(QPainter &painter, const QRect &area) const;
+    void beginRecord();
+    void dropAllTiles();
+    void record(const Step &step)
+    {
+        if (recording_)
+            steps_.push_back(step);
+    }
+    void plot(std::int64_t x, std::int64_t y, QRgb color)
+    {
+        // Inside the picture both are at least 0: unsigned arithmetic makes
+        // the tile and the place in it a shift and a mask.
+        const auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
+        Tile *const tile = tileOfPixel(ux, uy);
+        if (!tile)
+            return;
+        const int localX = int(ux % tileSize), localY = int(uy % tileSize);
+        tile->pixels[localY * tileSize + localX] = color;
+        tile->ink.add(localX, localY);
+        if (lastKey_ != lastMarked_) {
+            changedTiles_.insert(lastKey_);
+            lastMarked_ = lastKey_;
+        }
+    }
+
     QRgb brushColor() const;
     // The tile, made in the blank colour if it had no pixels.
     Tile *tileAt(int column, int row);
@@ -177,11 +237,25 @@ private:
     void fill(int left, int top, int right, int bottom, QRgb color);
     void fillTile(TileKey key, const QRect &part, QRgb color);
 
+    double scale_ = 1.0;
+    int penWidth_ = 1;
     QSize size_{0, 0};
+    QSize pixelSize_{0, 0};
     QRgb defaultColor_ = qRgb(0xef, 0xef, 0xef);
     QRgb pen_ = qRgb(0, 0, 0);
     std::vector<Step> steps_;
     std::vector<Box> boxes_;
+    bool recording_ = true;
+    // Counts the clears of the whole picture, which start the record over.
+    std::uint64_t clears_ = 0;
+    // The size and the blank colour when the record began.
+    QSize recordSize_{0, 0};
+    QRgb recordBlank_ = defaultColor_;
+    // For a picture that follows another: the record followed and how much
+    // of it is drawn.
+    static constexpr std::uint64_t noClears = ~std::uint64_t{0};
+    std::uint64_t followedClears_ = noClears;
+    std::size_t followedSteps_ = 0;
     // What every tile without pixels shows.
     QRgb blankColor_ = defaultColor_;
     bool drawn_ = false;

@@ -61,8 +61,10 @@ inline void clipSteps(const LineSteps &line, std::int64_t &first, std::int64_t &
 // toY) that lies inside [0, width) x [0, height). The end point itself is
 // left out, so consecutive lines join without drawing their shared pixel
 // twice; a zero-length line has no pixel.
+// The ends take 64 bits (any value below 2^40 either way), since a picture
+// kept at a screen's finer resolution scales the canvas's 32-bit points.
 template <typename PlotPixel>
-void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, std::int32_t toY,
+void forEachLinePixel(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY,
                       std::int32_t width, std::int32_t height, PlotPixel &&plot)
 {
     __extension__ using Wide = __int128;
@@ -72,20 +74,20 @@ void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, 
     if ((fromX < 0 && toX < 0) || (fromY < 0 && toY < 0) || (fromX >= width && toX >= width) ||
         (fromY >= height && toY >= height))
         return;
-    const auto inside = [width, height](std::int32_t x, std::int32_t y) {
+    const auto inside = [width, height](std::int64_t x, std::int64_t y) {
         return x >= 0 && x < width && y >= 0 && y < height;
     };
     // Both ends inside a picture of any real size: the same walk in 32 bits
     // (the remainder stays below 4n < 2^31).
     constexpr std::int32_t narrowLimit = 1 << 28;
     if (width <= narrowLimit && height <= narrowLimit && inside(fromX, fromY) && inside(toX, toY)) {
-        const std::int32_t dx = toX - fromX, dy = toY - fromY;
+        const auto dx = std::int32_t(toX - fromX), dy = std::int32_t(toY - fromY);
         const std::int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
         const bool xMajor = adx >= ady;
         const std::int32_t n = xMajor ? adx : ady, m = xMajor ? ady : adx;
         const std::int32_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
         const std::int32_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-        std::int32_t major = xMajor ? fromX : fromY, minor = xMajor ? fromY : fromX;
+        auto major = std::int32_t(xMajor ? fromX : fromY), minor = std::int32_t(xMajor ? fromY : fromX);
         std::int32_t remainder = n;
         for (std::int32_t i = 0; i < n; ++i) {
             if (xMajor)
@@ -102,8 +104,8 @@ void forEachLinePixel(std::int32_t fromX, std::int32_t fromY, std::int32_t toX, 
         return;
     }
 
-    const std::int64_t dx = std::int64_t{toX} - fromX;
-    const std::int64_t dy = std::int64_t{toY} - fromY;
+    const std::int64_t dx = toX - fromX;
+    const std::int64_t dy = toY - fromY;
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const std::int64_t majorDelta = xMajor ? dx : dy;
     const std::int64_t minorDelta = xMajor ? dy : dx;
