@@ -425,14 +425,23 @@ void RasterCanvas::drawLine(std::int32_t toX, std::int32_t toY, QRgb pen)
         raster::forEachLinePixel(penX_, penY_, toX, toY, width, height,
                                  [this, pen](std::int32_t x, std::int32_t y) { plot(x, y, pen); });
     } else {
-        // The same line between the pens' first pixels, each of its pixels
-        // widened to the pen across the line's direction. The walk reaches
-        // that far beyond the top and left edges, whence a widened pixel
-        // still shows.
-        const std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
-        const std::int64_t endX = penPlace(toX), endY = penPlace(toY);
+        // The same line between the pens' places, each of its pixels widened
+        // to the pen across the line's direction. Along it, the walk starts
+        // at the side of the first pen it leaves from, so that it covers that
+        // pen and stops short of the last one whichever way it goes. The walk
+        // reaches a pen's width beyond the top and left edges, whence a
+        // widened pixel still shows.
+        std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
+        std::int64_t endX = penPlace(toX), endY = penPlace(toY);
         const bool xMajor = std::abs(endX - fromX) >= std::abs(endY - fromY);
         const int reach = penWidth_ - 1;
+        if (xMajor && endX < fromX) {
+            fromX += reach;
+            endX += reach;
+        } else if (!xMajor && endY < fromY) {
+            fromY += reach;
+            endY += reach;
+        }
         raster::forEachLinePixel(fromX + reach, fromY + reach, endX + reach, endY + reach, width + reach,
                                  height + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
                                      const int x = shiftedX - reach, y = shiftedY - reach;

@@ -97,13 +97,32 @@ QRgb TPaintBox::backgroundColor() const
     return palette().color(backgroundRole()).rgb();
 }
 
+const RasterCanvas &TPaintBox::shownPicture()
+{
+    const double ratio = devicePixelRatioF();
+    if (ratio == 1.0) {
+        screenPicture_.reset();
+        return canvas_;
+    }
+    // Made anew for a new ratio (another screen, a changed setting).
+    if (!screenPicture_ || screenRatio_ != ratio) {
+        screenPicture_ = std::make_unique<RasterCanvas>(ratio);
+        screenRatio_ = ratio;
+    }
+    screenPicture_->follow(canvas_);
+    return *screenPicture_;
+}
+
 void TPaintBox::showChanges()
 {
     // Once there are pixels the picture covers every pixel of the area, so
     // nothing beneath needs painting first.
     if (canvas_.hasPixels())
         setAttribute(Qt::WA_OpaquePaintEvent);
-    update(canvas_.takeChangedRegion());
+    QRegion changed = canvas_.takeChangedRegion();
+    if (&shownPicture() != &canvas_)
+        changed = screenPicture_->takeChangedRegion();
+    update(changed);
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)
@@ -113,7 +132,7 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     if (!canvas_.hasPixels())
         return;
     QPainter painter(this);
-    canvas_.drawOn(painter, event->region());
+    shownPicture().drawOn(painter, event->region());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)

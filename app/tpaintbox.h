@@ -4,19 +4,24 @@
 // draws on as its canvas; the picture survives being covered, exposed and
 // resized. After a click it asks for one update of what the canvas changed,
 // and its paint event copies the exposed part of the picture to the window.
+//
+// On a screen of more than one device pixel per pixel the window shows a
+// second picture at the screen's resolution, which follows the first: the
+// same calls drawn finer, made again from the first when the ratio changes.
 #pragma once
 
 #include "raster_canvas.h"
 
 #include "plot/canvas.h"
 
-#include <vector>
-
 #include <QImage>
 #include <QPointF>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
 
 class QAction;
-#include <QWidget>
 
 class TPaintBox : public QWidget, public Unit1::TDrawingArea {
     Q_OBJECT
@@ -31,6 +36,9 @@ public:
     // A copy of the picture as it stands, the widget's size.
     QImage picture() const { return canvas_.snapshot(); }
     const RasterCanvas &canvas() const { return canvas_; }
+    // The picture as the window shows it: the canvas itself at one device
+    // pixel per pixel, else the one at the screen's resolution.
+    const RasterCanvas &shownPicture();
 
     // Asks for a repaint of what the canvas changed since the last time.
     void showChanges();
@@ -56,6 +64,8 @@ private:
     QRgb backgroundColor() const;
 
     RasterCanvas canvas_;
+    std::unique_ptr<RasterCanvas> screenPicture_;
+    double screenRatio_ = 1.0;
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;

@@ -1,0 +1,287 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The picture kept at a screen's finer resolution: the same calls, drawn with
+// more pixels per canvas pixel and lines one canvas pixel thick; and a
+// picture that follows another one's record.
+#include "raster_canvas.h"
+
+#include "support/table_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr QRgb background = qRgb(0xef, 0xef, 0xef);
+constexpr QRgb black = qRgb(0, 0, 0);
+constexpr QRgb red = qRgb(0xff, 0, 0);
+
+QImage plain(const QImage &image)
+{
+    QImage copy = image;
+    copy.setDevicePixelRatio(1);
+    return copy;
+}
+
+// Axis-aligned drawing at a whole number of pixels per pixel is exactly the
+// picture of one pixel per pixel made larger.
+class WholeScale : public ::testing::TestWithParam<int> {};
+
+TEST_P(WholeScale, AxisAlignedDrawingIsThePictureMadeLarger)
+{
+    const int scale = GetParam();
+    RasterCanvas fine(scale), coarse;
+    for (RasterCanvas *canvas : {&fine, &coarse}) {
+        canvas->setDefaultColor(background);
+        canvas->resize(QSize(90, 70));
+        canvas->Rectangle(0, 0, 90, 70);
+        canvas->Brush.Color = 0x0000ff; // red, as 0x00BBGGRR
+        canvas->Rectangle(10, 5, 30, 25);
+        canvas->Rectangle(-20, 40, 200, 80); // beyond three edges
+        canvas->MoveTo(5, 30);
+        canvas->LineTo(80, 30);
+        canvas->LineTo(80, 3);
+        canvas->LineTo(40, 3);
+        canvas->LineTo(40, 60);
+    }
+    const QImage coarseImage = coarse.snapshot();
+    const QImage expected =
+        coarseImage.scaled(coarseImage.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QImage image = fine.snapshot();
+    EXPECT_EQ(image.devicePixelRatio(), scale);
+    EXPECT_EQ(fine.pixelSize(), QSize(90, 70) * scale);
+    EXPECT_EQ(plain(image), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, WholeScale, ::testing::Values(2, 3));
+
+// A line of any slope covers, in every column (or row, when steeper than
+// diagonal) it crosses, one run of exactly the pen's width: never the 1, 2,
+// 1, 2 of a one-pixel line made 1.5 times larger.
+class AnyScale : public ::testing::TestWithParam<double> {};
+
+TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
+{
+    const double scale = GetParam();
+    std::mt19937 random(5);
+    std::uniform_int_distribution<int> coordinate(3, 56);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int x0 = coordinate(random), y0 = coordinate(random), x1 = coordinate(random), y1 = coordinate(random);
+        if (x0 == x1 && y0 == y1)
+            continue;
+        SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
+        RasterCanvas canvas(scale);
+        canvas.setDefaultColor(background);
+        canvas.resize(QSize(60, 60));
+        canvas.MoveTo(x0, y0);
+        canvas.LineTo(x1, y1);
+        const QImage image = canvas.snapshot();
+        const int pen = canvas.penWidth();
+        ASSERT_EQ(pen, std::max(1, int(std::lround(scale))));
+
+        // Where it runs, through the pixels' centres.
+        const double fx0 = (x0 + 0.5) * scale, fy0 = (y0 + 0.5) * scale;
+        const double fx1 = (x1 + 0.5) * scale, fy1 = (y1 + 0.5) * scale;
+        // Across its direction, in each column (or row) it crosses: one run
+        // of the pen's width, near the true line; as many columns as it is long.
+        const auto evenAcross = [&](bool xMajor) -> testing::AssertionResult {
+            const int lanes = xMajor ? image.width() : image.height();
+            const int across = xMajor ? image.height() : image.width();
+            int crossed = 0;
+            for (int lane = 0; lane < lanes; ++lane) {
+                int count = 0, first = -1, last = -1;
+                for (int a = 0; a < across; ++a) {
+                    if ((xMajor ? image.pixel(lane, a) : image.pixel(a, lane)) == black) {
+                        ++count;
+                        first = first < 0 ? a : first;
+                        last = a;
+                    }
+                }
+                if (count == 0)
+                    continue;
+                ++crossed;
+                if (count != pen || last - first + 1 != pen)
+                    return testing::AssertionFailure() << count << " pixels from " << first << " at " << lane;
+                // The ends snap to whole pixels: by up to half a pixel
+                // across, and along by up to half of a pen's width less one
+                // and half a pixel more; the walk adds half a pixel.
+                const double t = xMajor ? (lane + 0.5 - fx0) / (fx1 - fx0) : (lane + 0.5 - fy0) / (fy1 - fy0);
+                const double centre = xMajor ? fy0 + t * (fy1 - fy0) : fx0 + t * (fx1 - fx0);
+                if (std::abs((first + last + 1) / 2.0 - centre) > 1.5 + (pen - 1) / 2.0)
+                    return testing::AssertionFailure() << "off the line at " << lane;
+            }
+            if (std::abs(crossed - std::abs(xMajor ? fx1 - fx0 : fy1 - fy0)) > 1.0)
+                return testing::AssertionFailure() << crossed << " lanes crossed";
+            return testing::AssertionSuccess();
+        };
+        const double adx = std::abs(fx1 - fx0), ady = std::abs(fy1 - fy0);
+        // Near the diagonal either direction may be taken.
+        if (std::abs(adx - ady) <= 1.0)
+            EXPECT_TRUE(evenAcross(true) || evenAcross(false));
+        else
+            EXPECT_TRUE(evenAcross(adx > ady));
+        // The end is left out: the pixel at its centre stays blank.
+        EXPECT_EQ(image.pixel(int(fx1), int(fy1)), background);
+    }
+}
+
+TEST_P(AnyScale, TheFrameIsAsThickAsTheCurveOnEverySide)
+{
+    const double scale = GetParam();
+    RasterCanvas canvas(scale);
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(41, 23));
+    canvas.Rectangle(0, 0, 41, 23);
+    const QImage image = canvas.snapshot();
+    const int pen = canvas.penWidth();
+    ASSERT_EQ(image.size(), QSize(int(std::floor(41 * scale + 0.5)), int(std::floor(23 * scale + 0.5))));
+    const auto countFrom = [&](int fromX, int fromY, int stepX, int stepY) {
+        int count = 0;
+        for (int x = fromX, y = fromY; image.valid(x, y) && image.pixel(x, y) == black; x += stepX, y += stepY)
+            ++count;
+        return count;
+    };
+    const int right = image.width() - 1, bottom = image.height() - 1;
+    for (int y = pen; y <= bottom - pen; ++y) {
+        ASSERT_EQ(countFrom(0, y, 1, 0), pen) << y;
+        ASSERT_EQ(countFrom(right, y, -1, 0), pen) << y;
+    }
+    for (int x = pen; x <= right - pen; ++x) {
+        ASSERT_EQ(countFrom(x, 0, 0, 1), pen) << x;
+        ASSERT_EQ(countFrom(x, bottom, 0, -1), pen) << x;
+    }
+    EXPECT_EQ(image.pixel(image.width() / 2, image.height() / 2), background);
+}
+
+TEST_P(AnyScale, ARectangleBeyondThePictureShowsNoFrame)
+{
+    RasterCanvas canvas(GetParam());
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(30, 20));
+    canvas.Brush.Color = 0x0000ff;
+    canvas.Rectangle(-5, -5, 40, 40);
+    const QImage image = canvas.snapshot();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), red) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, AnyScale, ::testing::Values(1.25, 1.5, 1.75, 2.0, 2.5, 3.0));
+
+// A picture that follows a record ends up as a picture that got the same
+// calls itself, however often it follows, and reports every pixel it changed.
+struct FollowCase {
+    const char *name;
+    double scale;
+    bool followEveryCall;
+};
+
+class FollowingPicture : public ::testing::TestWithParam<FollowCase> {};
+
+TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
+{
+    const FollowCase &c = GetParam();
+    RasterCanvas record, itself(c.scale), follower(c.scale);
+    QImage shown(0, 0, QImage::Format_RGB32);
+    QRegion reported;
+    // What no resize laid bare since the last check (a window repaints the rest itself).
+    QRect kept(0, 0, 1 << 20, 1 << 20);
+    const auto follow = [&] {
+        follower.follow(record);
+        reported += follower.takeChangedRegion();
+    };
+    const auto both = [&](const std::function<void(RasterCanvas &)> &call) {
+        call(record);
+        call(itself);
+        if (c.followEveryCall)
+            follow();
+    };
+    // Every pixel that differs from what was last checked lies in the region reported since.
+    const auto check = [&](const char *after) {
+        follow();
+        const QImage image = follower.snapshot();
+        ASSERT_EQ(plain(image), plain(itself.snapshot())) << after;
+        if (shown.size() == image.size()) {
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    const QPoint place(int(x / c.scale), int(y / c.scale));
+                    if (image.pixel(x, y) != shown.pixel(x, y) && kept.contains(place)) {
+                        ASSERT_TRUE(reported.contains(place)) << after << ": " << x << "," << y;
+                    }
+                }
+            }
+        }
+        shown = image;
+        reported = QRegion();
+        kept = QRect(QPoint(0, 0), follower.size());
+    };
+    const auto curve = [](RasterCanvas &canvas, int shift) {
+        canvas.MoveTo(5, 60 + shift);
+        for (int x = 10; x < 300; x += 7)
+            canvas.LineTo(x, 60 + shift + (x % 3) * 9 - (x % 5) * 4);
+    };
+
+    both([](RasterCanvas &canvas) { canvas.setDefaultColor(background); });
+    both([](RasterCanvas &canvas) { canvas.resize(QSize(200, 130)); });
+    both([](RasterCanvas &canvas) { canvas.Rectangle(0, 0, 200, 130); });
+    both([&](RasterCanvas &canvas) { curve(canvas, 0); });
+    check("a first drawing");
+    // Shrunk, grown again and drawn on: the part beyond the smallest size forgets its ink.
+    for (const QSize size : {QSize(120, 100), QSize(180, 120), QSize(150, 125), QSize(200, 130)}) {
+        both([size](RasterCanvas &canvas) { canvas.resize(size); });
+        kept &= QRect(QPoint(0, 0), size);
+    }
+    both([](RasterCanvas &canvas) {
+        canvas.setPenColor(red);
+        canvas.Brush.Color = 0x0000ff;
+        canvas.Rectangle(140, 20, 190, 60);
+        canvas.setPenColor(black);
+    });
+    both([&](RasterCanvas &canvas) { curve(canvas, 30); });
+    check("resizes and more drawing");
+    // Cleared as a whole in another colour, the record starts over.
+    both([](RasterCanvas &canvas) {
+        canvas.Brush.Color = Unit1::clDefault;
+        canvas.setDefaultColor(qRgb(0x30, 0x60, 0x90));
+        canvas.Rectangle(0, 0, 200, 130);
+    });
+    check("a clear in a new colour");
+    both([&](RasterCanvas &canvas) { curve(canvas, -20); });
+    both([](RasterCanvas &canvas) { canvas.resize(QSize(230, 150)); });
+    kept &= QRect(0, 0, 200, 130);
+    check("a new curve and a growth");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FollowingPicture,
+                         ::testing::Values(FollowCase{"twiceOnceAtTheEnds", 2.0, false},
+                                           FollowCase{"twiceAfterEveryCall", 2.0, true},
+                                           FollowCase{"oneAndAHalfOnceAtTheEnds", 1.5, false},
+                                           FollowCase{"oneAndAHalfAfterEveryCall", 1.5, true},
+                                           FollowCase{"onePixelPerPixel", 1.0, false}),
+                         testing_support::CaseName{});
+
+TEST(FollowingPicture, FirstFollowsWhatWasDrawnBeforeIt)
+{
+    RasterCanvas record;
+    record.setDefaultColor(background);
+    record.resize(QSize(100, 80));
+    record.Rectangle(0, 0, 100, 80);
+    record.MoveTo(10, 10);
+    record.LineTo(90, 70);
+    RasterCanvas follower(2);
+    follower.follow(record);
+    EXPECT_EQ(follower.size(), QSize(100, 80));
+    EXPECT_EQ(follower.takeChangedRegion(), QRegion(0, 0, 100, 80));
+    EXPECT_EQ(follower.pixel(20, 20), black);
+    EXPECT_EQ(follower.pixel(199, 159), black);
+    EXPECT_EQ(follower.pixel(100, 20), background);
+    EXPECT_TRUE(follower.steps().empty());
+}
+
+} // namespace
