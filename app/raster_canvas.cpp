@@ -426,14 +426,17 @@ void RasterCanvas::drawLine(std::int32_t toX, std::int32_t toY, QRgb pen)
                                  [this, pen](std::int32_t x, std::int32_t y) { plot(x, y, pen); });
     } else {
         // The same line between the pens' places, each of its pixels widened
-        // to the pen across the line's direction. Along it, the walk starts
-        // at the side of the first pen it leaves from, so that it covers that
-        // pen and stops short of the last one whichever way it goes. The walk
-        // reaches a pen's width beyond the top and left edges, whence a
-        // widened pixel still shows.
+        // to the pen across the line's direction: across the canvas line's,
+        // so that where the canvas line has one pixel per column (or row),
+        // this one has a pen's width, even where rounding tips a near-diagonal
+        // piece the other way. Along it, the walk starts at the side of the
+        // first pen it leaves from, so that it covers that pen and stops
+        // short of the last one whichever way it goes. The walk reaches a
+        // pen's width beyond the top and left edges, whence a widened pixel
+        // still shows.
         std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
         std::int64_t endX = penPlace(toX), endY = penPlace(toY);
-        const bool xMajor = std::abs(endX - fromX) >= std::abs(endY - fromY);
+        const bool xMajor = std::abs(std::int64_t{toX} - penX_) >= std::abs(std::int64_t{toY} - penY_);
         const int reach = penWidth_ - 1;
         if (xMajor && endX < fromX) {
             fromX += reach;

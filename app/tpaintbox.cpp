@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -97,9 +98,8 @@ QRgb TPaintBox::backgroundColor() const
     return palette().color(backgroundRole()).rgb();
 }
 
-const RasterCanvas &TPaintBox::shownPicture()
+const RasterCanvas &TPaintBox::pictureAt(double ratio)
 {
-    const double ratio = devicePixelRatioF();
     if (ratio == 1.0) {
         screenPicture_.reset();
         return canvas_;
@@ -120,8 +120,10 @@ void TPaintBox::showChanges()
     if (canvas_.hasPixels())
         setAttribute(Qt::WA_OpaquePaintEvent);
     QRegion changed = canvas_.takeChangedRegion();
-    if (&shownPicture() != &canvas_)
+    if (screenPicture_) {
+        screenPicture_->follow(canvas_);
         changed = screenPicture_->takeChangedRegion();
+    }
     update(changed);
 }
 
@@ -132,7 +134,11 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     if (!canvas_.hasPixels())
         return;
     QPainter painter(this);
-    shownPicture().drawOn(painter, event->region());
+    // The ratio of what is painted on (the window's backing store, or what
+    // the widget is rendered into), which may differ from the screen's for a
+    // moment while the window moves to another screen.
+    const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    pictureAt(target ? target->devicePixelRatio() : devicePixelRatioF()).drawOn(painter, event->region());
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)

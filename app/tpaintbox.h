@@ -36,9 +36,9 @@ public:
     // A copy of the picture as it stands, the widget's size.
     QImage picture() const { return canvas_.snapshot(); }
     const RasterCanvas &canvas() const { return canvas_; }
-    // The picture as the window shows it: the canvas itself at one device
-    // pixel per pixel, else the one at the screen's resolution.
-    const RasterCanvas &shownPicture();
+    // The picture as the window last showed it: the canvas itself at one
+    // device pixel per pixel, else the one at the screen's resolution.
+    const RasterCanvas &shownPicture() const { return screenPicture_ ? *screenPicture_ : canvas_; }
 
     // Asks for a repaint of what the canvas changed since the last time.
     void showChanges();
@@ -62,6 +62,8 @@ protected:
 
 private:
     QRgb backgroundColor() const;
+    // The picture to paint at that many device pixels per pixel, up to date.
+    const RasterCanvas &pictureAt(double ratio);
 
     RasterCanvas canvas_;
     std::unique_ptr<RasterCanvas> screenPicture_;

@@ -89,8 +89,12 @@ TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
         const double fx0 = (x0 + 0.5) * scale, fy0 = (y0 + 0.5) * scale;
         const double fx1 = (x1 + 0.5) * scale, fy1 = (y1 + 0.5) * scale;
         // Across its direction, in each column (or row) it crosses: one run
-        // of the pen's width, near the true line; as many columns as it is long.
-        const auto evenAcross = [&](bool xMajor) -> testing::AssertionResult {
+        // of the pen's width, near the true line; as many columns as it is
+        // long. Where rounding makes a near-diagonal line steeper the other
+        // way, a column may hold one pixel more.
+        const bool xMajor = std::abs(x1 - x0) >= std::abs(y1 - y0);
+        const bool nearDiagonal = std::abs(std::abs(x1 - x0) - std::abs(y1 - y0)) <= 1;
+        const auto evenAcross = [&]() -> testing::AssertionResult {
             const int lanes = xMajor ? image.width() : image.height();
             const int across = xMajor ? image.height() : image.width();
             int crossed = 0;
@@ -106,7 +110,7 @@ TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
                 if (count == 0)
                     continue;
                 ++crossed;
-                if (count != pen || last - first + 1 != pen)
+                if ((count != pen && !(nearDiagonal && count == pen + 1)) || last - first + 1 != count)
                     return testing::AssertionFailure() << count << " pixels from " << first << " at " << lane;
                 // The ends snap to whole pixels: by up to half a pixel
                 // across, and along by up to half of a pen's width less one
@@ -120,12 +124,7 @@ TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
                 return testing::AssertionFailure() << crossed << " lanes crossed";
             return testing::AssertionSuccess();
         };
-        const double adx = std::abs(fx1 - fx0), ady = std::abs(fy1 - fy0);
-        // Near the diagonal either direction may be taken.
-        if (std::abs(adx - ady) <= 1.0)
-            EXPECT_TRUE(evenAcross(true) || evenAcross(false));
-        else
-            EXPECT_TRUE(evenAcross(adx > ady));
+        EXPECT_TRUE(evenAcross());
         // The end is left out: the pixel at its centre stays blank.
         EXPECT_EQ(image.pixel(int(fx1), int(fy1)), background);
     }
