@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The program in a real window scaled by QT_SCALE_FACTOR (the first argument
+# after the program): the layout holds at that size, the fields and the
+# button answer where they are drawn, and the curve on the screen is as thick
+# as one pixel of the window in every column it crosses, not a small picture
+# made larger.
+set -euo pipefail
+program=$1
+factor=$2
+source "$(dirname "$0")/x_session.sh"
+
+# Device pixels for a length or place in the window's own pixels.
+scaled() {
+    awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'
+}
+pen=$(awk -v f="$factor" 'BEGIN { printf "%d", f + 0.5 }')
+
+X_SESSION_SCREEN=2600x2000x24 x_session_start
+shot="$x_session_dir/shot.png"
+
+echo "- at $factor device pixels per pixel the window opens at that size"
+QT_SCALE_FACTOR=$factor start_program "$program"
+# 755 x 680 times the factor, rounded either way.
+awk -v w="$client_width" -v h="$client_height" -v f="$factor" \
+    'BEGIN { exit !((w - 755 * f) ^ 2 < 1 && (h - 680 * f) ^ 2 < 1) }' ||
+    fail "client area is $client_width x $client_height, not 755 x 680 times $factor"
+
+echo "- the fields and the button answer where they are drawn: a gentle wave is plotted"
+type_into "$(scaled 56)" "$(scaled 528)" "7"
+type_into "$(scaled 368)" "$(scaled 571)" "5, 50, 30, 58, 55, 50, 80, 58, 105, 50, 130, 58, 150, 50"
+click_at "$(scaled 381)" "$(scaled 632)"
+# The wave lies between rows 250 and 290, five pixels a unit.
+wave_shown() {
+    screenshot "$shot" &&
+        [[ "$(convert "$shot" -crop "$(scaled 600)x$(scaled 60)+$((client_x + $(scaled 100)))+$((client_y + $(scaled 240)))" \
+            +repage -fill white +opaque black -format '%[fx:minima.r]' info:)" == "0" ]]
+}
+wait_until 10 wave_shown || fail "no curve on the screen"
+
+echo "- the frame is $pen device pixels thick, and so is the curve in every column"
+for point in "0 $(scaled 300)" "$((pen - 1)) $(scaled 300)" "$(scaled 300) 0" "$(scaled 300) $((pen - 1))"; do
+    # shellcheck disable=SC2086
+    [[ "$(pixel_of "$shot" $point)" == "000000" ]] || fail "frame pixel $point is not black"
+done
+for point in "$pen $(scaled 300)" "$(scaled 300) $pen"; do
+    # shellcheck disable=SC2086
+    [[ "$(pixel_of "$shot" $point)" != "000000" ]] || fail "pixel $point inside the frame is black"
+done
+# Black pixels per column inside the frame, above the captions: each
+# column's mean, times the height.
+inside_x=$((client_x + 2 * pen))
+inside_y=$((client_y + 2 * pen))
+inside_width=$(($(scaled 755) - 4 * pen))
+inside_height=$(($(scaled 500) - 2 * pen))
+convert "$shot" -crop "${inside_width}x${inside_height}+${inside_x}+${inside_y}" +repage \
+    -fill white +opaque black -colorspace gray -negate -scale "${inside_width}x1!" -depth 16 txt:- |
+    awk -v h="$inside_height" -F'[(),]' 'NR > 1 { n = int($3 / 65535 * h + 0.5); if (n > 0) print n }' \
+        >"$x_session_dir/columns"
+columns=$(wc -l <"$x_session_dir/columns")
+even=$(awk -v p="$pen" '$1 == p' "$x_session_dir/columns" | wc -l)
+uneven=$(awk -v p="$pen" '$1 < p - 1 || $1 > p + 1' "$x_session_dir/columns" | sort | uniq -c | tr '\n' ' ')
+((columns > $(scaled 450))) || fail "the curve crosses only $columns columns"
+[[ -z "$uneven" ]] || fail "columns of other thickness (count, pixels): $uneven"
+((even * 10 >= columns * 9)) || fail "only $even of $columns columns are $pen pixels thick"
+
+echo "- its edge steps inside pixels of the window too, unlike a small picture made larger"
+# The curve's top edge per column, in the wave's band; count the columns
+# where it moves between two device columns of the same window pixel.
+band_y=$(scaled 240)
+convert "$shot" -crop "${inside_width}x$(scaled 60)+${inside_x}+$((client_y + band_y))" +repage \
+    -fill white +opaque black txt:- |
+    awk -F'[,:]' '/#000000/ { if (!($1 in top) || $2 < top[$1]) top[$1] = $2 }
+        END { for (x in top) print x + 0, top[x] }' | sort -n >"$x_session_dir/edge"
+inner_steps=$(awk -v f="$factor" -v off="$((2 * pen))" '
+    NR > 1 && $1 == last + 1 && $2 != lastTop && int(($1 + off) / f) == int(($1 + off - 1) / f) { n++ }
+    { last = $1; lastTop = $2 }
+    END { print n + 0 }' "$x_session_dir/edge")
+echo "  ($inner_steps steps within a pixel)"
+((inner_steps > 10)) || fail "the curve steps only at the window's pixel edges ($inner_steps steps within a pixel)"
+
+echo "- Enter in a field plots too, and the program ends with code 0"
+type_into "$(scaled 56)" "$(scaled 528)" ""
+xdotool key Return
+wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog after Enter"
+dialog=$(xdotool search --onlyvisible --name '^spline$' | head -n 1)
+xdotool windowfocus --sync "$dialog" key Escape
+wait_for_exit 10
+((app_exit_code == 0)) || fail "exit code $app_exit_code after Esc"
+
+echo "high dpi window at $factor: 5 passed, 0 failed"
