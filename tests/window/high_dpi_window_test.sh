@@ -48,37 +48,17 @@ for point in "$pen $(scaled 300)" "$(scaled 300) $pen"; do
     # shellcheck disable=SC2086
     [[ "$(pixel_of "$shot" $point)" != "000000" ]] || fail "pixel $point inside the frame is black"
 done
-# Black pixels per column inside the frame, above the captions: each
-# column's mean, times the height.
+# Inside the frame, above the captions.
 inside_x=$((client_x + 2 * pen))
 inside_y=$((client_y + 2 * pen))
 inside_width=$(($(scaled 755) - 4 * pen))
 inside_height=$(($(scaled 500) - 2 * pen))
-convert "$shot" -crop "${inside_width}x${inside_height}+${inside_x}+${inside_y}" +repage \
-    -fill white +opaque black -colorspace gray -negate -scale "${inside_width}x1!" -depth 16 txt:- |
-    awk -v h="$inside_height" -F'[(),]' 'NR > 1 { n = int($3 / 65535 * h + 0.5); if (n > 0) print n }' \
-        >"$x_session_dir/columns"
-columns=$(wc -l <"$x_session_dir/columns")
-even=$(awk -v p="$pen" '$1 == p' "$x_session_dir/columns" | wc -l)
-uneven=$(awk -v p="$pen" '$1 < p - 1 || $1 > p + 1' "$x_session_dir/columns" | sort | uniq -c | tr '\n' ' ')
-((columns > $(scaled 450))) || fail "the curve crosses only $columns columns"
-[[ -z "$uneven" ]] || fail "columns of other thickness (count, pixels): $uneven"
-((even * 10 >= columns * 9)) || fail "only $even of $columns columns are $pen pixels thick"
+expect_even_stroke "$shot" "${inside_width}x${inside_height}+${inside_x}+${inside_y}" "$pen" "$(scaled 450)"
 
 echo "- its edge steps inside pixels of the window too, unlike a small picture made larger"
-# The curve's top edge per column, in the wave's band; count the columns
-# where it moves between two device columns of the same window pixel.
-band_y=$(scaled 240)
-convert "$shot" -crop "${inside_width}x$(scaled 60)+${inside_x}+$((client_y + band_y))" +repage \
-    -fill white +opaque black txt:- |
-    awk -F'[,:]' '/#000000/ { if (!($1 in top) || $2 < top[$1]) top[$1] = $2 }
-        END { for (x in top) print x + 0, top[x] }' | sort -n >"$x_session_dir/edge"
-inner_steps=$(awk -v f="$factor" -v off="$((2 * pen))" '
-    NR > 1 && $1 == last + 1 && $2 != lastTop && int(($1 + off) / f) == int(($1 + off - 1) / f) { n++ }
-    { last = $1; lastTop = $2 }
-    END { print n + 0 }' "$x_session_dir/edge")
-echo "  ($inner_steps steps within a pixel)"
-((inner_steps > 10)) || fail "the curve steps only at the window's pixel edges ($inner_steps steps within a pixel)"
+# In the wave's band.
+expect_steps_within_pixels "$shot" "${inside_width}x$(scaled 60)+${inside_x}+$((client_y + $(scaled 240)))" \
+    "$factor" "$((2 * pen))"
 
 echo "- Enter in a field plots too, and the program ends with code 0"
 type_into "$(scaled 56)" "$(scaled 528)" ""

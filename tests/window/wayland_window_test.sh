@@ -1,55 +1,127 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Spline developers
 # SPDX-License-Identifier: MIT
-# The program under a headless Wayland compositor (weston), on Qt's Wayland
-# platform with no X server to fall back to: the window maps and paints, and
-# ending the session (SIGTERM) closes it with exit code 0. The compositor
-# places the window, so only what it shows is checked, not where.
+# The program on Qt's Wayland platform under weston, with no X display of its
+# own to fall back to. Weston runs as a window of a private X server, which
+# lets xdotool be the keyboard and mouse and ImageMagick read the screen; its
+# kiosk shell shows the program's window full screen at the top-left corner.
+# The worked example plotted with Enter, the context menu, the control
+# points, Save Picture As through the file dialog; then on an output of two
+# device pixels per pixel an even curve; and ending the session (SIGTERM)
+# closes the window with exit code 0.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
 
+X_SESSION_SCREEN=2600x2000x24 x_session_start bare
 runtime=$(mktemp -d)
 chmod 700 "$runtime"
+weston_pid=""
+stop_weston() {
+    if [[ -n "$weston_pid" ]]; then
+        kill "$weston_pid" 2>/dev/null || true
+        wait "$weston_pid" 2>/dev/null || true
+    fi
+    weston_pid=""
+}
 cleanup() {
-    [[ -n "${weston_pid:-}" ]] && kill "$weston_pid" 2>/dev/null
-    [[ -n "${app_pid:-}" ]] && kill "$app_pid" 2>/dev/null
-    wait 2>/dev/null
+    stop_weston
+    x_session_end
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=spline-test
-unset DISPLAY
+shot="$runtime/shot.png"
 
-# --debug lets weston-screenshooter read the screen.
-weston --backend=headless-backend.so --use-pixman --socket="$WAYLAND_DISPLAY" --idle-time=0 \
-    --width=1280 --height=1024 --debug >"$runtime/weston.log" 2>&1 &
-weston_pid=$!
-wait_until 10 test -S "$runtime/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$runtime/weston.log")"
+# Starts weston with an output of that many device pixels (width, height) and
+# that scale, then the program on it; the client area starts where weston's
+# window does.
+start_on_weston() {
+    local width=$1 height=$2 scale=$3
+    weston --backend=x11-backend.so --use-pixman --shell=kiosk-shell.so --socket="$WAYLAND_DISPLAY" \
+        --idle-time=0 --width="$width" --height="$height" --scale="$scale" >"$runtime/weston.log" 2>&1 &
+    weston_pid=$!
+    wait_until 10 test -S "$runtime/$WAYLAND_DISPLAY" || fail "weston did not start: $(cat "$runtime/weston.log")"
+    wait_until 10 xdotool search --class "^Weston Compositor$" || fail "no weston window: $(cat "$runtime/weston.log")"
+    read -r client_x client_y _ _ < <(client_geometry "$(xdotool search --class "^Weston Compositor$" | head -n 1)")
+    # Under the sanitizers: whole stacks, so that the leak suppressions for
+    # Qt's Wayland platform can see its frames.
+    env -u DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland \
+        "$program" >"$runtime/program.log" 2>&1 &
+    app_pid=$!
+    # The window's background over most of the output, at rest.
+    painted() {
+        screenshot "$shot" &&
+            [[ "$(convert "$shot" -crop "${width}x${height}+${client_x}+${client_y}" +repage -fill black +opaque '#efefef' \
+                -fill white -opaque '#efefef' -format '%[fx:mean > 0.5]' info:)" == 1 ]]
+    }
+    wait_until 20 painted || fail "no painted window on the screen; $(cat "$runtime/program.log")"
+    kill -0 "$app_pid" || fail "the program ended: $(cat "$runtime/program.log")"
+    # Let the pointer give the keyboard to weston's window.
+    xdotool mousemove --sync "$((client_x + 10))" "$((client_y + 10))"
+}
+
+# The end of the session closes the window with exit code 0.
+end_with_sigterm() {
+    kill -TERM "$app_pid"
+    wait_for_exit 10
+    ((app_exit_code == 0)) || fail "exit code $app_exit_code after SIGTERM: $(cat "$runtime/program.log")"
+    stop_weston
+}
+
+shows() {
+    screenshot "$shot" && [[ "$(pixel_of "$shot" "$1" "$2")" == "$3" ]]
+}
 
 echo "- the window maps and paints under Wayland"
-# Under the sanitizers: whole stacks, so that the leak suppressions for Qt's
-# Wayland platform can see its frames.
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0"
-QT_QPA_PLATFORM=wayland "$program" >"$runtime/program.log" 2>&1 &
-app_pid=$!
-# The window's background, most of its 755 x 680 client area at rest.
-background_pixels() {
-    (cd "$runtime" && rm -f wayland-screenshot-*.png && timeout 10 weston-screenshooter >/dev/null 2>&1) || return 1
-    convert "$runtime"/wayland-screenshot-*.png -fill black +opaque '#efefef' -fill white -opaque '#efefef' \
-        -format '%[fx:int(mean*w*h)]' info:
-}
-painted() {
-    local count
-    count=$(background_pixels) && ((count > 755 * 680 * 9 / 10))
-}
-wait_until 20 painted || fail "no painted window on the screen ($(background_pixels) background pixels); $(cat "$runtime/program.log")"
-kill -0 "$app_pid" || fail "the program ended: $(cat "$runtime/program.log")"
+start_on_weston 1280 1024 1
 
-echo "- the end of the session closes the window with exit code 0"
-kill -TERM "$app_pid"
-wait_for_exit 10
-((app_exit_code == 0)) || fail "exit code $app_exit_code after SIGTERM: $(cat "$runtime/program.log")"
-app_pid=""
+echo "- Enter in the coordinates field plots the worked example"
+type_into 56 528 "4"
+type_into 368 571 "10, 10, 40, 60, 80, 60, 110, 10"
+xdotool key Return
+wait_until 10 shows 300 290 000000 || fail "no curve at (300, 290)"
 
-echo "wayland window: 2 passed, 0 failed"
+echo "- right click opens the menu; Show Control Points marks the points beneath the curve"
+xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
+sleep 0.5
+xdotool key o
+wait_until 10 shows 50 50 707070 || fail "no marker at (50, 50)"
+shows 300 290 000000 || fail "the curve is gone at (300, 290)"
+
+echo "- Ctrl+S opens Save Picture As; a name typed there is saved as that PNG"
+saved="$runtime/saved.png"
+xdotool key ctrl+s
+sleep 1
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 -- "$saved"
+xdotool key Return
+wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
+saved_pixel() {
+    convert "$saved" -format "%[hex:p{$1,$2}]" info: | cut -c1-6
+}
+[[ "$(saved_pixel 300 290) $(saved_pixel 50 50)" == "000000 707070" ]] ||
+    fail "the saved picture lacks the curve or the markers"
+end_with_sigterm
+
+echo "- on an output of two device pixels per pixel the curve is two pixels thick in every column, and finer than the window's pixels"
+start_on_weston 2400 1800 2
+type_into 112 1056 "7"
+type_into 736 1142 "5, 50, 30, 58, 55, 50, 80, 58, 105, 50, 130, 58, 150, 50"
+xdotool key Return
+wave_shown() {
+    screenshot "$shot" &&
+        [[ "$(convert "$shot" -crop "1200x120+$((client_x + 200))+$((client_y + 480))" +repage \
+            -fill white +opaque black -format '%[fx:minima.r]' info:)" == "0" ]]
+}
+wait_until 10 wave_shown || fail "no curve on the screen"
+for point in "0 600" "1 600" "600 0" "600 1"; do
+    # shellcheck disable=SC2086
+    [[ "$(pixel_of "$shot" $point)" == "000000" ]] || fail "frame pixel $point is not black"
+done
+[[ "$(pixel_of "$shot" 2 600)" != "000000" ]] || fail "the frame is more than two pixels thick"
+expect_even_stroke "$shot" "1400x990+$((client_x + 4))+$((client_y + 4))" 2 900
+expect_steps_within_pixels "$shot" "1400x120+$((client_x + 4))+$((client_y + 480))" 2 4
+end_with_sigterm
+
+echo "wayland window: 6 passed, 0 failed"

@@ -113,3 +113,47 @@ screenshot() {
 pixel_of() {
     convert "$1" -format "%[hex:p{$((client_x + $2)),$((client_y + $3))}]" info: | cut -c1-6
 }
+
+# The number of black pixels in each column of a part (WxH+X+Y) of a
+# screenshot that has any, one column a line: each column's mean, times the
+# height.
+black_per_column() {
+    local file=$1 geometry=$2
+    local width=${geometry%%x*} rest=${geometry#*x}
+    local height=${rest%%+*}
+    convert "$file" -crop "$geometry" +repage -fill white +opaque black -colorspace gray -negate \
+        -scale "${width}x1!" -depth 16 txt:- |
+        awk -v h="$height" -F'[(),]' 'NR > 1 { n = int($3 / 65535 * h + 0.5); if (n > 0) print n }'
+}
+
+# Fails unless the curve's columns in that part are pen pixels thick, give
+# or take one where pieces meet, and at least nine in ten exactly so.
+expect_even_stroke() {
+    local file=$1 geometry=$2 pen=$3 least_columns=$4
+    local counts columns even uneven
+    counts=$(black_per_column "$file" "$geometry")
+    columns=$(wc -l <<<"$counts")
+    even=$(awk -v p="$pen" '$1 == p' <<<"$counts" | wc -l)
+    uneven=$(awk -v p="$pen" '$1 < p - 1 || $1 > p + 1' <<<"$counts" | sort | uniq -c | tr '\n' ' ')
+    ((columns >= least_columns)) || fail "the curve crosses only $columns columns"
+    [[ -z "$uneven" ]] || fail "columns of other thickness (count, pixels): $uneven"
+    ((even * 10 >= columns * 9)) || fail "only $even of $columns columns are $pen pixels thick"
+}
+
+# Fails unless the curve's top edge, in a part (WxH+X+Y) of a screenshot that
+# starts `offset` device pixels right of the window's origin, moves up or
+# down somewhere between two device columns of the same window pixel (at
+# `factor` device pixels per pixel): a picture of one pixel per pixel made
+# larger moves only between window pixels.
+expect_steps_within_pixels() {
+    local file=$1 geometry=$2 factor=$3 offset=$4
+    local steps
+    steps=$(convert "$file" -crop "$geometry" +repage -fill white +opaque black txt:- |
+        awk -F'[,:]' '/#000000/ { if (!($1 in top) || $2 < top[$1]) top[$1] = $2 }
+            END { for (x in top) print x + 0, top[x] }' | sort -n |
+        awk -v f="$factor" -v off="$offset" '
+            NR > 1 && $1 == last + 1 && $2 != lastTop && int(($1 + off) / f) == int(($1 + off - 1) / f) { n++ }
+            { last = $1; lastTop = $2 }
+            END { print n + 0 }')
+    ((steps > 10)) || fail "the curve steps only at the window's pixel edges ($steps steps within a pixel)"
+}
