@@ -489,6 +489,10 @@ void RasterCanvas::follow(const RasterCanvas &record)
         followedClears_ = record.clears_;
         followedSteps_ = 0;
     }
+    // The record keeps a run of resizes merged (see resize()), which may
+    // change one drawn here already: draw the run again from its start.
+    while (followedSteps_ > 0 && record.steps_[followedSteps_ - 1].kind == Step::Kind::Resize)
+        --followedSteps_;
     for (; followedSteps_ < record.steps_.size(); ++followedSteps_) {
         const Step &step = record.steps_[followedSteps_];
         switch (step.kind) {

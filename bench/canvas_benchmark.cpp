@@ -47,6 +47,22 @@ void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);
 
+// The same click on a screen of 2 and of 1.5 device pixels per pixel: the
+// picture drawn, then the screen's finer one brought up to date from it.
+void BM_PlotCommand30PointsOnPictureAndScreen(benchmark::State &state)
+{
+    const std::string coordinates = zigzag();
+    PictureArea area;
+    RasterCanvas screen(double(state.range(0)) / 100);
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        area.canvas.takeChangedRegion();
+        screen.follow(area.canvas);
+        benchmark::DoNotOptimize(screen.takeChangedRegion());
+    }
+}
+BENCHMARK(BM_PlotCommand30PointsOnPictureAndScreen)->Arg(200)->Arg(150);
+
 // The same click on the largest area a window system gives a window: its
 // cost follows what is drawn, not the area.
 void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)

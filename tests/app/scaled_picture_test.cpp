@@ -265,6 +265,27 @@ INSTANTIATE_TEST_SUITE_P(Cases, FollowingPicture,
                                            FollowCase{"onePixelPerPixel", 1.0, false}),
                          testing_support::CaseName{});
 
+// Followed after the first of three resizes, the picture still forgets what
+// lay beyond the smallest of them.
+TEST(FollowingPicture, KeepsUpWithResizesFollowedInPart)
+{
+    RasterCanvas record;
+    record.setDefaultColor(background);
+    record.resize(QSize(200, 130));
+    record.MoveTo(0, 100);
+    record.LineTo(199, 100);
+    RasterCanvas follower(2);
+    follower.follow(record);
+    record.resize(QSize(180, 130));
+    follower.follow(record);
+    record.resize(QSize(100, 130));
+    record.resize(QSize(200, 130));
+    follower.follow(record);
+    EXPECT_EQ(record.pixel(150, 100), background);
+    EXPECT_EQ(follower.pixel(300, 200), background);
+    EXPECT_EQ(follower.pixel(198, 200), black);
+}
+
 TEST(FollowingPicture, FirstFollowsWhatWasDrawnBeforeIt)
 {
     RasterCanvas record;
