@@ -160,7 +160,9 @@ void RasterCanvas::resize(QSize size)
 {
     if (size_ == size)
         return;
-    if (recording_ && !steps_.empty()) {
+    if (steps_.empty()) {
+        recordSize_ = size;
+    } else {
         // Resizes with nothing drawn between forget what lay outside the
         // smallest of them: two steps say it, the smallest and the last.
         const auto isResize = [this](std::size_t fromEnd) {
@@ -173,7 +175,7 @@ void RasterCanvas::resize(QSize size)
             smallest.y = std::min(smallest.y, last.y);
             steps_.pop_back();
         }
-        record({Step::Kind::Resize, 0, size.width(), size.height()});
+        steps_.push_back({Step::Kind::Resize, 0, size.width(), size.height()});
     }
     size_ = size;
     pixelSize_ = QSize(clampToInt(edge(size.width())), clampToInt(edge(size.height())));
@@ -333,7 +335,8 @@ void RasterCanvas::fill(int left, int top, int right, int bottom, QRgb color)
         steps_.clear();
         boxes_.clear();
         ++clears_;
-        beginRecord();
+        recordSize_ = size_;
+        recordBlank_ = blankColor_;
         return;
     }
     // A tile wholly covered in the blank colour needs no pixels; one partly
@@ -378,8 +381,6 @@ void RasterCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, 
     const auto clampX = [this](std::int64_t x) { return static_cast<int>(std::clamp<std::int64_t>(x, -1, size_.width())); };
     const auto clampY = [this](std::int64_t y) { return static_cast<int>(std::clamp<std::int64_t>(y, -1, size_.height())); };
     const QRect bounds(QPoint(clampX(x1), clampY(y1)), QPoint(clampX(std::int64_t{x2} - 1), clampY(std::int64_t{y2} - 1)));
-    if (steps_.empty())
-        beginRecord();
     drawRectangle(bounds, brushColor(), pen_);
 }
 
@@ -389,10 +390,8 @@ void RasterCanvas::drawRectangle(const QRect &bounds, QRgb brush, QRgb pen)
     fill(pixels.left(), pixels.top(), pixels.right(), pixels.bottom(), brush);
     // Recorded after the fill, which starts the record over when it covers
     // the whole picture.
-    if (recording_) {
-        steps_.push_back({Step::Kind::Rectangle, pen, std::int32_t(boxes_.size()), 0});
-        boxes_.push_back({bounds, brush});
-    }
+    steps_.push_back({Step::Kind::Rectangle, pen, std::int32_t(boxes_.size()), 0});
+    boxes_.push_back({bounds, brush});
     const int reach = penWidth_ - 1;
     fill(pixels.left(), pixels.top(), pixels.right(), pixels.top() + reach, pen);
     fill(pixels.left(), pixels.bottom() - reach, pixels.right(), pixels.bottom(), pen);
@@ -400,11 +399,21 @@ void RasterCanvas::drawRectangle(const QRect &bounds, QRgb brush, QRgb pen)
     fill(pixels.right() - reach, pixels.top(), pixels.right(), pixels.bottom(), pen);
 }
 
+inline void RasterCanvas::drawLine(std::int32_t toX, std::int32_t toY, QRgb pen)
+{
+    if (scale_ == 1.0) {
+        raster::forEachLinePixel(penX_, penY_, toX, toY, pixelSize_.width(), pixelSize_.height(),
+                                 [this, pen](std::int32_t x, std::int32_t y) { plot(x, y, pen); });
+    } else {
+        drawScaledLine(toX, toY, pen);
+    }
+    penX_ = toX;
+    penY_ = toY;
+}
+
 void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 {
-    if (steps_.empty())
-        beginRecord();
-    record({Step::Kind::MoveTo, 0, x, y});
+    steps_.push_back({Step::Kind::MoveTo, 0, x, y});
     penX_ = x;
     penY_ = y;
 }
@@ -412,57 +421,42 @@ void RasterCanvas::MoveTo(std::int32_t x, std::int32_t y)
 void RasterCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     drawn_ = true;
-    if (steps_.empty())
-        beginRecord();
-    record({Step::Kind::LineTo, pen_, x, y});
+    steps_.push_back({Step::Kind::LineTo, pen_, x, y});
     drawLine(x, y, pen_);
 }
 
-void RasterCanvas::drawLine(std::int32_t toX, std::int32_t toY, QRgb pen)
+void RasterCanvas::drawScaledLine(std::int32_t toX, std::int32_t toY, QRgb pen)
 {
     const int width = pixelSize_.width(), height = pixelSize_.height();
-    if (scale_ == 1.0) {
-        raster::forEachLinePixel(penX_, penY_, toX, toY, width, height,
-                                 [this, pen](std::int32_t x, std::int32_t y) { plot(x, y, pen); });
-    } else {
-        // The same line between the pens' places, each of its pixels widened
-        // to the pen across the line's direction: across the canvas line's,
-        // so that where the canvas line has one pixel per column (or row),
-        // this one has a pen's width, even where rounding tips a near-diagonal
-        // piece the other way. Along it, the walk starts at the side of the
-        // first pen it leaves from, so that it covers that pen and stops
-        // short of the last one whichever way it goes. The walk reaches a
-        // pen's width beyond the top and left edges, whence a widened pixel
-        // still shows.
-        std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
-        std::int64_t endX = penPlace(toX), endY = penPlace(toY);
-        const bool xMajor = std::abs(std::int64_t{toX} - penX_) >= std::abs(std::int64_t{toY} - penY_);
-        const int reach = penWidth_ - 1;
-        if (xMajor && endX < fromX) {
-            fromX += reach;
-            endX += reach;
-        } else if (!xMajor && endY < fromY) {
-            fromY += reach;
-            endY += reach;
-        }
-        raster::forEachLinePixel(fromX + reach, fromY + reach, endX + reach, endY + reach, width + reach,
-                                 height + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
-                                     const int x = shiftedX - reach, y = shiftedY - reach;
-                                     for (int k = 0; k <= reach; ++k) {
-                                         const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
-                                         if (px >= 0 && py >= 0 && px < width && py < height)
-                                             plot(px, py, pen);
-                                     }
-                                 });
+    // The same line between the pens' places, each of its pixels widened
+    // to the pen across the line's direction: across the canvas line's,
+    // so that where the canvas line has one pixel per column (or row),
+    // this one has a pen's width, even where rounding tips a near-diagonal
+    // piece the other way. Along it, the walk starts at the side of the
+    // first pen it leaves from, so that it covers that pen and stops
+    // short of the last one whichever way it goes. The walk reaches a
+    // pen's width beyond the top and left edges, whence a widened pixel
+    // still shows.
+    std::int64_t fromX = penPlace(penX_), fromY = penPlace(penY_);
+    std::int64_t endX = penPlace(toX), endY = penPlace(toY);
+    const bool xMajor = std::abs(std::int64_t{toX} - penX_) >= std::abs(std::int64_t{toY} - penY_);
+    const int reach = penWidth_ - 1;
+    if (xMajor && endX < fromX) {
+        fromX += reach;
+        endX += reach;
+    } else if (!xMajor && endY < fromY) {
+        fromY += reach;
+        endY += reach;
     }
-    penX_ = toX;
-    penY_ = toY;
-}
-
-void RasterCanvas::beginRecord()
-{
-    recordSize_ = size_;
-    recordBlank_ = blankColor_;
+    raster::forEachLinePixel(fromX + reach, fromY + reach, endX + reach, endY + reach, width + reach,
+                             height + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
+                                 const int x = shiftedX - reach, y = shiftedY - reach;
+                                 for (int k = 0; k <= reach; ++k) {
+                                     const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
+                                     if (px >= 0 && py >= 0 && px < width && py < height)
+                                         plot(px, py, pen);
+                                 }
+                             });
 }
 
 void RasterCanvas::dropAllTiles()
@@ -477,7 +471,6 @@ void RasterCanvas::dropAllTiles()
 
 void RasterCanvas::follow(const RasterCanvas &record)
 {
-    recording_ = false;
     if (followedClears_ != record.clears_) {
         // The record began again: so does this picture, from the record's
         // start. At the first time, all of it is new.

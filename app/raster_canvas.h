@@ -75,8 +75,7 @@ public:
 
     // Brings this picture up to date with `record`: draws what it drew since
     // this one last followed it, at this one's scale, or everything it shows
-    // when this one follows it for the first time. A picture that follows
-    // another keeps no record of its own.
+    // when this one follows it for the first time.
     void follow(const RasterCanvas &record);
 
     // The colour clDefault stands for.
@@ -197,16 +196,14 @@ private:
     // bounds; bounds beyond the picture stay beyond it by a pen's width.
     QRect pixelRect(const QRect &canvasRect) const;
     void drawRectangle(const QRect &bounds, QRgb brush, QRgb pen);
-    void drawLine(std::int32_t toX, std::int32_t toY, QRgb pen);
+    // In line: a click draws thousands of lines, most of them a pixel or two.
+    [[gnu::always_inline]] inline void drawLine(std::int32_t toX, std::int32_t toY, QRgb pen);
+    // The same at a scale other than 1; apart, so that the line of one pixel
+    // per pixel stays small enough to inline.
+    void drawScaledLine(std::int32_t toX, std::int32_t toY, QRgb pen);
     // Paints the picture's pixels in `area` (its own pixels) at the same place.
     void drawPixels(QPainter &painter, const QRect &area) const;
-    void beginRecord();
     void dropAllTiles();
-    void record(const Step &step)
-    {
-        if (recording_)
-            steps_.push_back(step);
-    }
     void plot(std::int64_t x, std::int64_t y, QRgb color)
     {
         // Inside the picture both are at least 0: unsigned arithmetic makes
@@ -245,10 +242,10 @@ private:
     QRgb pen_ = qRgb(0, 0, 0);
     std::vector<Step> steps_;
     std::vector<Box> boxes_;
-    bool recording_ = true;
     // Counts the clears of the whole picture, which start the record over.
     std::uint64_t clears_ = 0;
-    // The size and the blank colour when the record began.
+    // The size and the blank colour when the record began (kept current
+    // while it is empty).
     QSize recordSize_{0, 0};
     QRgb recordBlank_ = defaultColor_;
     // For a picture that follows another: the record followed and how much

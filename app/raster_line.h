@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <type_traits>
 
 namespace raster {
 
@@ -61,12 +62,15 @@ inline void clipSteps(const LineSteps &line, std::int64_t &first, std::int64_t &
 // toY) that lies inside [0, width) x [0, height). The end point itself is
 // left out, so consecutive lines join without drawing their shared pixel
 // twice; a zero-length line has no pixel.
-// The ends take 64 bits (any value below 2^40 either way), since a picture
-// kept at a screen's finer resolution scales the canvas's 32-bit points.
-template <typename PlotPixel>
-void forEachLinePixel(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, std::int64_t toY,
-                      std::int32_t width, std::int32_t height, PlotPixel &&plot)
+// The ends are the canvas's 32-bit points, or 64-bit ones (any value below
+// 2^40 either way) where a picture kept at a screen's finer resolution
+// scales them. In line: the canvas calls it for each of a click's thousands
+// of short lines.
+template <typename Coordinate, typename PlotPixel>
+[[gnu::always_inline]] inline void forEachLinePixel(Coordinate fromX, Coordinate fromY, Coordinate toX, Coordinate toY,
+                                                    std::int32_t width, std::int32_t height, PlotPixel &&plot)
 {
+    static_assert(std::is_same_v<Coordinate, std::int32_t> || std::is_same_v<Coordinate, std::int64_t>);
     __extension__ using Wide = __int128;
     if (width <= 0 || height <= 0)
         return;
@@ -74,7 +78,7 @@ void forEachLinePixel(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, 
     if ((fromX < 0 && toX < 0) || (fromY < 0 && toY < 0) || (fromX >= width && toX >= width) ||
         (fromY >= height && toY >= height))
         return;
-    const auto inside = [width, height](std::int64_t x, std::int64_t y) {
+    const auto inside = [width, height](Coordinate x, Coordinate y) {
         return x >= 0 && x < width && y >= 0 && y < height;
     };
     // Both ends inside a picture of any real size: the same walk in 32 bits
@@ -104,8 +108,8 @@ void forEachLinePixel(std::int64_t fromX, std::int64_t fromY, std::int64_t toX, 
         return;
     }
 
-    const std::int64_t dx = toX - fromX;
-    const std::int64_t dy = toY - fromY;
+    const std::int64_t dx = std::int64_t{toX} - fromX;
+    const std::int64_t dy = std::int64_t{toY} - fromY;
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const std::int64_t majorDelta = xMajor ? dx : dy;
     const std::int64_t minorDelta = xMajor ? dy : dx;

@@ -301,7 +301,6 @@ TEST(FollowingPicture, FirstFollowsWhatWasDrawnBeforeIt)
     EXPECT_EQ(follower.pixel(20, 20), black);
     EXPECT_EQ(follower.pixel(199, 159), black);
     EXPECT_EQ(follower.pixel(100, 20), background);
-    EXPECT_TRUE(follower.steps().empty());
 }
 
 } // namespace
