@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -169,6 +170,45 @@ TEST_P(AnyScale, ARectangleBeyondThePictureShowsNoFrame)
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             ASSERT_EQ(image.pixel(x, y), red) << x << "," << y;
+}
+
+// Ends anywhere in the 32-bit range, scaled beyond it: only the pixels near
+// the true line are drawn, and nothing overflows (the sanitizers' build).
+TEST_P(AnyScale, LinesFromTheEndsOfTheRangeDrawOnlyNearTheirTrueLine)
+{
+    const double scale = GetParam();
+    std::mt19937 random(13);
+    const std::int32_t extremes[] = {std::numeric_limits<std::int32_t>::min(), -1000000007, -70000, -1, 0, 20,
+                                     39, 40, 70000, 999999937, std::numeric_limits<std::int32_t>::max()};
+    std::uniform_int_distribution<std::size_t> pick(0, std::size(extremes) - 1);
+    std::uniform_int_distribution<int> near(-10, 50);
+    int inked = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        std::int32_t c[4];
+        for (std::int32_t &v : c)
+            v = trial % 2 ? extremes[pick(random)] : near(random);
+        c[trial % 4] = extremes[pick(random)];
+        RasterCanvas canvas(scale);
+        canvas.setDefaultColor(background);
+        canvas.resize(QSize(40, 30));
+        canvas.MoveTo(c[0], c[1]);
+        canvas.LineTo(c[2], c[3]);
+        const QImage image = canvas.snapshot();
+        const double x0 = (c[0] + 0.5) * scale, y0 = (c[1] + 0.5) * scale;
+        const double dx = (double(c[2]) - c[0]) * scale, dy = (double(c[3]) - c[1]) * scale;
+        const double length = std::hypot(dx, dy);
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != black)
+                    continue;
+                ++inked;
+                const double distance = std::abs((x + 0.5 - x0) * dy - (y + 0.5 - y0) * dx) / length;
+                ASSERT_LE(distance, canvas.penWidth() / 2.0 + 1.5)
+                    << c[0] << "," << c[1] << " -> " << c[2] << "," << c[3] << " at " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_GT(inked, 1000);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AnyScale, ::testing::Values(1.25, 1.5, 1.75, 2.0, 2.5, 3.0));
