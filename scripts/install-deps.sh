@@ -12,7 +12,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx1
           googletest libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
-               fonts-dejavu-core locales weston qt6-wayland
+               fonts-dejavu-core locales weston qt6-wayland wl-clipboard
                reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                mingw-w64 wine64)
 fi

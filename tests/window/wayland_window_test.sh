@@ -5,10 +5,10 @@
 # own to fall back to. Weston runs as a window of a private X server, which
 # lets xdotool be the keyboard and mouse and ImageMagick read the screen; its
 # kiosk shell shows the program's window full screen at the top-left corner.
-# The worked example plotted with Enter, the context menu, the control
-# points, Save Picture As through the file dialog; then on an output of two
-# device pixels per pixel an even curve; and ending the session (SIGTERM)
-# closes the window with exit code 0.
+# The worked example plotted with Enter, the context menu's Copy Picture
+# (read back with wl-paste), the control points, Save Picture As through the
+# file dialog; then on an output of two device pixels per pixel an even
+# curve; and ending the session (SIGTERM) closes the window with exit code 0.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
@@ -82,7 +82,20 @@ type_into 368 571 "10, 10, 40, 60, 80, 60, 110, 10"
 xdotool key Return
 wait_until 10 shows 300 290 000000 || fail "no curve at (300, 290)"
 
-echo "- right click opens the menu; Show Control Points marks the points beneath the curve"
+echo "- right click opens the menu; its Copy Picture puts the picture on the clipboard as PNG"
+xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
+sleep 0.5
+xdotool key c
+copied="$runtime/copied.png"
+copied_png() {
+    timeout 5 env -u DISPLAY wl-paste --type image/png >"$copied" 2>/dev/null &&
+        [[ "$(identify -format '%wx%h' "$copied")" == "1295x848" ]]
+}
+wait_until 10 copied_png || fail "no 1295x848 PNG on the clipboard"
+[[ "$(convert "$copied" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
+    fail "the copied picture has no curve at (300, 290)"
+
+echo "- Show Control Points marks the points beneath the curve"
 xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
 sleep 0.5
 xdotool key o
@@ -124,4 +137,4 @@ expect_even_stroke "$shot" "1400x990+$((client_x + 4))+$((client_y + 4))" 2 900
 expect_steps_within_pixels "$shot" "1400x120+$((client_x + 4))+$((client_y + 480))" 2 4
 end_with_sigterm
 
-echo "wayland window: 6 passed, 0 failed"
+echo "wayland window: 7 passed, 0 failed"
