@@ -63,10 +63,6 @@ expect_steps_within_pixels "$shot" "${inside_width}x$(scaled 60)+${inside_x}+$((
 echo "- Enter in a field plots too, and the program ends with code 0"
 type_into "$(scaled 56)" "$(scaled 528)" ""
 xdotool key Return
-wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog after Enter"
-dialog=$(xdotool search --onlyvisible --name '^spline$' | head -n 1)
-xdotool windowfocus --sync "$dialog" key Escape
-wait_for_exit 10
-((app_exit_code == 0)) || fail "exit code $app_exit_code after Esc"
+escape_from_error_dialog
 
 echo "high dpi window at $factor: 5 passed, 0 failed"

@@ -132,11 +132,7 @@ wait_until 10 dialog_gone || fail "OK did not close the dialog"
 echo "- an empty count brings up the error dialog; Esc ends the program with code 0"
 type_into "${count_field[@]}" ""
 click_at "${spline_button[@]}"
-wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog titled spline"
-dialog=$(xdotool search --onlyvisible --name '^spline$' | head -n 1)
-xdotool windowactivate --sync "$dialog" key Escape
-wait_for_exit 10
-((app_exit_code == 0)) || fail "exit code $app_exit_code after Esc"
+escape_from_error_dialog
 
 echo "- closing the window from the window manager ends the program with code 0"
 start_program "$program"

@@ -105,6 +105,17 @@ wait_for_exit() {
     wait "$app_pid" || app_exit_code=$?
 }
 
+# Waits for the error dialog (titled "spline"), presses Esc there and
+# expects the program to end with exit code 0.
+escape_from_error_dialog() {
+    wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog titled spline"
+    local dialog
+    dialog=$(xdotool search --onlyvisible --name '^spline$' | head -n 1)
+    xdotool windowactivate --sync "$dialog" key Escape
+    wait_for_exit 10
+    ((app_exit_code == 0)) || fail "exit code $app_exit_code after Esc"
+}
+
 screenshot() {
     import -window root "$1"
 }
