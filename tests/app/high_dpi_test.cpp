@@ -10,6 +10,7 @@
 #include "support/expected_picture.h"
 #include "support/form_fixture.h"
 #include "support/qt_test_main.h"
+#include "support/worked_example.h"
 
 #include <QAction>
 #include <QBackingStore>
@@ -24,10 +25,11 @@
 #include <cmath>
 #include <map>
 
+using testing_support::workedCoordinates;
+using testing_support::workedCount;
+
 namespace {
 
-const QString workedCount = QStringLiteral("4");
-const QString workedCoordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10");
 // A gentle wave across the area, nowhere steeper than diagonal.
 const QString waveCount = QStringLiteral("7");
 const QString waveCoordinates = QStringLiteral("5, 50, 30, 58, 55, 50, 80, 58, 105, 50, 130, 58, 150, 50");

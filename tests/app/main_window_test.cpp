@@ -10,6 +10,7 @@
 #include "support/form_fixture.h"
 #include "support/expected_picture.h"
 #include "support/qt_test_main.h"
+#include "support/worked_example.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,13 +31,8 @@
 #include <QScreen>
 #include <QTest>
 
-
-namespace {
-
-const QString workedCount = QStringLiteral("4");
-const QString workedCoordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10");
-
-} // namespace
+using testing_support::workedCoordinates;
+using testing_support::workedCount;
 
 class MainWindowTest : public FormFixture {
     Q_OBJECT
