@@ -31,6 +31,16 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=spline-test
+# Under the sanitizers: Qt's Wayland clipboard keeps the last copy's data to
+# the process's end and never frees it, so the picture copied here counts as
+# leaked at exit. Allowed in this session only; the X session's copy is
+# checked for leaks as it is.
+if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
+    shared_suppressions=${LSAN_OPTIONS#*suppressions=}
+    shared_suppressions=${shared_suppressions%%:*}
+    { cat "$shared_suppressions"; printf 'leak:TPaintBox::picture\nleak:copyPictureToClipboard\n'; } >"$runtime/lsan.supp"
+    export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$shared_suppressions/suppressions=$runtime/lsan.supp}
+fi
 shot="$runtime/shot.png"
 
 # Starts weston with an output of that many device pixels (width, height) and
@@ -104,8 +114,17 @@ shows 300 290 000000 || fail "the curve is gone at (300, 290)"
 
 echo "- Ctrl+S opens Save Picture As; a name typed there is saved as that PNG"
 saved="$runtime/saved.png"
+screenshot "$runtime/before.png"
 xdotool key ctrl+s
-sleep 1
+# No window of its own to wait for: wait until the dialog covers much of the screen.
+dialog_shown() {
+    local changed
+    screenshot "$shot" || return 1
+    changed=$(compare -metric AE "$runtime/before.png" "$shot" null: 2>&1) || true
+    ((${changed%%.*} > 100000))
+}
+wait_until 20 dialog_shown || fail "no Save Picture As dialog on the screen"
+sleep 0.5
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 -- "$saved"
 xdotool key Return
