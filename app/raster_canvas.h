@@ -40,10 +40,9 @@ class RasterCanvas : public Unit1::TCanvas {
 public:
     static constexpr int tileSize = 64;
 
-    RasterCanvas() = default;
     // A picture of `scale` pixels per canvas pixel each way; its lines are
     // scale pixels thick, rounded.
-    explicit RasterCanvas(double scale);
+    explicit RasterCanvas(double scale = 1.0);
 
     // In canvas pixels.
     QSize size() const { return size_; }
