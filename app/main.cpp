@@ -15,6 +15,7 @@ int main(int argc, char *argv[])
     if (const auto exitCode = answerInformationalOption(argc, argv))
         return *exitCode;
 
+    catchTerminationSignals();
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 

@@ -3,8 +3,10 @@
 
 #include "picture_actions.h"
 
+#include "file_replacement.h"
 #include "raster_canvas.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QColor>
 #include <QDir>
@@ -12,8 +14,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImageWriter>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 void copyPictureToClipboard(const QImage &picture)
@@ -102,24 +104,20 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas)
 
 bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path)
 {
-    QSaveFile file(path);
+    // Made whole in memory first, so that nothing reaches the disk unless
+    // the encoding worked.
+    QByteArray bytes;
     QString reason;
-    if (!file.open(QIODevice::WriteOnly)) {
-        reason = file.errorString();
+    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
+        bytes = pictureAsSvg(canvas);
     } else {
-        if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-            const QByteArray svg = pictureAsSvg(canvas);
-            if (file.write(svg) != svg.size())
-                reason = file.errorString();
-        } else if (QImageWriter writer(&file, "png"); !writer.write(canvas.snapshot())) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (QImageWriter writer(&buffer, "png"); !writer.write(canvas.snapshot()))
             reason = writer.errorString();
-        }
-        // Only a whole file replaces what the name held before.
-        if (!reason.isEmpty())
-            file.cancelWriting();
-        else if (!file.commit())
-            reason = file.errorString();
     }
+    if (reason.isEmpty())
+        reason = replaceFileContents(path, bytes);
     if (reason.isEmpty())
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
@@ -133,18 +131,67 @@ bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &pat
     return false;
 }
 
+QString suggestedPicturePath()
+{
+    // Many accounts have no pictures folder; the dialog must not fall back
+    // to wherever the program happened to start.
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString folder = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("spline.png"));
+}
+
+namespace {
+
+// The name the user chose. Qt's own dialog reads a double quote in the name
+// field as the start of a list of quoted names, and so gives back another
+// name than the one typed: there the field's text is taken as it stands.
+QString chosenPath(const QFileDialog &dialog)
+{
+    const auto *nameField = dialog.findChild<const QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (nameField && nameField->text().contains(QLatin1Char('"'))) {
+        const QString typed = nameField->text();
+        return QDir::isAbsolutePath(typed) ? typed : dialog.directory().filePath(typed);
+    }
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+bool allowedToReplace(QWidget *parent, const QString &path)
+{
+    const QFileInfo existing(path);
+    // Anything but a regular file is refused when saving, with its reason.
+    if (!existing.exists() || !existing.isFile())
+        return true;
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
+                    existing.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    // The name is the user's text, never markup.
+    box.setTextFormat(Qt::PlainText);
+    box.setObjectName(QStringLiteral("replaceFileDialog"));
+    return box.exec() == QMessageBox::Yes;
+}
+
+} // namespace
+
 void savePictureAs(QWidget *parent, const RasterCanvas &canvas)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(QStringLiteral("spline.png"));
     const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
-    QString chosen = png;
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save Picture As"), suggested,
-                                                png + QStringLiteral(";;") + svg, &chosen);
+    QFileDialog dialog(parent, QStringLiteral("Save Picture As"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    // Asked below, once the name has its suffix and in plain text.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.selectFile(suggestedPicturePath());
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QString path = chosenPath(dialog);
     if (path.isEmpty())
         return;
     // A name typed without a suffix takes the chosen type's.
     if (QFileInfo(path).suffix().isEmpty())
-        path += chosen == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    savePicture(parent, canvas, path);
+        path += dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (allowedToReplace(parent, path))
+        savePicture(parent, canvas, path);
 }

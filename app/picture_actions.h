@@ -23,11 +23,15 @@ QByteArray pictureAsSvg(const RasterCanvas &canvas);
 void copyPictureToClipboard(const QImage &picture);
 
 // Writes the picture to path (SVG if its name ends in .svg, PNG otherwise)
-// through a temporary file renamed into place, so that a failure never
-// leaves a truncated file. A failure gets a message dialog naming the file
+// through a new file that takes the name only once it is whole, so that a
+// failure never loses or truncates what the name held. A failure gets a message dialog naming the file
 // and the reason; returns whether it saved.
 bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path);
 
-// Asks where to save (spline.png in the user's pictures folder to begin
-// with) and saves there; nothing happens if the user cancels.
+// Where Save Picture As suggests saving: spline.png in the user's pictures
+// folder, or in the home folder where there is none.
+QString suggestedPicturePath();
+
+// Asks where to save and saves there, asking first before it replaces a
+// file; nothing happens if the user cancels.
 void savePictureAs(QWidget *parent, const RasterCanvas &canvas);

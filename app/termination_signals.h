@@ -8,4 +8,10 @@
 
 class QWidget;
 
+// Catches the signals from the first moment of the run: one that arrives
+// before the window exists waits for it.
+void catchTerminationSignals();
+
+// Closes window, and so ends the program, at the first signal caught, also
+// one caught before this call.
 void closeOnTerminationSignals(QWidget *window);

@@ -63,6 +63,8 @@ void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
             places.push_back(std::nullopt);
         }
     }
+    // A mark is the point's pixel and this many on every side.
+    constexpr int markerReach = 2;
     constexpr QRgb polygonGrey = qRgb(0xb4, 0xb4, 0xb4);
     constexpr QRgb markerGrey = qRgb(0x70, 0x70, 0x70);
     canvas_.setPenColor(polygonGrey);
@@ -77,9 +79,14 @@ void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
     // The canvas's brush takes colours as 0x00BBGGRR.
     canvas_.Brush.Color = Unit1::TColor(qBlue(markerGrey)) << 16 | Unit1::TColor(qGreen(markerGrey)) << 8 |
                           Unit1::TColor(qRed(markerGrey));
+    // A mark wholly outside the area is left out, as the curve's pixels are
+    // there; one that shows lies near the area, where its corners cannot
+    // leave the canvas's range.
+    const QRect area(QPoint(0, 0), canvas_.size());
     for (const auto &place : places) {
-        if (place)
-            canvas_.Rectangle(place->x() - 2, place->y() - 2, place->x() + 3, place->y() + 3);
+        if (place && area.adjusted(-markerReach, -markerReach, markerReach, markerReach).contains(*place))
+            canvas_.Rectangle(place->x() - markerReach, place->y() - markerReach, place->x() + markerReach + 1,
+                              place->y() + markerReach + 1);
     }
     canvas_.Brush.Color = brush;
     canvas_.setPenColor(qRgb(0, 0, 0));

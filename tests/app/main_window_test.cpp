@@ -395,6 +395,37 @@ private slots:
         QCOMPARE(form->PaintBox1->picture(), marked);
     }
 
+    // Points at the ends of the canvas's range: a mark that lies outside
+    // the area is cut off like the curve, and one inside stays five by five.
+    void controlPointsNearTheEndsOfTheRangeClipLikeTheCurve_data()
+    {
+        QTest::addColumn<QString>("coordinates");
+        QTest::addColumn<int>("markerPixels");
+        QTest::newRow("every point far out")
+            << QStringLiteral("429496729.4, 429496729, -429496729.6, -429496729, 429496729.4, -429496729") << 0;
+        QTest::newRow("one axis far out") << QStringLiteral("10, 429496729, 40, 60, 80, 60") << 2 * 25;
+        QTest::newRow("the most negative") << QStringLiteral("-429496729.6, -429496729, 40, 60, 80, 60") << 2 * 25;
+    }
+    void controlPointsNearTheEndsOfTheRangeClipLikeTheCurve()
+    {
+        QFETCH(QString, coordinates);
+        QFETCH(int, markerPixels);
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        typeAndClick(QStringLiteral("3"), coordinates);
+        const QImage marked = form->PaintBox1->picture();
+        const QRgb marker = qRgb(0x70, 0x70, 0x70), polygon = qRgb(0xb4, 0xb4, 0xb4);
+        int markers = 0, sides = 0;
+        for (int y = 0; y < marked.height(); ++y) {
+            for (int x = 0; x < marked.width(); ++x) {
+                markers += marked.pixel(x, y) == marker;
+                sides += marked.pixel(x, y) == polygon;
+            }
+        }
+        QCOMPARE(markers, markerPixels);
+        // Thin sides of a triangle, not an area filled with grey.
+        QVERIFY2(sides < 3 * (marked.width() + marked.height()), qPrintable(QString::number(sides)));
+    }
+
     // What the window shows, read back from its backing store, not
     // re-rendered: repaints that leave out a changed part would show here.
     void theScreenShowsThePictureAfterEveryChange()

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 // Answering modal dialogs from inside a test: waits for the next message box
-// to come up, then hands it to the test's action while its event loop runs.
+// (or other dialog) to come up, then hands it to the test's action while its event loop runs.
 #pragma once
 
 #include <QApplication>
@@ -14,19 +14,26 @@ namespace testing_support {
 
 inline const char *const messageBoxWatchName = "messageBoxWatch";
 
-inline void whenMessageBoxShows(std::function<void(QMessageBox &)> action)
+// Waits for the next modal dialog of that class, then hands it to action.
+template <class Dialog>
+void whenDialogShows(std::function<void(Dialog &)> action)
 {
     auto *poll = new QTimer(qApp);
     poll->setObjectName(QLatin1String(messageBoxWatchName));
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, action = std::move(action)] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()); box && box->isVisible()) {
+        if (auto *dialog = qobject_cast<Dialog *>(QApplication::activeModalWidget()); dialog && dialog->isVisible()) {
             poll->stop();
             poll->deleteLater();
-            action(*box);
+            action(*dialog);
         }
     });
     poll->start();
+}
+
+inline void whenMessageBoxShows(std::function<void(QMessageBox &)> action)
+{
+    whenDialogShows<QMessageBox>(std::move(action));
 }
 
 // Stops every watch still waiting: a test's watch must not outlive the test

@@ -1,0 +1,111 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "file_replacement.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemReason(int error)
+{
+    return qt_error_string(error);
+}
+
+// What a name that is no file holds, in words.
+QString notAFile(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return QStringLiteral("it is a folder, not a file");
+    if (S_ISFIFO(mode))
+        return QStringLiteral("it is a named pipe, not a file");
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return QStringLiteral("it is a device, not a file");
+    if (S_ISSOCK(mode))
+        return QStringLiteral("it is a socket, not a file");
+    return QStringLiteral("it is not a regular file");
+}
+
+// The file a name finally stands for, following symbolic links; the name
+// itself when they go round in circles.
+QString finalTarget(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.filePath();
+}
+
+bool writeAll(int fd, const char *data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, std::size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+} // namespace
+
+QString replaceFileContents(const QString &path, const QByteArray &bytes)
+{
+    const QString target = finalTarget(path);
+    const QByteArray targetName = QFile::encodeName(target);
+    struct stat existing = {};
+    const bool exists = ::stat(targetName.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT)
+        return systemReason(errno);
+    // Opening a pipe or a device to test it could block or change it; its
+    // type alone says the picture cannot take its place.
+    if (exists && !S_ISREG(existing.st_mode))
+        return notAFile(existing.st_mode);
+
+    // A short name of its own, so that a name near the length limit still
+    // leaves room for it.
+    const QDir folder = QFileInfo(target).dir();
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = QFile::encodeName(folder.filePath(
+            QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return systemReason(errno);
+    }
+    if (fd < 0)
+        return systemReason(EEXIST);
+
+    const auto giveUp = [&](int error) {
+        if (fd >= 0)
+            ::close(fd);
+        ::unlink(temporary.constData());
+        return systemReason(error);
+    };
+    if (exists)
+        ::fchmod(fd, existing.st_mode & 07777);
+    if (!writeAll(fd, bytes.constData(), bytes.size()))
+        return giveUp(errno);
+    // A full disk or a failing device may only say so when the data goes out.
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        return giveUp(errno);
+    const int closed = ::close(fd);
+    fd = -1;
+    if (closed != 0)
+        return giveUp(errno);
+    if (::rename(temporary.constData(), targetName.constData()) != 0)
+        return giveUp(errno);
+    return {};
+}

@@ -1,0 +1,181 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// Save Picture As through its dialog: the folder it suggests, the name saved
+// exactly as typed, the question before a file is replaced, and what is
+// refused.
+#include "picture_actions.h"
+#include "tform1.h"
+#include "tpaintbox.h"
+
+#include "support/dialog_watch.h"
+#include "support/form_fixture.h"
+#include "support/qt_test_main.h"
+#include "support/worked_example.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+using testing_support::whenDialogShows;
+using testing_support::whenMessageBoxShows;
+
+namespace {
+
+// Sets an environment variable for the life of the guard.
+auto environmentSetTo(const char *name, const QByteArray &value)
+{
+    const bool had = qEnvironmentVariableIsSet(name);
+    const QByteArray old = qgetenv(name);
+    qputenv(name, value);
+    return qScopeGuard([=] { had ? qputenv(name, old) : qunsetenv(name); });
+}
+
+} // namespace
+
+class SavePictureTest : public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void theSuggestionIsThePicturesFolderOrElseHome()
+    {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const auto homeGuard = environmentSetTo("HOME", QFile::encodeName(home.path()));
+        // No user-dirs.dirs of the machine's own: Pictures is the default name.
+        const auto configGuard = environmentSetTo("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
+        QCOMPARE(suggestedPicturePath(), home.filePath(QStringLiteral("spline.png")));
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Pictures")));
+        QCOMPARE(suggestedPicturePath(), home.filePath(QStringLiteral("Pictures/spline.png")));
+    }
+
+    // Qt's own dialog reads a double quote as the start of a quoted list;
+    // the file must still get the name as typed, in the folder shown.
+    void aNameIsSavedExactlyAsTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("saved");
+        QTest::newRow("double quote") << QStringLiteral("q\"uo'te.png") << QStringLiteral("q\"uo'te.png");
+        QTest::newRow("quoted list") << QStringLiteral("\"a.png\" \"b.png\"") << QStringLiteral("\"a.png\" \"b.png\"");
+        QTest::newRow("markup") << QStringLiteral("<b>bold.svg") << QStringLiteral("<b>bold.svg");
+        QTest::newRow("no suffix") << QStringLiteral("plain") << QStringLiteral("plain.png");
+    }
+    void aNameIsSavedExactlyAsTyped()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, saved);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        drawTheWorkedExample();
+        saveThroughTheDialog(folder.path(), typed);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        if (saved.endsWith(QLatin1String(".png")))
+            QCOMPARE(QImage(folder.filePath(saved)).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
+        else
+            QVERIFY(QFileInfo(folder.filePath(saved)).size() > 0);
+    }
+
+    // Asked in plain text, of the name with the suffix it is saved under.
+    void replacingAFileIsAskedFirst_data()
+    {
+        QTest::addColumn<QString>("existing");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("markup, yes") << QStringLiteral("<b>x.png") << QStringLiteral("<b>x.png") << true;
+        QTest::newRow("markup, no") << QStringLiteral("<b>x.png") << QStringLiteral("<b>x.png") << false;
+        QTest::newRow("suffix added") << QStringLiteral("spline.png") << QStringLiteral("spline") << false;
+    }
+    void replacingAFileIsAskedFirst()
+    {
+        QFETCH(QString, existing);
+        QFETCH(QString, typed);
+        QFETCH(bool, replace);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        writeFile(folder.filePath(existing), "old");
+        drawTheWorkedExample();
+        QString asked;
+        Qt::TextFormat format = Qt::AutoText;
+        saveThroughTheDialog(folder.path(), typed, [&](QMessageBox &box) {
+            asked = box.text();
+            format = box.textFormat();
+            QCOMPARE(box.objectName(), QStringLiteral("replaceFileDialog"));
+            box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        QCOMPARE(asked, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(format, Qt::PlainText);
+        QFile file(folder.filePath(existing));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll() == "old", !replace);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+    }
+
+    // A pipe or a device is never asked about nor replaced.
+    void aPipeIsRefusedAndStaysAPipe()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString pipe = folder.filePath(QStringLiteral("pipe.png"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        drawTheWorkedExample();
+        QString said;
+        saveThroughTheDialog(folder.path(), QStringLiteral("pipe.png"), [&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QCOMPARE(said, QStringLiteral("The picture could not be saved to \"") + pipe +
+                           QStringLiteral("\": it is a named pipe, not a file."));
+        struct stat info = {};
+        QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+private:
+    void drawTheWorkedExample()
+    {
+        form->Edit2->setText(testing_support::workedCount);
+        form->Edit1->setText(testing_support::workedCoordinates);
+        form->Button1->click();
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(bytes), bytes.size());
+    }
+
+    // Ctrl+S's action, with the name typed into the dialog's field in the
+    // folder given; answer takes the message box that may follow.
+    void saveThroughTheDialog(const QString &folder, const QString &typed,
+                              std::function<void(QMessageBox &)> answer = {})
+    {
+        bool offered = false;
+        whenDialogShows<QFileDialog>([&, answer](QFileDialog &dialog) {
+            offered = true;
+            dialog.setDirectory(folder);
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(field);
+            field->setText(typed);
+            if (answer)
+                whenMessageBoxShows(answer);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        form->PaintBox1->saveAction()->trigger();
+        QVERIFY(offered);
+        testing_support::stopWatchingForMessageBoxes();
+    }
+};
+
+SPLINE_QTEST_MAIN(SavePictureTest)
+#include "save_picture_test.moc"
