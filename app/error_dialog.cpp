@@ -23,12 +23,14 @@ class ErrorBox : public QMessageBox {
 public:
     ErrorBox(QWidget *parent, const QString &title, const ErrorMessage &message)
         : QMessageBox(QMessageBox::Critical, title, QString(), QMessageBox::Ok | QMessageBox::Cancel, parent),
-          message_(message)
+          message_(message), shown_(withBoundedCharacters(message))
     {
         setObjectName(QStringLiteral("errorDialog"));
         // The input is shown as typed, never taken as markup.
         setTextFormat(Qt::PlainText);
-        setText(errorDialogText(displayText(message)));
+        // Laying out text costs time for every character, whether it fits
+        // or not: a quote longer than any screen shows is cut at once.
+        setText(errorDialogText(displayText(withShortenedQuote(shown_, longestQuoteShown))));
         setDefaultButton(QMessageBox::Ok);
         // Esc and the close box answer Cancel.
         setEscapeButton(QMessageBox::Cancel);
@@ -39,7 +41,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(detailedText().isEmpty() ? text() : detailedText());
+            QGuiApplication::clipboard()->setText(errorDialogText(displayText(message_)));
             return;
         }
         QMessageBox::keyPressEvent(event);
@@ -49,12 +51,17 @@ protected:
     {
         // Qt gives the box its size here, before the window is mapped.
         QMessageBox::showEvent(event);
-        if (fits() || message_.quoteLength == 0)
+        if (shown_.quoteLength <= longestQuoteShown && fits())
             return;
         // The full text goes behind a button, the box shows less of the quote.
-        setDetailedText(errorDialogText(displayText(message_)));
-        for (qsizetype keep = message_.quoteLength / 2;; keep /= 2) {
-            setText(errorDialogText(displayText(withShortenedQuote(message_, keep))));
+        setDetailedText(errorDialogText(displayText(shown_)));
+        // Breaking a long run only at word boundaries makes Qt search the
+        // rest of the run for every line: tens of thousands of characters
+        // without a space would take seconds.
+        if (auto *details = findChild<QTextEdit *>())
+            details->setWordWrapMode(QTextOption::WrapAnywhere);
+        for (qsizetype keep = std::min(shown_.quoteLength, longestQuoteShown) / 2;; keep /= 2) {
+            setText(errorDialogText(displayText(withShortenedQuote(shown_, keep))));
             if (keep == 0 || fits())
                 break;
         }
@@ -62,6 +69,8 @@ protected:
 
 private:
     static constexpr int detailsSpacing = 12;
+    // More than fits a large screen's box in a small font.
+    static constexpr qsizetype longestQuoteShown = 256;
 
     bool fits() const
     {
@@ -84,6 +93,8 @@ private:
     }
 
     ErrorMessage message_;
+    // The same with no character longer than a few marks.
+    ErrorMessage shown_;
 };
 
 } // namespace

@@ -4,10 +4,13 @@
 
 #include "plot/errors.h"
 
+#include <QTextBoundaryFinder>
+
 #include <algorithm>
 
 namespace {
 
+constexpr char16_t leftToRightMark = u'\u200E';
 constexpr char16_t firstStrongIsolate = u'\u2068';
 constexpr char16_t popDirectionalIsolate = u'\u2069';
 
@@ -107,14 +110,19 @@ QString displayText(const ErrorMessage &message)
     if (!needsIsolating(quote))
         return message.text;
 
+    // The message is English whatever the quote holds: every paragraph
+    // starts left to right, where Qt would take its direction from the
+    // first strong character, isolated or not.
     QString out;
     out.reserve(text.size() + 8);
+    out += QChar(leftToRightMark);
     out += text.first(message.quoteStart);
     qsizetype pieceStart = 0;
     for (qsizetype index = 0; index < quote.size(); ++index) {
         if (endsParagraph(quote[index])) {
             appendIsolated(out, quote.sliced(pieceStart, index - pieceStart));
             out += quote[index];
+            out += QChar(leftToRightMark);
             pieceStart = index + 1;
         }
     }
@@ -143,4 +151,31 @@ ErrorMessage withShortenedQuote(const ErrorMessage &message, qsizetype keep)
     shortText += shortQuote;
     shortText += text.sliced(message.quoteStart + message.quoteLength);
     return {shortText, message.quoteStart, shortQuote.size()};
+}
+
+ErrorMessage withBoundedCharacters(const ErrorMessage &message)
+{
+    const QStringView text(message.text);
+    const QStringView quote = text.mid(message.quoteStart, message.quoteLength);
+    QString bounded;
+    bool cut = false;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, quote.data(), quote.size());
+    for (qsizetype start = 0, end = characters.toNextBoundary(); end > 0; start = end, end = characters.toNextBoundary()) {
+        if (end - start <= maxCharacterLength) {
+            bounded += quote.sliced(start, end - start);
+            continue;
+        }
+        qsizetype keep = maxCharacterLength;
+        if (quote[start + keep - 1].isHighSurrogate())
+            --keep;
+        bounded += quote.sliced(start, keep);
+        bounded += QChar(u'\u2026');
+        cut = true;
+    }
+    if (!cut)
+        return message;
+    QString out = text.first(message.quoteStart).toString();
+    out += bounded;
+    out += text.sliced(message.quoteStart + message.quoteLength);
+    return {out, message.quoteStart, bounded.size()};
 }

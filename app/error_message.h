@@ -24,9 +24,19 @@ struct ErrorMessage {
 ErrorMessage errorMessageOf(const Unit1::Exception &error);
 
 // The text, the quote wrapped in bidirectional isolates when it holds
-// characters that could reorder the sentence around it. Other messages come
-// back exactly as they are.
+// characters that could reorder the sentence around it, and each paragraph
+// then begun with a left-to-right mark, so that it reads left to right
+// whatever the quote starts with. Other messages come back exactly as they
+// are.
 QString displayText(const ErrorMessage &message);
+
+// The message with every character of its quote (a grapheme cluster: a
+// letter with its combining marks, an emoji sequence) that runs longer than
+// maxCharacterLength UTF-16 units cut there and marked by an ellipsis. Text
+// shaping costs grow with a cluster's length, and a letter under thousands
+// of marks shows nothing more than one under a few.
+inline constexpr qsizetype maxCharacterLength = 32;
+ErrorMessage withBoundedCharacters(const ErrorMessage &message);
 
 // The message with its quote cut down to about `keep` characters: the head
 // and the tail around an ellipsis, never splitting a surrogate pair.

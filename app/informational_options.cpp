@@ -3,24 +3,46 @@
 
 #include "informational_options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
+
+namespace {
+
+const char *const helpText =
+    "Usage: spline [--help | --version]\n"
+    "Draws the uniform cubic B-spline that smooths a list of control points.\n"
+    "Type the number of points and their coordinates in the window, then press SPLINE.\n"
+    "The program takes no other options of its own; Qt's (such as -platform) still apply.\n";
+
+// Standard output must really have taken the text: a full disk or a closed
+// descriptor is reported, as GNU tools do, and the exit code says so.
+int finishOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "spline: write error%s%s\n", error ? ": " : "", error ? std::strerror(error) : "");
+    return 1;
+}
+
+} // namespace
 
 std::optional<int> answerInformationalOption(int argc, char **argv)
 {
-    if (argc != 2)
-        return std::nullopt;
-    if (std::strcmp(argv[1], "--version") == 0) {
-        std::printf("spline %s\n", SPLINE_VERSION);
-        return 0;
-    }
-    if (std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("Usage: spline [--help | --version]\n"
-                   "Draws the uniform cubic B-spline that smooths a list of control points.\n"
-                   "Type the number of points and their coordinates in the window, then press SPLINE.\n"
-                   "The program takes no other options of its own; Qt's (such as -platform) still apply.\n",
-                   stdout);
-        return 0;
+    // Wherever it stands among Qt's options, the first one asked for is answered.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--version") {
+            std::printf("spline %s\n", SPLINE_VERSION);
+            return finishOutput();
+        }
+        if (argument == "--help") {
+            std::fputs(helpText, stdout);
+            return finishOutput();
+        }
     }
     return std::nullopt;
 }

@@ -7,6 +7,7 @@
 
 #include <optional>
 
-// The exit code when the command line asks only for the version or the help,
-// after printing it; nothing otherwise.
+// The exit code when the command line asks for the version or the help,
+// wherever among the arguments, after printing it (non-zero when standard
+// output did not take it); nothing otherwise.
 std::optional<int> answerInformationalOption(int argc, char **argv);

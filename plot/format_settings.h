@@ -16,11 +16,10 @@ struct TFormatSettings {
 // until start-up stores the locale's own.
 extern TFormatSettings DefaultFormatSettings;
 
-// The first byte of the decimal point and of the thousands separator of the
-// user's default locale; "." and "," where the
-// locale cannot be had or a setting is empty. Reads no process-wide locale
-// state, so it gives the same answer before and after the toolkit calls
-// setlocale.
+// The decimal point and the thousands separator of the user's default
+// locale, by the rule of separatorsFrom; "." and "," where the locale cannot
+// be had. Reads no process-wide locale state, so it gives the same answer
+// before and after the toolkit calls setlocale.
 //
 // One implementation per platform, each in its own file: POSIX reads the
 // locale the environment names, Windows the user's default locale. A macOS
@@ -30,8 +29,11 @@ extern TFormatSettings DefaultFormatSettings;
 // environment there.
 TFormatSettings readLocaleFormatSettings();
 
-// The settings for these separator texts: the first byte of each, with "."
-// and "," where a text is empty.
+// The settings for these separator texts (UTF-8): a separator of one byte
+// is that byte, an empty one "." for the decimal point and "," for the
+// thousands. One of several bytes takes the same fallback, unless the other
+// separator already is that byte: then it takes the other fallback, so that
+// the two stay apart.
 TFormatSettings separatorsFrom(std::string_view decimal, std::string_view thousands);
 
 } // namespace Unit1

@@ -5,7 +5,7 @@
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, clang's
 # fuzzing runtime, the packaging validators, mingw-w64 and Wine for the
-# plotter's Windows build, and a German locale for the separator tests). Installs only what is missing.
+# plotter's Windows build, and German and Pashto locales for the separator tests). Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
@@ -45,6 +45,11 @@ if ((${#missing[@]})); then
     quietly "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [[ "${1:-}" == "--test" ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    quietly "${as_root[@]}" localedef -i de_DE -f UTF-8 de_DE.UTF-8
+# German for a comma as the decimal point, Pashto for separators of two bytes.
+if [[ "${1:-}" == "--test" ]]; then
+    for name in de_DE ps_AF; do
+        if ! locale -a 2>/dev/null | grep -qi "^$name\.utf-\?8$"; then
+            quietly "${as_root[@]}" localedef -i "$name" -f UTF-8 "$name.UTF-8"
+        fi
+    done
 fi

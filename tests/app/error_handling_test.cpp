@@ -3,6 +3,7 @@
 // The standard error dialog: its text, icon, title and buttons, and what OK,
 // Cancel, Esc, the close box and a second error do to the running program.
 #include "error_dialog.h"
+#include "error_message.h"
 #include "tapplication.h"
 #include "tform1.h"
 
@@ -126,8 +127,8 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("text");
         QTest::newRow("nul") << QString::fromUtf16(u"12.\u0000x", 5) << QString::fromUtf16(u"\"12.\u0000x\"", 7);
-        QTest::newRow("rightToLeftOverride") << QStringLiteral(u"\u202E12") << QStringLiteral(u"\"\u2068\u202E12\u2069\"");
-        QTest::newRow("hebrew") << QStringLiteral(u"\u05D0\u05D1") << QStringLiteral(u"\"\u2068\u05D0\u05D1\u2069\"");
+        QTest::newRow("rightToLeftOverride") << QStringLiteral(u"\u202E12") << QStringLiteral(u"\u200E\"\u2068\u202E12\u2069\"");
+        QTest::newRow("hebrew") << QStringLiteral(u"\u05D0\u05D1") << QStringLiteral(u"\u200E\"\u2068\u05D0\u05D1\u2069\"");
         QTest::newRow("leftToRight") << QStringLiteral(u"\u00E912") << QStringLiteral(u"\"\u00E912\"");
     }
     void userTextIsShownWhole()
@@ -147,6 +148,59 @@ private slots:
         QCOMPARE(seen.text, text + " is an invalid integer." + choices);
         QVERIFY(seen.details.isEmpty());
         QCOMPARE(copied, seen.text);
+    }
+
+    // The sentence reads left to right on the screen whatever the quote
+    // starts with: its first line begins at the label's left edge.
+    void theMessageRunsLeftToRightWhateverTheQuoteHolds_data()
+    {
+        QTest::addColumn<QString>("count");
+        QTest::newRow("latin") << QStringLiteral("1a5,");
+        QTest::newRow("arabic") << QStringLiteral(u"1\u06715,");
+        QTest::newRow("hebrew") << QStringLiteral(u"\u05D0\u05D1");
+        QTest::newRow("override") << QStringLiteral(u"\u202E12");
+    }
+    void theMessageRunsLeftToRightWhateverTheQuoteHolds()
+    {
+        QFETCH(QString, count);
+        int firstInk = -1, width = 0;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            const QImage shot = label->grab().toImage();
+            width = shot.width();
+            const int firstLine = label->fontMetrics().height();
+            for (int x = 0; x < shot.width() && firstInk < 0; ++x) {
+                for (int y = 0; y < firstLine && firstInk < 0; ++y) {
+                    if (qGray(shot.pixel(x, y)) < 128)
+                        firstInk = x;
+                }
+            }
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->Edit2->setText(count);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY2(firstInk >= 0 && firstInk < width / 10, qPrintable(QStringLiteral("%1 of %2").arg(firstInk).arg(width)));
+    }
+
+    // A letter under every combining mark a field can hold: the dialog
+    // shows it under a few, cut off by an ellipsis, and copies all of it.
+    void aCharacterOfThousandsOfMarksIsShownCut()
+    {
+        const QString marks(32766, QChar(u'\u0301'));
+        SeenDialog seen;
+        QString copied;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            seen = look(box);
+            QTest::keySequence(&box, QKeySequence::Copy);
+            copied = QGuiApplication::clipboard()->text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->Edit2->setText(QLatin1Char('1') + marks);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(seen.text, QStringLiteral("\"1") + marks.first(maxCharacterLength - 1) +
+                                QStringLiteral(u"\u2026\" is an invalid integer.") + choices);
+        QCOMPARE(copied, QStringLiteral("\"1") + marks + QStringLiteral("\" is an invalid integer.") + choices);
     }
 
     // A new icon for every box leaves new pixmaps in Qt's global cache each

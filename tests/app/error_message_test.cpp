@@ -50,10 +50,14 @@ struct IsolateCase {
 
 class DisplayText : public testing::TestWithParam<IsolateCase> {};
 
+const QString lrm(QChar(u'\u200E'));
+
+// An isolated quote also sets the paragraph's direction to the sentence's.
 TEST_P(DisplayText, IsolatesOnlyWhatCouldReorderTheSentence)
 {
     const IsolateCase &c = GetParam();
-    EXPECT_EQ(displayText(quoting(c.quote)), '"' + c.shown + "\" is an invalid integer");
+    const QString start = c.shown == c.quote ? QString() : lrm;
+    EXPECT_EQ(displayText(quoting(c.quote)), start + '"' + c.shown + "\" is an invalid integer");
 }
 
 const QString rlo(QChar(u'\u202E'));
@@ -70,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // An isolate the user leaves open is closed before the sentence goes on.
                     IsolateCase{"openIsolate", rli + "1", fsi + rli + "1" + pdi + pdi},
                     // A paragraph separator ends every isolate, so each paragraph gets its own.
-                    IsolateCase{"paragraphs", rlo + u"1\u20292"_qs + rlo, fsi + rlo + "1" + pdi + QChar(u'\u2029') + fsi + "2" + rlo + pdi}),
+                    IsolateCase{"paragraphs", rlo + u"1\u20292"_qs + rlo, fsi + rlo + "1" + pdi + QChar(u'\u2029') + lrm + fsi + "2" + rlo + pdi}),
     testing_support::CaseName());
 
 TEST(WithShortenedQuote, KeepsHeadAndTailAroundAnEllipsis)
@@ -97,6 +101,38 @@ TEST(WithShortenedQuote, NeverSplitsASurrogatePair)
         EXPECT_TRUE(quote.isValidUtf16()) << "keep " << keep;
         EXPECT_LE(quote.size(), keep + 1) << "keep " << keep;
     }
+}
+
+} // namespace
+
+namespace {
+
+// Characters (grapheme clusters) longer than a few marks are cut, with an
+// ellipsis; ordinary ones, emoji sequences among them, stay as they are.
+TEST(WithBoundedCharacters, CutsOnlyCharactersOfManyMarks)
+{
+    const QString acute(QChar(u'\u0301'));
+    const QString family = u"\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466"_qs;
+    const ErrorMessage plain = quoting("e" + acute + family + "12");
+    EXPECT_EQ(withBoundedCharacters(plain).text, plain.text);
+
+    const ErrorMessage heavy = quoting("a" + acute.repeated(40) + "b" + acute.repeated(3));
+    const ErrorMessage cut = withBoundedCharacters(heavy);
+    const QString expectedQuote = "a" + acute.repeated(maxCharacterLength - 1) + QChar(u'\u2026') + "b" + acute.repeated(3);
+    EXPECT_EQ(cut.text, '"' + expectedQuote + "\" is an invalid integer");
+    EXPECT_EQ(cut.quoteStart, 1);
+    EXPECT_EQ(cut.quoteLength, expectedQuote.size());
+}
+
+TEST(WithBoundedCharacters, NeverSplitsASurrogatePair)
+{
+    // U+1D167, a combining mark outside the BMP: two UTF-16 units each.
+    const QString mark = u"\U0001D167"_qs;
+    const ErrorMessage cut = withBoundedCharacters(quoting("a" + mark.repeated(40)));
+    const QStringView quote = QStringView(cut.text).mid(cut.quoteStart, cut.quoteLength);
+    EXPECT_EQ(quote, "a" + mark.repeated((maxCharacterLength - 1) / 2) + QChar(u'\u2026'));
+    for (qsizetype i = 0; i < quote.size(); ++i)
+        EXPECT_FALSE(quote[i].isHighSurrogate() && (i + 1 == quote.size() || !quote[i + 1].isLowSurrogate()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Reading the separators from the locale that the environment names (POSIX).
 #include "plot/format_settings.h"
+#include "plot/number_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,19 @@ TEST_F(LocaleEnvironment, AGermanLocaleGivesCommaAndPoint)
     const Unit1::TFormatSettings settings = Unit1::readLocaleFormatSettings();
     EXPECT_EQ(settings.DecimalSeparator, ',');
     EXPECT_EQ(settings.ThousandSeparator, '.');
+}
+
+// Pashto's separators are U+066B and U+066C, two bytes each: the fallbacks
+// stand in, so that a fraction can still be typed, with the point.
+TEST_F(LocaleEnvironment, APashtoLocaleGivesPointAndComma)
+{
+    if (!available("ps_AF.UTF-8"))
+        GTEST_SKIP() << "ps_AF.UTF-8 is not generated on this machine";
+    setenv("LC_ALL", "ps_AF.UTF-8", 1);
+    const Unit1::TFormatSettings settings = Unit1::readLocaleFormatSettings();
+    EXPECT_EQ(settings.DecimalSeparator, '.');
+    EXPECT_EQ(settings.ThousandSeparator, ',');
+    EXPECT_EQ(Unit1::StrToFloat("10.5", settings), 10.5);
 }
 
 TEST_F(LocaleEnvironment, ReadingDoesNotTouchTheProcessLocale)
