@@ -67,8 +67,7 @@ dialog_gone() {
 }
 
 echo "- right click opens the menu; its Copy Picture puts the picture on the clipboard as PNG"
-xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
-sleep 0.5
+open_context_menu 600 100
 xdotool key c
 copied_png() {
     xclip -selection clipboard -t image/png -o >"$x_session_dir/copied.png" 2>/dev/null &&

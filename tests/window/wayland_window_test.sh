@@ -42,6 +42,10 @@ if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
     export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$shared_suppressions/suppressions=$runtime/lsan.supp}
 fi
 shot="$runtime/shot.png"
+# The program's home, where Save Picture As opens, holds one file to probe
+# the dialog with.
+mkdir "$runtime/home"
+touch "$runtime/home/probe.png"
 
 # Starts weston with an output of that many device pixels (width, height) and
 # that scale, then the program on it; the client area starts where weston's
@@ -56,7 +60,7 @@ start_on_weston() {
     read -r client_x client_y _ _ < <(client_geometry "$(xdotool search --class "^Weston Compositor$" | head -n 1)")
     # Under the sanitizers: whole stacks, so that the leak suppressions for
     # Qt's Wayland platform can see its frames.
-    env -u DISPLAY ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland \
+    env -u DISPLAY HOME="$runtime/home" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" QT_QPA_PLATFORM=wayland \
         "$program" >"$runtime/program.log" 2>&1 &
     app_pid=$!
     # The window's background over most of the output, at rest.
@@ -93,8 +97,7 @@ xdotool key Return
 wait_until 10 shows 300 290 000000 || fail "no curve at (300, 290)"
 
 echo "- right click opens the menu; its Copy Picture puts the picture on the clipboard as PNG"
-xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
-sleep 0.5
+open_context_menu 600 100
 xdotool key c
 copied="$runtime/copied.png"
 copied_png() {
@@ -106,8 +109,7 @@ wait_until 10 copied_png || fail "no 1295x848 PNG on the clipboard"
     fail "the copied picture has no curve at (300, 290)"
 
 echo "- Show Control Points marks the points beneath the curve"
-xdotool mousemove --sync $((client_x + 600)) $((client_y + 100)) click 3
-sleep 0.5
+open_context_menu 600 100
 xdotool key o
 wait_until 10 shows 50 50 707070 || fail "no marker at (50, 50)"
 shows 300 290 000000 || fail "the curve is gone at (300, 290)"
@@ -121,10 +123,16 @@ dialog_shown() {
     local changed
     screenshot "$shot" || return 1
     changed=$(compare -metric AE "$runtime/before.png" "$shot" null: 2>&1) || true
-    ((${changed%%.*} > 100000))
+    (($(printf '%.0f' "$changed") > 100000))
 }
 wait_until 20 dialog_shown || fail "no Save Picture As dialog on the screen"
-sleep 0.5
+# The name field may lie beyond the output; the list shows what it takes:
+# the probe's name typed there selects the probe in the list.
+dialog_takes_keys() {
+    screenshot "$runtime/before-keys.png" && xdotool key --clearmodifiers ctrl+a && xdotool type -- probe.png &&
+        wait_until 3 screen_differs_from "$runtime/before-keys.png" 200
+}
+wait_until 20 dialog_takes_keys || fail "the save dialog takes no keys"
 xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 -- "$saved"
 xdotool key Return

@@ -28,13 +28,14 @@ fail() {
 }
 
 # Polls a command until it succeeds or the seconds run out.
+# By the clock, not by a count of tries: a slow command (a screenshot of a
+# large screen) must not stretch the wait.
 wait_until() {
     local seconds=$1
     shift
-    local tries=$((seconds * 20))
+    local deadline=$((${EPOCHREALTIME//[^0-9]/} + seconds * 1000000))
     until "$@" >/dev/null 2>&1; do
-        tries=$((tries - 1))
-        ((tries > 0)) || return 1
+        ((${EPOCHREALTIME//[^0-9]/} < deadline)) || return 1
         sleep 0.05
     done
 }
@@ -118,6 +119,24 @@ escape_from_error_dialog() {
 
 screenshot() {
     import -window root "$1"
+}
+
+# Whether the screen differs now in more than N pixels from a screenshot
+# taken before: something has come up on it.
+screen_differs_from() {
+    local before=$1 pixels=$2 changed
+    screenshot "$x_session_dir/now.png" || return 1
+    changed=$(compare -metric AE "$before" "$x_session_dir/now.png" null: 2>&1) || true
+    # Large counts come as 1.2e+06.
+    (($(printf '%.0f' "$changed") > pixels))
+}
+
+# Right-clicks a client point and waits until the context menu is on the screen.
+open_context_menu() {
+    local before="$x_session_dir/before-menu.png"
+    screenshot "$before"
+    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 3
+    wait_until 10 screen_differs_from "$before" 1000 || fail "no context menu came up"
 }
 
 # The colour of one client-area pixel on a screenshot, as six hex digits.
