@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The program as a screen reader meets it: a private D-Bus session with the
+# AT-SPI registry, the program in a real window, and pyatspi reading the
+# names, the drawing area's description and pressing the button.
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+if [[ -z "${SPLINE_IN_DBUS_SESSION:-}" ]]; then
+    SPLINE_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/x_session.sh"
+x_session_start
+# Qt's bridge starts with the bus; the bus launcher comes up on demand.
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
+# Debian's own Python, which has pyatspi.
+/usr/bin/python3 "$here/accessibility_probe.py"
