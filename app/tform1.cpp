@@ -175,8 +175,11 @@ void TForm1::fitOnScreen()
     // From the designed place: while the window manager frames the window,
     // Qt can report a passing position.
     const QPoint place = clientPositionToFit(QRect(designedPlace_, size()), frame, screen()->availableGeometry());
+    // Placed by its client area, as at the start: a move of the frame's
+    // corner would be read as the client's while Qt has not yet taken in the
+    // frame, and the window would land a frame's width too far.
     if (place != geometry().topLeft())
-        move(place - QPoint(frame.left(), frame.top()));
+        setGeometry(QRect(place, size()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
