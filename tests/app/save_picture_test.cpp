@@ -25,7 +25,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 using testing_support::whenDialogShows;
 using testing_support::whenMessageBoxShows;
@@ -120,7 +122,9 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
     }
 
-    // A pipe or a device is never asked about nor replaced.
+#ifndef _WIN32
+    // A pipe or a device is never asked about nor replaced. (Windows keeps
+    // its pipes outside the file system.)
     void aPipeIsRefusedAndStaysAPipe()
     {
         QTemporaryDir folder;
@@ -139,6 +143,7 @@ private slots:
         QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
     }
+#endif
 
 private:
     void drawTheWorkedExample()

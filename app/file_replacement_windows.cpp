@@ -1,0 +1,101 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "file_replacement.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <algorithm>
+#include <string>
+
+#include <windows.h>
+
+namespace {
+
+QString systemReason(DWORD error)
+{
+    return qt_error_string(int(error));
+}
+
+std::wstring native(const QString &path)
+{
+    return QDir::toNativeSeparators(path).toStdWString();
+}
+
+// What an existing name holds, if it is no file the picture may replace.
+QString notAFile(const std::wstring &target, DWORD attributes)
+{
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return QStringLiteral("it is a folder, not a file");
+    // Device names (NUL, COM1) and pipes answer with another type; asking
+    // reads only attributes, so nothing is opened for writing.
+    const HANDLE handle = CreateFileW(target.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+    const DWORD type = GetFileType(handle);
+    CloseHandle(handle);
+    if (type == FILE_TYPE_CHAR)
+        return QStringLiteral("it is a device, not a file");
+    if (type == FILE_TYPE_PIPE)
+        return QStringLiteral("it is a named pipe, not a file");
+    return {};
+}
+
+} // namespace
+
+QString replaceFileContents(const QString &path, const QByteArray &bytes)
+{
+    const std::wstring target = native(QFileInfo(path).absoluteFilePath());
+    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists && GetLastError() != ERROR_FILE_NOT_FOUND)
+        return systemReason(GetLastError());
+    if (exists) {
+        if (const QString refusal = notAFile(target, attributes); !refusal.isEmpty())
+            return refusal;
+    }
+
+    const QDir folder = QFileInfo(path).absoluteDir();
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
+        temporary = native(folder.filePath(
+            QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
+            return systemReason(GetLastError());
+    }
+    if (file == INVALID_HANDLE_VALUE)
+        return systemReason(ERROR_FILE_EXISTS);
+
+    const auto giveUp = [&](DWORD error) {
+        if (file != INVALID_HANDLE_VALUE)
+            CloseHandle(file);
+        DeleteFileW(temporary.c_str());
+        return systemReason(error);
+    };
+    for (qsizetype done = 0; done < bytes.size();) {
+        DWORD written = 0;
+        const DWORD chunk = DWORD(std::min<qsizetype>(bytes.size() - done, 1 << 20));
+        if (!WriteFile(file, bytes.constData() + done, chunk, &written, nullptr))
+            return giveUp(GetLastError());
+        done += written;
+    }
+    // A full disk or a failing device may only say so when the data goes out.
+    if (!FlushFileBuffers(file))
+        return giveUp(GetLastError());
+    const BOOL closed = CloseHandle(file);
+    file = INVALID_HANDLE_VALUE;
+    if (!closed)
+        return giveUp(GetLastError());
+    // An existing file keeps its attributes and permissions through
+    // ReplaceFile; a new name is simply given to the new file.
+    const BOOL placed = exists ? ReplaceFileW(target.c_str(), temporary.c_str(), nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+                               : MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!placed)
+        return giveUp(GetLastError());
+    return {};
+}
