@@ -4,7 +4,8 @@
 # Builds everything warning-free and runs every test: once as built, once
 # under AddressSanitizer and UndefinedBehaviorSanitizer, the fuzzer for a
 # bounded time, the plotter cross-built for Windows under Wine in three
-# locales, then the release build as a Debian package (licences, metainfo,
+# locales, the whole program for Windows with its tests under Wine, then the
+# release build as a Debian package (licences, metainfo,
 # man page, lintian, the unpacked binary in a real window).
 # Benchmarks are built, not run. Ends with one line for all the stages,
 # "N passed, N failed[, N skipped]", and fails if anything failed.
@@ -107,6 +108,30 @@ if build_preset "Windows" windows; then
     wine_run "Windows core under Wine, default locale" default C.UTF-8 ".,"
     wine_run "Windows core under Wine, German locale" german de_DE.UTF-8 ",."
     wine_run "Windows core under Wine, separators emptied" emptied de_DE.UTF-8 ".," empty_separators
+fi
+
+# The whole program for Windows, against Qt built from Debian's source (once,
+# into a cache outside the work tree), and its tests under Wine: the unit
+# tests and the program in a real window.
+echo "== Qt for Windows"
+if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
+    export SPLINE_QT_PREFIX
+    SPLINE_MINGW_RUNTIME="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
+    export SPLINE_MINGW_RUNTIME
+    if build_preset "Windows program" windows-app; then
+        export WINEPREFIX="$PWD/build/windows-app/wine" WINEDEBUG=-all
+        if /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1; then
+            run_ctest "Windows program under Wine" windows-app env LANG=C.UTF-8 SPLINE_EXPECTED_SEPARATORS=".,"
+        else
+            echo "Windows program: Wine could not set up its prefix"
+            failed=$((failed + 1))
+        fi
+        /usr/lib/wine/wineserver64 -k 2>/dev/null
+        unset WINEPREFIX WINEDEBUG
+    fi
+else
+    echo "Qt for Windows: the build failed"
+    failed=$((failed + 1))
 fi
 
 build_preset "package" package && run_script "package" tests/package/package_test.sh build/package
