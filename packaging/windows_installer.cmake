@@ -23,5 +23,7 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # Installing for all users writes under Program Files and HKLM.
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# A 64-bit installer for a 64-bit program, in Unicode.
+set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode")
 set(CPACK_GENERATOR NSIS)
 include(CPack)

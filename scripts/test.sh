@@ -112,7 +112,7 @@ fi
 
 # The whole program for Windows, against Qt built from Debian's source (once,
 # into a cache outside the work tree), and its tests under Wine: the unit
-# tests and the program in a real window.
+# tests and the program in a real window; then its installer.
 echo "== Qt for Windows"
 if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
     export SPLINE_QT_PREFIX
@@ -128,6 +128,12 @@ if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
         fi
         /usr/lib/wine/wineserver64 -k 2>/dev/null
         unset WINEPREFIX WINEDEBUG
+    fi
+    # The installer: made with NSIS, installed, used and uninstalled under Wine.
+    if build_preset "Windows installer" windows-package &&
+        build_step "Windows installer" bash -c 'cd build/windows-package && cpack -G NSIS'; then
+        run_script "Windows installer under Wine" tests/windows/installer_test.sh \
+            "build/windows-package/spline-$(sed -nE 's/^ *VERSION ([0-9.]+)$/\1/p' CMakeLists.txt | head -n 1)-windows-x86_64.exe"
     fi
 else
     echo "Qt for Windows: the build failed"

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The Windows installer under Wine: installed silently, the installed program
+# opens its window and draws the worked example, the Start-menu entry and the
+# uninstall entry are there; uninstalled silently, nothing of it is left.
+#   installer_test.sh INSTALLER.EXE
+set -euo pipefail
+installer=$1
+here=$(dirname "$0")
+source "$here/../window/x_session.sh"
+
+wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
+wineserver=${wine%/*}/wineserver64
+[[ -x "$wineserver" ]] || wineserver=wineserver
+x_session_start
+export WINEPREFIX="$x_session_dir/wine" WINEDEBUG=-all
+end_wine() {
+    "$wineserver" -k 2>/dev/null || true
+    x_session_end
+}
+trap end_wine EXIT
+"$wine" wineboot --init >/dev/null 2>&1 || fail "Wine could not make its prefix"
+passed=0
+folder="$WINEPREFIX/drive_c/Program Files/Spline"
+menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Spline"
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Spline'
+
+echo "- the installer installs silently: the program, its DLLs, a Start-menu entry and an uninstall entry"
+"$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
+"$wineserver" -w
+for file in spline.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll Uninstall.exe; do
+    [[ -f "$folder/$file" ]] || fail "$file was not installed"
+done
+[[ -f "$menu/Spline.lnk" ]] || fail "no Start-menu entry: $(ls "$menu" 2>&1)"
+"$wine" reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry"
+passed=$((passed + 1))
+
+echo "- the installed program opens its window and draws the worked example"
+start_program "$wine" "$folder/spline.exe"
+type_into 56 528 "4"
+type_into 368 571 "10, 10, 40, 60, 80, 60, 110, 10"
+click_at 381 632
+curve_shown() {
+    screenshot "$x_session_dir/shot.png" && [[ "$(pixel_of "$x_session_dir/shot.png" 300 290)" == "000000" ]]
+}
+wait_until 20 curve_shown || fail "no curve at (300, 290)"
+wmctrl -c Form1
+wait_for_exit 20
+((app_exit_code == 0)) || fail "exit code $app_exit_code"
+passed=$((passed + 1))
+
+echo "- the uninstaller removes everything it installed"
+"$wine" "$folder/Uninstall.exe" /S >/dev/null 2>&1 || fail "the uninstaller failed"
+"$wineserver" -w
+# The uninstaller runs a copy of itself and returns at once: wait for it.
+wait_until 20 test ! -e "$folder" || fail "left behind: $(find "$folder" 2>&1 | head -n 5)"
+[[ ! -e "$menu" ]] || fail "the Start-menu entry is left"
+! "$wine" reg query "$key" >/dev/null 2>&1 || fail "the uninstall entry is left"
+passed=$((passed + 1))
+
+echo "installer under Wine: $passed passed, 0 failed"
