@@ -132,7 +132,7 @@ if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
     # The installer: made with NSIS, installed, used and uninstalled under Wine.
     if build_preset "Windows installer" windows-package &&
         build_step "Windows installer" bash -c 'cd build/windows-package && cpack -G NSIS'; then
-        run_script "Windows installer under Wine" tests/windows/installer_test.sh \
+        run_script "Windows installer under Wine" bash tests/windows/installer_test.sh \
             "build/windows-package/spline-$(sed -nE 's/^ *VERSION ([0-9.]+)$/\1/p' CMakeLists.txt | head -n 1)-windows-x86_64.exe"
     fi
 else
