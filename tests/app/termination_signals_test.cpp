@@ -42,7 +42,8 @@ private slots:
         QWidget later;
         closeOnTerminationSignals(&later);
         later.show();
-        QTest::qWait(50);
+        // A byte left over would be delivered by this pass of the loop.
+        QCoreApplication::processEvents();
         QVERIFY(later.isVisible());
         ::kill(::getpid(), SIGHUP);
         QCOMPARE(QApplication::exec(), 0);
