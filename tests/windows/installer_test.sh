@@ -8,19 +8,9 @@
 set -euo pipefail
 installer=$1
 here=$(dirname "$0")
-source "$here/../window/x_session.sh"
+source "$here/wine_session.sh"
 
-wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
-wineserver=${wine%/*}/wineserver64
-[[ -x "$wineserver" ]] || wineserver=wineserver
-x_session_start
-export WINEPREFIX="$x_session_dir/wine" WINEDEBUG=-all
-end_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    x_session_end
-}
-trap end_wine EXIT
-"$wine" wineboot --init >/dev/null 2>&1 || fail "Wine could not make its prefix"
+wine_session_start
 passed=0
 folder="$WINEPREFIX/drive_c/Program Files/Spline"
 menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Spline"
@@ -38,13 +28,7 @@ passed=$((passed + 1))
 
 echo "- the installed program opens its window and draws the worked example"
 start_program "$wine" "$folder/spline.exe"
-type_into 56 528 "4"
-type_into 368 571 "10, 10, 40, 60, 80, 60, 110, 10"
-click_at 381 632
-curve_shown() {
-    screenshot "$x_session_dir/shot.png" && [[ "$(pixel_of "$x_session_dir/shot.png" 300 290)" == "000000" ]]
-}
-wait_until 20 curve_shown || fail "no curve at (300, 290)"
+draw_the_worked_example "$x_session_dir/shot.png"
 wmctrl -c Form1
 wait_for_exit 20
 ((app_exit_code == 0)) || fail "exit code $app_exit_code"

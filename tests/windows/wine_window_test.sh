@@ -6,41 +6,17 @@
 # the Linux build draws it, the error dialog's OK, Cancel and Esc, the close
 # box, and Save Picture As through Windows' own file dialog.
 #   wine_window_test.sh SPLINE.EXE
-# Wine's quirks, met here: a new prefix draws dialogs' captions in a serif
-# font (a font replacement fixes it), the clipboard belongs to one prefix per
-# display (so the prefix is the display's own), and Qt's variables do not reach
-# the program (so nothing here relies on them).
+# Qt's variables do not reach a program under Wine, so nothing here relies
+# on them.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-source "$here/../window/x_session.sh"
+source "$here/wine_session.sh"
 
-wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
-wineserver=${wine%/*}/wineserver64
-[[ -x "$wineserver" ]] || wineserver=wineserver
-
-x_session_start
-export WINEPREFIX="$x_session_dir/wine" WINEDEBUG=-all
-end_wine() {
-    "$wineserver" -k 2>/dev/null || true
-    x_session_end
-}
-trap end_wine EXIT
-"$wine" wineboot --init >/dev/null 2>&1 || fail "Wine could not make its prefix"
-"$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Shell Dlg' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1 ||
-    fail "could not set the dialog font"
+wine_session_start
 shot="$x_session_dir/shot.png"
 passed=0
 
-draw_the_worked_example() {
-    type_into 56 528 "4"
-    type_into 368 571 "10, 10, 40, 60, 80, 60, 110, 10"
-    click_at 381 632
-    curve_shown() {
-        screenshot "$shot" && [[ "$(pixel_of "$shot" 300 290)" == "000000" ]]
-    }
-    wait_until 20 curve_shown || fail "no curve at (300, 290)"
-}
 error_dialog() {
     wait_until 20 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog titled spline"
     xdotool search --onlyvisible --name '^spline$' | head -n 1
@@ -53,7 +29,7 @@ start_program "$wine" "$program"
 passed=$((passed + 1))
 
 echo "- the worked example is drawn as the Linux build draws it"
-draw_the_worked_example
+draw_the_worked_example "$shot"
 # Black is the frame and the curve; the window's background is the platform's.
 convert "$shot" -crop "755x504+$client_x+$client_y" +repage -fill white +opaque black -monochrome "$x_session_dir/black.png"
 differing=$(compare -metric AE "$here/worked_click_black.png" "$x_session_dir/black.png" null: 2>&1) || true
@@ -71,7 +47,7 @@ passed=$((passed + 1))
 
 echo "- Save Picture As writes the picture as a PNG"
 saved="$x_session_dir/saved.png"
-draw_the_worked_example
+draw_the_worked_example "$shot"
 xdotool key ctrl+s
 wait_until 20 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
 save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
