@@ -112,7 +112,7 @@ fi
 
 # The whole program for Windows, against Qt built from Debian's source (once,
 # into a cache outside the work tree), and its tests under Wine: the unit
-# tests and the program in a real window; then its installer.
+# tests, the widget tests and the program in a real window; then its installer.
 echo "== Qt for Windows"
 if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
     export SPLINE_QT_PREFIX

@@ -338,20 +338,26 @@ private slots:
         QCOMPARE(d.count(u'M'), 100);
     }
 
-    // Where no file can be made (even as root: /proc takes none), and where
-    // the name is a folder's: a message naming the file, and no file left.
+    // Where no file can be made (even as root: /proc takes none; nor in a
+    // folder that is not there), and where the name is a folder's: a message
+    // naming the file in the platform's form, and no file left.
     void aFailedSaveSaysWhereAndWhyAndLeavesNoFile()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        for (const QString &path : {QStringLiteral("/proc/spline-test.png"), folder.path()}) {
+        QStringList paths{folder.filePath(QStringLiteral("no such folder/spline-test.png")), folder.path()};
+#ifndef _WIN32
+        paths << QStringLiteral("/proc/spline-test.png");
+#endif
+        for (const QString &path : paths) {
             QString said;
             testing_support::whenMessageBoxShows([&said](QMessageBox &box) {
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             });
             QVERIFY(!savePicture(form.get(), form->PaintBox1->canvas(), path));
-            QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") + path + "\": "),
+            QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") +
+                                     QDir::toNativeSeparators(path) + "\": "),
                      qPrintable(said));
             QVERIFY(!QFileInfo(path).isFile());
         }

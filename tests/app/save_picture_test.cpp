@@ -51,6 +51,9 @@ class SavePictureTest : public FormFixture {
 private slots:
     void theSuggestionIsThePicturesFolderOrElseHome()
     {
+#ifdef _WIN32
+        QSKIP("Windows names the Pictures folder itself, from its known folders; a test cannot move it");
+#endif
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const auto homeGuard = environmentSetTo("HOME", QFile::encodeName(home.path()));
@@ -67,9 +70,13 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
+#ifndef _WIN32
+        // Names that Windows does not allow.
         QTest::newRow("double quote") << QStringLiteral("q\"uo'te.png") << QStringLiteral("q\"uo'te.png");
         QTest::newRow("quoted list") << QStringLiteral("\"a.png\" \"b.png\"") << QStringLiteral("\"a.png\" \"b.png\"");
         QTest::newRow("markup") << QStringLiteral("<b>bold.svg") << QStringLiteral("<b>bold.svg");
+#endif
+        QTest::newRow("apostrophe and ampersand") << QStringLiteral("it's & more.png") << QStringLiteral("it's & more.png");
         QTest::newRow("no suffix") << QStringLiteral("plain") << QStringLiteral("plain.png");
     }
     void aNameIsSavedExactlyAsTyped()
@@ -93,8 +100,11 @@ private slots:
         QTest::addColumn<QString>("existing");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("replace");
+#ifndef _WIN32
         QTest::newRow("markup, yes") << QStringLiteral("<b>x.png") << QStringLiteral("<b>x.png") << true;
         QTest::newRow("markup, no") << QStringLiteral("<b>x.png") << QStringLiteral("<b>x.png") << false;
+#endif
+        QTest::newRow("ampersand, yes") << QStringLiteral("a & b.png") << QStringLiteral("a & b.png") << true;
         QTest::newRow("suffix added") << QStringLiteral("spline.png") << QStringLiteral("spline") << false;
     }
     void replacingAFileIsAskedFirst()

@@ -6,11 +6,31 @@
 
 #include "tapplication.h"
 
+#include <QProcessEnvironment>
 #include <QTest>
+
+namespace testing_support {
+
+// Wine hands no QT_ variable on to a Windows program, so under Wine the tests
+// pass each as SPLINE_TEST_QT_...; they take effect here, before Qt starts.
+inline void takeQtVariablesPassedUnderAnotherName()
+{
+#ifdef _WIN32
+    const QString prefix = QStringLiteral("SPLINE_TEST_");
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : environment.keys()) {
+        if (name.startsWith(prefix + QStringLiteral("QT_")))
+            qputenv(qPrintable(name.mid(prefix.size())), environment.value(name).toLocal8Bit());
+    }
+#endif
+}
+
+} // namespace testing_support
 
 #define SPLINE_QTEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
+        testing_support::takeQtVariablesPassedUnderAnotherName();                                                      \
         TApplication application(argc, argv);                                                                          \
         TestObject test;                                                                                               \
         return QTest::qExec(&test, argc, argv);                                                                        \
