@@ -4,11 +4,10 @@
 #include "picture_actions.h"
 
 #include "file_replacement.h"
-#include "raster_canvas.h"
+#include "picture/svg_document.h"
 
 #include <QBuffer>
 #include <QClipboard>
-#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,97 +22,18 @@ void copyPictureToClipboard(const QImage &picture)
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-namespace {
-
-QByteArray svgColor(QRgb color)
-{
-    return QColor(color).name().toLatin1();
-}
-
-QByteArray number(double value)
-{
-    return QByteArray::number(value, 'g', 12);
-}
-
-} // namespace
-
-QByteArray pictureAsSvg(const RasterCanvas &canvas)
-{
-    const QSize size = canvas.size();
-    QByteArray svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                     "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + QByteArray::number(size.width()) +
-                     "\" height=\"" + QByteArray::number(size.height()) + "\" viewBox=\"0 0 " +
-                     QByteArray::number(size.width()) + ' ' + QByteArray::number(size.height()) +
-                     "\" shape-rendering=\"crispEdges\">\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + svgColor(canvas.blankColor()) + "\"/>\n";
-    // What the picture shows over its blank colour; a resize clips what was
-    // drawn before it, as it forgot what lay outside.
-    QByteArray drawing;
-    int clips = 0;
-
-    // Lines go through pixel centres, so each coordinate is offset by half a pixel.
-    QByteArray path;
-    QRgb pathPen = 0;
-    QPoint at;
-    const auto endPath = [&] {
-        if (!path.isEmpty())
-            drawing += "<path fill=\"none\" stroke=\"" + svgColor(pathPen) + "\" stroke-width=\"1\" d=\"" + path + "\"/>\n";
-        path.clear();
-    };
-    const auto point = [](std::int32_t x, std::int32_t y) { return number(x + 0.5) + ' ' + number(y + 0.5); };
-    for (const RasterCanvas::Step &step : canvas.steps()) {
-        switch (step.kind) {
-        case RasterCanvas::Step::Kind::Rectangle: {
-            endPath();
-            const RasterCanvas::Box &box = canvas.boxes()[std::size_t(step.x)];
-            const QRect r = box.rect;
-            drawing += "<rect x=\"" + number(r.left() + 0.5) + "\" y=\"" + number(r.top() + 0.5) + "\" width=\"" +
-                   QByteArray::number(r.width() - 1) + "\" height=\"" + QByteArray::number(r.height() - 1) +
-                   "\" fill=\"" + svgColor(box.brush) + "\" stroke=\"" + svgColor(step.pen) + "\" stroke-width=\"1\"/>\n";
-            break;
-        }
-        case RasterCanvas::Step::Kind::MoveTo:
-            at = QPoint(step.x, step.y);
-            if (!path.isEmpty())
-                path += 'M' + point(step.x, step.y);
-            break;
-        case RasterCanvas::Step::Kind::LineTo:
-            if (path.isEmpty() || step.pen != pathPen) {
-                endPath();
-                pathPen = step.pen;
-                path += 'M' + point(at.x(), at.y());
-            }
-            path += 'L' + point(step.x, step.y);
-            at = QPoint(step.x, step.y);
-            break;
-        case RasterCanvas::Step::Kind::Resize: {
-            endPath();
-            const QByteArray id = "kept" + QByteArray::number(++clips);
-            drawing = "<clipPath id=\"" + id + "\"><rect width=\"" + QByteArray::number(step.x) + "\" height=\"" +
-                      QByteArray::number(step.y) + "\"/></clipPath>\n<g clip-path=\"url(#" + id + ")\">\n" + drawing +
-                      "</g>\n";
-            break;
-        }
-        }
-    }
-    endPath();
-    svg += drawing;
-    svg += "</svg>\n";
-    return svg;
-}
-
-bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path)
+bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
     // the encoding worked.
     QByteArray bytes;
     QString reason;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        bytes = pictureAsSvg(canvas);
+        bytes = svgDocumentOf(drawing);
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        if (QImageWriter writer(&buffer, "png"); !writer.write(canvas.snapshot()))
+        if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
             reason = writer.errorString();
     }
     if (reason.isEmpty())
@@ -174,7 +94,7 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 } // namespace
 
-void savePictureAs(QWidget *parent, const RasterCanvas &canvas)
+void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
 {
     const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
     QFileDialog dialog(parent, QStringLiteral("Save Picture As"));
@@ -193,5 +113,5 @@ void savePictureAs(QWidget *parent, const RasterCanvas &canvas)
     if (QFileInfo(path).suffix().isEmpty())
         path += dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (allowedToReplace(parent, path))
-        savePicture(parent, canvas, path);
+        savePicture(parent, picture, drawing, path);
 }

@@ -10,23 +10,19 @@
 #include <QImage>
 #include <QString>
 
+class DrawingRecord;
 class QWidget;
-class RasterCanvas;
-
-// The drawing since the picture was last cleared, as an SVG document: the
-// blank colour, the rectangles, and one path of moves and lines per colour
-// run, each through the centres of the pixels the picture has.
-QByteArray pictureAsSvg(const RasterCanvas &canvas);
 
 // Puts the picture on the clipboard as an image (Qt offers it as PNG and as
 // the platform's bitmap type).
 void copyPictureToClipboard(const QImage &picture);
 
-// Writes the picture to path (SVG if its name ends in .svg, PNG otherwise)
-// through a new file that takes the name only once it is whole, so that a
-// failure never loses or truncates what the name held. A failure gets a message dialog naming the file
-// and the reason; returns whether it saved.
-bool savePicture(QWidget *parent, const RasterCanvas &canvas, const QString &path);
+// Writes to path the drawing as SVG if its name ends in .svg, else the
+// picture as PNG, through a new file that takes the name only once it is
+// whole, so that a failure never loses or truncates what the name held. A
+// failure gets a message dialog naming the file and the reason; returns
+// whether it saved.
+bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path);
 
 // Where Save Picture As suggests saving: spline.png in the user's pictures
 // folder, or in the home folder where there is none.
@@ -34,4 +30,4 @@ QString suggestedPicturePath();
 
 // Asks where to save and saves there, asking first before it replaces a
 // file; nothing happens if the user cancels.
-void savePictureAs(QWidget *parent, const RasterCanvas &canvas);
+void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing);

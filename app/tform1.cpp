@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "tform1.h"
 
+#include "designed_geometry.h"
 #include "error_message.h"
 #include "picture_description.h"
-#include "screen_fit.h"
+#include "tapplication.h"
 #include "tpaintbox.h"
 #include "ui_tform1.h"
-#include "tapplication.h"
+#include "window_placement.h"
 
 #include "plot/errors.h"
 #include "plot/unit1.h"
@@ -17,8 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScreen>
-#include <QWindow>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <string>
@@ -44,8 +44,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label1 = layout.Label1;
     Label2 = layout.Label2;
     PaintBox1 = layout.PaintBox1;
-    // The layout gives the client area's place on the screen, frame excluded.
-    setGeometry(QRect(designedPlace_, QSize(755, 680)));
+    new WindowPlacement(*this, designedClientGeometry);
 
     const QRect box = PaintBox1->geometry();
     paintBoxAnchors_ = QMargins(box.left(), box.top(), width() - (box.left() + box.width()),
@@ -82,10 +81,7 @@ void TForm1::onButton1Clicked()
 void TForm1::Button1Click()
 {
     // What was drawn reaches the screen whether the command finishes or fails.
-    struct ShowChanges {
-        TPaintBox *box;
-        ~ShowChanges() { box->showChanges(); }
-    } showChanges{PaintBox1};
+    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
     try {
         Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
     } catch (const Unit1::Exception &error) {
@@ -115,16 +111,10 @@ void TForm1::redrawLastPlot()
         Unit1::xCoords[p] = points[p].x();
         Unit1::yCoords[p] = points[p].y();
     }
-    Unit1::TCanvas &canvas = PaintBox1->Canvas();
-    canvas.Brush.Color = Unit1::clDefault;
-    canvas.Rectangle(0, 0, PaintBox1->Width(), PaintBox1->Height());
+    Unit1::clearArea(*PaintBox1);
     if (PaintBox1->controlPointsAction()->isChecked())
         PaintBox1->drawControlPoints(points);
-    for (std::int32_t segment = 1; segment <= Unit1::pointCount - 3; ++segment) {
-        Unit1::paramT = 0.0;
-        setCoefficients(segment);
-        drawSpline();
-    }
+    Unit1::drawCurve(PaintBox1->Canvas());
 }
 
 void TForm1::getCoords()
@@ -140,46 +130,6 @@ void TForm1::setCoefficients(std::int32_t i)
 void TForm1::drawSpline()
 {
     Unit1::drawSpline(PaintBox1->Canvas());
-}
-
-void TForm1::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    fitOnScreen();
-}
-
-void TForm1::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    fitOnScreen();
-}
-
-void TForm1::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    // The window manager activates a window it has framed.
-    if (event->type() == QEvent::ActivationChange)
-        fitOnScreen();
-}
-
-void TForm1::fitOnScreen()
-{
-    if (placedWithFrame_ || !isVisible() || !windowHandle() || !screen())
-        return;
-    const QMargins frame = windowHandle()->frameMargins();
-    // While the window manager reparents the window, Qt can work out
-    // negative margins from a passing geometry: not the frame yet.
-    if (frame.left() < 0 || frame.top() < 0 || frame.right() < 0 || frame.bottom() < 0)
-        return;
-    placedWithFrame_ = !frame.isNull();
-    // From the designed place: while the window manager frames the window,
-    // Qt can report a passing position.
-    const QPoint place = clientPositionToFit(QRect(designedPlace_, size()), frame, screen()->availableGeometry());
-    // Placed by its client area, as at the start: a move of the frame's
-    // corner would be read as the client's while Qt has not yet taken in the
-    // frame, and the window would land a frame's width too far.
-    if (place != geometry().topLeft())
-        setGeometry(QRect(place, size()));
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -7,10 +7,13 @@
 // How a click reaches the screen: Button1's clicked signal calls
 // Button1Click through TApplication::deliver, which turns an error into the
 // error dialog. Button1Click runs the plotter's command on PaintBox1, whose
-// canvas (RasterCanvas) writes the frame and the curve into its tiles and
-// notes which tiles changed. When the command returns or fails, the drawing
-// area asks Qt for one update of just those tiles; Qt's paint event copies
+// canvas (picture/plot_canvas.h) sends each call to the picture of record, to
+// the screen's picture when the screen has another device pixel ratio, and
+// into the drawing record. When the command returns or fails, the drawing
+// area asks Qt for one update of the pixels whose colour changed (the
+// pictures compare their tiles with what they were); Qt's paint event copies
 // them into the window's backing store, and Qt flushes that to the screen.
+// The window's place is WindowPlacement's.
 #pragma once
 
 #include <QMargins>
@@ -49,9 +52,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
-    void showEvent(QShowEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
-    void changeEvent(QEvent *event) override;
 
 private:
     void onButton1Clicked();
@@ -59,16 +59,8 @@ private:
     // or without its control points.
     void redrawLastPlot();
 
-    // On a screen too small for the window at its place, moves it up and
-    // left just enough; done again until the window manager has told its
-    // frame, then never, so that it never fights the user's own moves.
-    void fitOnScreen();
-    bool placedWithFrame_ = false;
     // The points the last successful plot read; none before one.
     std::optional<std::vector<QPointF>> lastPlot_;
-    // Where the layout puts the client area on the screen.
-    QPoint designedPlace_{335, 129};
-
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
 };

@@ -3,6 +3,7 @@
 #include "tpaintbox.h"
 
 #include "picture_actions.h"
+#include "picture/plot_colours.h"
 
 #include "plot/errors.h"
 #include "plot/unit1.h"
@@ -33,7 +34,7 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), canvas_); });
+    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), picture(), drawingRecord()); });
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
@@ -76,9 +77,7 @@ void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
     }
     canvas_.setPenColor(markerGrey);
     const Unit1::TColor brush = canvas_.Brush.Color;
-    // The canvas's brush takes colours as 0x00BBGGRR.
-    canvas_.Brush.Color = Unit1::TColor(qBlue(markerGrey)) << 16 | Unit1::TColor(qGreen(markerGrey)) << 8 |
-                          Unit1::TColor(qRed(markerGrey));
+    canvas_.Brush.Color = plotColourOf(markerGrey);
     // A mark wholly outside the area is left out, as the curve's pixels are
     // there; one that shows lies near the area, where its corners cannot
     // leave the canvas's range.
@@ -105,47 +104,59 @@ QRgb TPaintBox::backgroundColor() const
     return palette().color(backgroundRole()).rgb();
 }
 
-const RasterCanvas &TPaintBox::pictureAt(double ratio)
+QImage TPaintBox::shownPicture() const
 {
-    if (ratio == 1.0) {
-        screenPicture_.reset();
-        return canvas_;
-    }
-    // Made anew for a new ratio (another screen, a changed setting).
-    if (!screenPicture_ || screenRatio_ != ratio) {
-        screenPicture_ = std::make_unique<RasterCanvas>(ratio);
-        screenRatio_ = ratio;
-    }
-    screenPicture_->follow(canvas_);
-    return *screenPicture_;
+    QImage image = canvas_.shownPicture().image();
+    image.setDevicePixelRatio(canvas_.shownDevicePixelRatio());
+    return image;
 }
 
 void TPaintBox::showChanges()
 {
     // Once there are pixels the picture covers every pixel of the area, so
     // nothing beneath needs painting first.
-    if (canvas_.hasPixels())
+    if (canvas_.hasDrawn())
         setAttribute(Qt::WA_OpaquePaintEvent);
-    QRegion changed = canvas_.takeChangedRegion();
-    if (screenPicture_) {
-        screenPicture_->follow(canvas_);
-        changed = screenPicture_->takeChangedRegion();
-    }
-    update(changed);
+    // The screen's picture made anew, now or at the last paint (as when the
+    // window moved to a screen of another ratio), is shown whole.
+    const double ratio = devicePixelRatioF();
+    const bool anew = ratio != canvas_.shownDevicePixelRatio();
+    canvas_.pictureAt(ratio);
+    const QRegion changes = canvas_.takeShownChanges();
+    if (anew)
+        update();
+    else
+        update(changes);
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)
 {
     // Until the first drawing the picture is plain background, which the
     // window has painted already.
-    if (!canvas_.hasPixels())
+    if (!canvas_.hasDrawn())
         return;
     QPainter painter(this);
     // The ratio of what is painted on (the window's backing store, or what
     // the widget is rendered into), which may differ from the screen's for a
     // moment while the window moves to another screen.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
-    pictureAt(target ? target->devicePixelRatio() : devicePixelRatioF()).drawOn(painter, event->region());
+    const double ratio = target ? target->devicePixelRatio() : devicePixelRatioF();
+    const bool anew = ratio != canvas_.shownDevicePixelRatio();
+    const TiledPicture &picture = canvas_.pictureAt(ratio);
+    if (anew && !event->region().contains(rect()))
+        update();
+    // In the painter's own pixels, which are the picture's: each logical
+    // rectangle covers the device pixels it touches, and the few that a
+    // rounding puts beyond the picture show its blank colour.
+    painter.scale(1 / ratio, 1 / ratio);
+    const QRect whole(QPoint(0, 0), picture.size());
+    for (const QRect &rect : event->region()) {
+        const QRect pixels =
+            QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio).toAlignedRect();
+        picture.paint(painter, pixels & whole);
+        for (const QRect &beyond : QRegion(pixels) - whole)
+            painter.fillRect(beyond, QColor(picture.blankColor()));
+    }
 }
 
 void TPaintBox::resizeEvent(QResizeEvent *event)

@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The drawing area. It owns its picture (a RasterCanvas), which the plotter
-// draws on as its canvas; the picture survives being covered, exposed and
-// resized. After a click it asks for one update of what the canvas changed,
-// and its paint event copies the exposed part of the picture to the window.
-//
-// On a screen of more than one device pixel per pixel the window shows a
-// second picture at the screen's resolution, which follows the first: the
-// same calls drawn finer, made again from the first when the ratio changes.
+// The drawing area. It hands the plotter its canvas (PlotCanvas), which
+// keeps the picture of record, the screen's picture when the screen has
+// another device pixel ratio, and the drawing record; the pictures survive
+// being covered, exposed and resized. After a click it asks Qt to repaint
+// the logical pixels whose colour changed, and its paint event copies the
+// exposed part of the screen's picture to the window.
 #pragma once
 
-#include "raster_canvas.h"
+#include "picture/plot_canvas.h"
 
 #include "plot/canvas.h"
 
@@ -18,9 +16,9 @@
 #include <QPointF>
 #include <QWidget>
 
-#include <memory>
 #include <vector>
 
+class DrawingRecord;
 class QAction;
 
 class TPaintBox : public QWidget, public Unit1::TDrawingArea {
@@ -33,14 +31,15 @@ public:
     std::int32_t Height() const override { return height(); }
     Unit1::TCanvas &Canvas() override;
 
-    // A copy of the picture as it stands, the widget's size.
-    QImage picture() const { return canvas_.snapshot(); }
-    const RasterCanvas &canvas() const { return canvas_; }
-    // The picture as the window last showed it: the canvas itself at one
-    // device pixel per pixel, else the one at the screen's resolution.
-    const RasterCanvas &shownPicture() const { return screenPicture_ ? *screenPicture_ : canvas_; }
+    // The picture as it stands, one device pixel per logical pixel: what is
+    // copied and saved.
+    QImage picture() const { return canvas_.pictureOfRecord().image(); }
+    // What the drawing is made of since the last clear, for the SVG.
+    const DrawingRecord &drawingRecord() const { return canvas_.record(); }
+    // The picture the window was last painted from, at its device pixel ratio.
+    QImage shownPicture() const;
 
-    // Asks for a repaint of what the canvas changed since the last time.
+    // Asks for a repaint of what changed since the last time.
     void showChanges();
 
     // Copy Picture and Save Picture As..., offered by the context menu; the
@@ -62,12 +61,8 @@ protected:
 
 private:
     QRgb backgroundColor() const;
-    // The picture to paint at that many device pixels per pixel, up to date.
-    const RasterCanvas &pictureAt(double ratio);
 
-    RasterCanvas canvas_;
-    std::unique_ptr<RasterCanvas> screenPicture_;
-    double screenRatio_ = 1.0;
+    PlotCanvas canvas_;
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;

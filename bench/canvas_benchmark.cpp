@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // A click with a full table of points drawn onto the window's picture,
 // beside the cheapest thing a click must do anyway: fill that picture once.
-#include "raster_canvas.h"
+#include "picture/plot_canvas.h"
 
 #include "plot/unit1.h"
 
@@ -33,8 +33,20 @@ public:
     std::int32_t Height() const override { return canvas.size().height(); }
     Unit1::TCanvas &Canvas() override { return canvas; }
 
-    RasterCanvas canvas;
+    PlotCanvas canvas;
 };
+
+// Lines drawn again and again without a clear join the record each time:
+// cleared now and then, untimed, it stays small.
+void startOverNowAndThen(benchmark::State &state, PictureArea &area, std::int64_t &lines)
+{
+    if (++lines % 4096 != 0)
+        return;
+    state.PauseTiming();
+    area.canvas.Rectangle(0, 0, area.Width(), area.Height());
+    area.canvas.takeShownChanges();
+    state.ResumeTiming();
+}
 
 void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
 {
@@ -42,7 +54,7 @@ void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
     PictureArea area;
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
+        benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);
@@ -53,12 +65,10 @@ void BM_PlotCommand30PointsOnPictureAndScreen(benchmark::State &state)
 {
     const std::string coordinates = zigzag();
     PictureArea area;
-    RasterCanvas screen(double(state.range(0)) / 100);
+    area.canvas.pictureAt(double(state.range(0)) / 100);
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        area.canvas.takeChangedRegion();
-        screen.follow(area.canvas);
-        benchmark::DoNotOptimize(screen.takeChangedRegion());
+        benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPictureAndScreen)->Arg(200)->Arg(150);
@@ -71,7 +81,7 @@ void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)
     PictureArea area(QSize(32767, 32767));
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
+        benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnLargestArea)->Unit(benchmark::kMillisecond);
@@ -85,7 +95,7 @@ void BM_PlotCommandCurveOutsideSmallArea(benchmark::State &state)
     PictureArea area(QSize(415, 124));
     for (auto _ : state) {
         Unit1::Button1Click(area, "30", coordinates);
-        benchmark::DoNotOptimize(area.canvas.takeChangedRegion());
+        benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
 BENCHMARK(BM_PlotCommandCurveOutsideSmallArea);
@@ -107,9 +117,11 @@ BENCHMARK(BM_FillPicture);
 void BM_LineFarOutside(benchmark::State &state)
 {
     PictureArea area;
+    std::int64_t lines = 0;
     for (auto _ : state) {
         area.canvas.MoveTo(-2'000'000'000, -1'999'999'000);
         area.canvas.LineTo(2'000'000'000, 2'000'001'000);
+        startOverNowAndThen(state, area, lines);
     }
 }
 BENCHMARK(BM_LineFarOutside);
@@ -117,9 +129,11 @@ BENCHMARK(BM_LineFarOutside);
 void BM_LineInside(benchmark::State &state)
 {
     PictureArea area;
+    std::int64_t lines = 0;
     for (auto _ : state) {
         area.canvas.MoveTo(0, 0);
         area.canvas.LineTo(503, 503);
+        startOverNowAndThen(state, area, lines);
     }
 }
 BENCHMARK(BM_LineInside);

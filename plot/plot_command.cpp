@@ -5,14 +5,15 @@
 
 namespace Unit1 {
 
-void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText)
+void clearArea(TDrawingArea &paintBox)
 {
     TCanvas &canvas = paintBox.Canvas();
     canvas.Brush.Color = clDefault;
     canvas.Rectangle(0, 0, paintBox.Width(), paintBox.Height());
+}
 
-    getCoords(countText, coordinatesText);
-
+void drawCurve(TCanvas &canvas)
+{
     // In 64 bits: a count near the bottom of the 32-bit range must not wrap
     // around to a large number of segments.
     const std::int64_t last = std::int64_t{pointCount} - 3;
@@ -21,6 +22,13 @@ void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::strin
         setCoefficients(segmentIndex);
         drawSpline(canvas);
     }
+}
+
+void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText)
+{
+    clearArea(paintBox);
+    getCoords(countText, coordinatesText);
+    drawCurve(paintBox.Canvas());
 }
 
 } // namespace Unit1

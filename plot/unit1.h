@@ -73,6 +73,12 @@ void setCoefficients(std::int32_t i);
 // EOverflow for a curve point that does not fit canvas coordinates.
 void drawSpline(TCanvas &canvas);
 
+// Fills the whole area with its own background colour, as every plot begins.
+void clearArea(TDrawingArea &paintBox);
+
+// Draws every segment of the point table, in order.
+void drawCurve(TCanvas &canvas);
+
 // The plot command: clears the area, reads the inputs and draws every segment.
 void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText);
 

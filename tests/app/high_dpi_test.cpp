@@ -68,7 +68,7 @@ private slots:
     void theScreenShowsThePictureAtItsOwnResolution()
     {
         typeAndClick(workedCount, workedCoordinates);
-        QTRY_COMPARE(form->PaintBox1->shownPicture().scale(), form->devicePixelRatioF());
+        QTRY_COMPARE(form->PaintBox1->shownPicture().devicePixelRatio(), form->devicePixelRatioF());
         QTRY_VERIFY(screenMatchesShownPicture());
         typeAndClick(QStringLiteral("5"), QStringLiteral("20, 20, 60, 90, 100, 20, 140, 90, 10, 60"));
         QTRY_VERIFY(screenMatchesShownPicture());
@@ -98,8 +98,8 @@ private slots:
         const double ratio = form->devicePixelRatioF();
         QImage screen;
         QTRY_VERIFY(!(screen = shownOnScreen(ratio)).isNull() && screenMatchesShownPicture());
-        const int pen = form->PaintBox1->shownPicture().penWidth();
-        QCOMPARE(pen, int(std::lround(ratio)));
+        // One logical pixel: the ratio rounded.
+        const int pen = int(std::lround(ratio));
         std::map<int, int> columnsByCount;
         int columns = 0;
         // Inside the frame.
@@ -134,19 +134,19 @@ private slots:
     {
         typeAndClick(workedCount, workedCoordinates);
         QTRY_VERIFY(screenMatchesShownPicture());
-        const double here = form->PaintBox1->shownPicture().scale();
+        const double here = form->PaintBox1->shownPicture().devicePixelRatio();
         for (const double there : {3.0, 1.25, 1.0}) {
             QImage rendered((QSizeF(form->PaintBox1->size()) * there).toSize(), QImage::Format_RGB32);
             rendered.setDevicePixelRatio(there);
             form->PaintBox1->render(&rendered);
-            const RasterCanvas &shown = form->PaintBox1->shownPicture();
-            QCOMPARE(shown.scale(), there);
-            QCOMPARE(rendered, shown.snapshot());
+            const QImage shown = form->PaintBox1->shownPicture();
+            QCOMPARE(shown.devicePixelRatio(), there);
+            QCOMPARE(rendered, shown);
             if (there == 1.0)
                 QCOMPARE(rendered, form->PaintBox1->picture());
         }
         form->PaintBox1->update();
-        QTRY_COMPARE(form->PaintBox1->shownPicture().scale(), here);
+        QTRY_COMPARE(form->PaintBox1->shownPicture().devicePixelRatio(), here);
         QTRY_VERIFY(screenMatchesShownPicture());
         typeAndClick(QStringLiteral("5"), QStringLiteral("20, 20, 60, 90, 100, 20, 140, 90, 10, 60"));
         QTRY_VERIFY(screenMatchesShownPicture());
@@ -172,11 +172,11 @@ private:
     // What the window shows is the picture it was last painted from.
     bool screenMatchesShownPicture() const
     {
-        const RasterCanvas &shown = form->PaintBox1->shownPicture();
-        const QImage screen = shownOnScreen(shown.scale());
+        const QImage shown = form->PaintBox1->shownPicture();
+        const QImage screen = shownOnScreen(shown.devicePixelRatio());
         if (screen.isNull())
             return false;
-        QImage picture = shown.snapshot().copy(screen.rect());
+        QImage picture = shown.copy(screen.rect());
         picture.setDevicePixelRatio(1);
         return screen == picture;
     }

@@ -3,6 +3,7 @@
 // The main window: its layout, the picture a click leaves, and the picture
 // and anchors under resizes and exposes.
 #include "tform1.h"
+#include "picture/drawing_record.h"
 #include "picture_actions.h"
 #include "tpaintbox.h"
 
@@ -317,8 +318,8 @@ private slots:
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("spline.png")});
     }
 
-    // The SVG is the same drawing as paths: the frame, then the curve's
-    // pieces through the centres of the pixels the picture has.
+    // The SVG is the same drawing as shapes: the frame, then the curve as
+    // one path of its pieces through the centres of the pixels the picture has.
     void savingAsSvgWritesThePlotCommandsPieces()
     {
         QTemporaryDir folder;
@@ -332,10 +333,16 @@ private slots:
         const QRegularExpressionMatch path_ = QRegularExpression(QStringLiteral(" d=\"([^\"]*)\"")).match(svg);
         QVERIFY(path_.hasMatch());
         const QString d = path_.captured(1);
-        QVERIFY(d.startsWith(QStringLiteral("M208.5 258.5L208.5 258.5M208.5 258.5L210.5 260.5")));
+        QVERIFY2(d.startsWith(QStringLiteral("M208.5 258.5L210.5 260.5")), qPrintable(d.left(60)));
         QVERIFY(d.endsWith(QStringLiteral("L390.5 260.5L392.5 258.5")));
-        QCOMPARE(d.count(u'L'), 101);
-        QCOMPARE(d.count(u'M'), 100);
+        QCOMPARE(svg.count(QStringLiteral("<path")), 1);
+        QCOMPARE(d.count(u'M'), 1);
+        // One piece for each line that has a length.
+        qsizetype lines = 0;
+        for (const DrawingRecord::Step &step : form->PaintBox1->drawingRecord().steps())
+            lines += step.kind == DrawingRecord::Step::Kind::Line && step.from != step.to;
+        QCOMPARE(d.count(u'L'), lines);
+        QVERIFY(lines > 90);
     }
 
     // Where no file can be made (even as root: /proc takes none; nor in a
@@ -355,7 +362,7 @@ private slots:
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!savePicture(form.get(), form->PaintBox1->canvas(), path));
+            QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path));
             QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") +
                                      QDir::toNativeSeparators(path) + "\": "),
                      qPrintable(said));
@@ -476,7 +483,7 @@ private:
     {
         typeAndClick(workedCount, workedCoordinates);
         const QString path = folder.filePath(name);
-        return folder.isValid() && savePicture(form.get(), form->PaintBox1->canvas(), path) ? path : QString();
+        return folder.isValid() && savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path) ? path : QString();
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The picture kept at a screen's finer resolution: the same calls, drawn with
-// more pixels per canvas pixel and lines one canvas pixel thick; and a
-// picture that follows another one's record.
-#include "raster_canvas.h"
+// The picture kept at a screen's device pixel ratio: the same calls, drawn
+// with more device pixels per logical pixel and lines one logical pixel
+// thick; and the picture made at a new ratio from the drawing record.
+#include "picture/plot_canvas.h"
 
 #include "support/table_cases.h"
 
@@ -11,6 +11,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -30,6 +31,31 @@ QImage plain(const QImage &image)
     return copy;
 }
 
+// Lines and frames are one logical pixel thick: the ratio rounded, at least
+// one device pixel.
+int penWidthAt(double ratio)
+{
+    return std::max(1, int(std::lround(ratio)));
+}
+
+// The plotter's canvas with its shown picture at `ratio` from the start, so
+// that every call draws on that picture itself.
+class CanvasAt : public PlotCanvas {
+public:
+    explicit CanvasAt(double ratio = 1.0) : ratio_(ratio) { pictureAt(ratio); }
+    QImage snapshot()
+    {
+        QImage image = pictureAt(ratio_).image();
+        image.setDevicePixelRatio(ratio_);
+        return image;
+    }
+    QSize pixelSize() { return pictureAt(ratio_).size(); }
+    QRgb pixel(int x, int y) { return pictureAt(ratio_).pixel(x, y); }
+
+private:
+    double ratio_;
+};
+
 // Axis-aligned drawing at a whole number of pixels per pixel is exactly the
 // picture of one pixel per pixel made larger.
 class WholeScale : public ::testing::TestWithParam<int> {};
@@ -37,8 +63,8 @@ class WholeScale : public ::testing::TestWithParam<int> {};
 TEST_P(WholeScale, AxisAlignedDrawingIsThePictureMadeLarger)
 {
     const int scale = GetParam();
-    RasterCanvas fine(scale), coarse;
-    for (RasterCanvas *canvas : {&fine, &coarse}) {
+    CanvasAt fine(scale), coarse;
+    for (CanvasAt *canvas : {&fine, &coarse}) {
         canvas->setDefaultColor(background);
         canvas->resize(QSize(90, 70));
         canvas->Rectangle(0, 0, 90, 70);
@@ -77,14 +103,13 @@ TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
         if (x0 == x1 && y0 == y1)
             continue;
         SCOPED_TRACE(testing::Message() << x0 << "," << y0 << " -> " << x1 << "," << y1);
-        RasterCanvas canvas(scale);
+        CanvasAt canvas(scale);
         canvas.setDefaultColor(background);
         canvas.resize(QSize(60, 60));
         canvas.MoveTo(x0, y0);
         canvas.LineTo(x1, y1);
         const QImage image = canvas.snapshot();
-        const int pen = canvas.penWidth();
-        ASSERT_EQ(pen, std::max(1, int(std::lround(scale))));
+        const int pen = penWidthAt(scale);
 
         // Where it runs, through the pixels' centres.
         const double fx0 = (x0 + 0.5) * scale, fy0 = (y0 + 0.5) * scale;
@@ -134,12 +159,12 @@ TEST_P(AnyScale, EveryLineIsThePensWidthAcrossItsDirection)
 TEST_P(AnyScale, TheFrameIsAsThickAsTheCurveOnEverySide)
 {
     const double scale = GetParam();
-    RasterCanvas canvas(scale);
+    CanvasAt canvas(scale);
     canvas.setDefaultColor(background);
     canvas.resize(QSize(41, 23));
     canvas.Rectangle(0, 0, 41, 23);
     const QImage image = canvas.snapshot();
-    const int pen = canvas.penWidth();
+    const int pen = penWidthAt(scale);
     ASSERT_EQ(image.size(), QSize(int(std::floor(41 * scale + 0.5)), int(std::floor(23 * scale + 0.5))));
     const auto countFrom = [&](int fromX, int fromY, int stepX, int stepY) {
         int count = 0;
@@ -161,7 +186,7 @@ TEST_P(AnyScale, TheFrameIsAsThickAsTheCurveOnEverySide)
 
 TEST_P(AnyScale, ARectangleBeyondThePictureShowsNoFrame)
 {
-    RasterCanvas canvas(GetParam());
+    CanvasAt canvas(GetParam());
     canvas.setDefaultColor(background);
     canvas.resize(QSize(30, 20));
     canvas.Brush.Color = 0x0000ff;
@@ -188,7 +213,7 @@ TEST_P(AnyScale, LinesFromTheEndsOfTheRangeDrawOnlyNearTheirTrueLine)
         for (std::int32_t &v : c)
             v = trial % 2 ? extremes[pick(random)] : near(random);
         c[trial % 4] = extremes[pick(random)];
-        RasterCanvas canvas(scale);
+        CanvasAt canvas(scale);
         canvas.setDefaultColor(background);
         canvas.resize(QSize(40, 30));
         canvas.MoveTo(c[0], c[1]);
@@ -203,7 +228,7 @@ TEST_P(AnyScale, LinesFromTheEndsOfTheRangeDrawOnlyNearTheirTrueLine)
                     continue;
                 ++inked;
                 const double distance = std::abs((x + 0.5 - x0) * dy - (y + 0.5 - y0) * dx) / length;
-                ASSERT_LE(distance, canvas.penWidth() / 2.0 + 1.5)
+                ASSERT_LE(distance, penWidthAt(scale) / 2.0 + 1.5)
                     << c[0] << "," << c[1] << " -> " << c[2] << "," << c[3] << " at " << x << "," << y;
             }
         }
@@ -213,8 +238,9 @@ TEST_P(AnyScale, LinesFromTheEndsOfTheRangeDrawOnlyNearTheirTrueLine)
 
 INSTANTIATE_TEST_SUITE_P(Scales, AnyScale, ::testing::Values(1.25, 1.5, 1.75, 2.0, 2.5, 3.0));
 
-// A picture that follows a record ends up as a picture that got the same
-// calls itself, however often it follows, and reports every pixel it changed.
+// The picture made at a new ratio from the record, and kept up to date from
+// then on, is the picture that got the same calls itself, and reports every
+// pixel it changed.
 struct FollowCase {
     const char *name;
     double scale;
@@ -226,17 +252,19 @@ class FollowingPicture : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
 {
     const FollowCase &c = GetParam();
-    RasterCanvas record, itself(c.scale), follower(c.scale);
+    PlotCanvas drawn;
+    CanvasAt itself(c.scale);
     QImage shown(0, 0, QImage::Format_RGB32);
     QRegion reported;
     // What no resize laid bare since the last check (a window repaints the rest itself).
     QRect kept(0, 0, 1 << 20, 1 << 20);
+    // As a window's paint at that ratio does: the first one makes the picture.
     const auto follow = [&] {
-        follower.follow(record);
-        reported += follower.takeChangedRegion();
+        drawn.pictureAt(c.scale);
+        reported += drawn.takeShownChanges();
     };
-    const auto both = [&](const std::function<void(RasterCanvas &)> &call) {
-        call(record);
+    const auto both = [&](const std::function<void(PlotCanvas &)> &call) {
+        call(drawn);
         call(itself);
         if (c.followEveryCall)
             follow();
@@ -244,8 +272,8 @@ TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
     // Every pixel that differs from what was last checked lies in the region reported since.
     const auto check = [&](const char *after) {
         follow();
-        const QImage image = follower.snapshot();
-        ASSERT_EQ(plain(image), plain(itself.snapshot())) << after;
+        const QImage image = drawn.pictureAt(c.scale).image();
+        ASSERT_EQ(image, plain(itself.snapshot())) << after;
         if (shown.size() == image.size()) {
             for (int y = 0; y < image.height(); ++y) {
                 for (int x = 0; x < image.width(); ++x) {
@@ -258,89 +286,97 @@ TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
         }
         shown = image;
         reported = QRegion();
-        kept = QRect(QPoint(0, 0), follower.size());
+        kept = QRect(QPoint(0, 0), drawn.size());
     };
-    const auto curve = [](RasterCanvas &canvas, int shift) {
+    const auto curve = [](PlotCanvas &canvas, int shift) {
         canvas.MoveTo(5, 60 + shift);
         for (int x = 10; x < 300; x += 7)
             canvas.LineTo(x, 60 + shift + (x % 3) * 9 - (x % 5) * 4);
     };
 
-    both([](RasterCanvas &canvas) { canvas.setDefaultColor(background); });
-    both([](RasterCanvas &canvas) { canvas.resize(QSize(200, 130)); });
-    both([](RasterCanvas &canvas) { canvas.Rectangle(0, 0, 200, 130); });
-    both([&](RasterCanvas &canvas) { curve(canvas, 0); });
+    both([](PlotCanvas &canvas) { canvas.setDefaultColor(background); });
+    both([](PlotCanvas &canvas) { canvas.resize(QSize(200, 130)); });
+    both([](PlotCanvas &canvas) { canvas.Rectangle(0, 0, 200, 130); });
+    both([&](PlotCanvas &canvas) { curve(canvas, 0); });
     check("a first drawing");
     // Shrunk, grown again and drawn on: the part beyond the smallest size forgets its ink.
     for (const QSize size : {QSize(120, 100), QSize(180, 120), QSize(150, 125), QSize(200, 130)}) {
-        both([size](RasterCanvas &canvas) { canvas.resize(size); });
+        both([size](PlotCanvas &canvas) { canvas.resize(size); });
         kept &= QRect(QPoint(0, 0), size);
     }
-    both([](RasterCanvas &canvas) {
+    both([](PlotCanvas &canvas) {
         canvas.setPenColor(red);
         canvas.Brush.Color = 0x0000ff;
         canvas.Rectangle(140, 20, 190, 60);
         canvas.setPenColor(black);
     });
-    both([&](RasterCanvas &canvas) { curve(canvas, 30); });
+    both([&](PlotCanvas &canvas) { curve(canvas, 30); });
     check("resizes and more drawing");
     // Cleared as a whole in another colour, the record starts over.
-    both([](RasterCanvas &canvas) {
+    both([](PlotCanvas &canvas) {
         canvas.Brush.Color = Unit1::clDefault;
         canvas.setDefaultColor(qRgb(0x30, 0x60, 0x90));
         canvas.Rectangle(0, 0, 200, 130);
     });
     check("a clear in a new colour");
-    both([&](RasterCanvas &canvas) { curve(canvas, -20); });
-    both([](RasterCanvas &canvas) { canvas.resize(QSize(230, 150)); });
+    both([&](PlotCanvas &canvas) { curve(canvas, -20); });
+    both([](PlotCanvas &canvas) { canvas.resize(QSize(230, 150)); });
     kept &= QRect(0, 0, 200, 130);
     check("a new curve and a growth");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FollowingPicture,
-                         ::testing::Values(FollowCase{"twiceOnceAtTheEnds", 2.0, false},
-                                           FollowCase{"twiceAfterEveryCall", 2.0, true},
-                                           FollowCase{"oneAndAHalfOnceAtTheEnds", 1.5, false},
-                                           FollowCase{"oneAndAHalfAfterEveryCall", 1.5, true},
+                         ::testing::Values(FollowCase{"twiceMadeAtTheEnd", 2.0, false},
+                                           FollowCase{"twiceMadeAtTheStart", 2.0, true},
+                                           FollowCase{"oneAndAHalfMadeAtTheEnd", 1.5, false},
+                                           FollowCase{"oneAndAHalfMadeAtTheStart", 1.5, true},
+                                           FollowCase{"halfMadeAtTheEnd", 0.5, false},
                                            FollowCase{"onePixelPerPixel", 1.0, false}),
                          testing_support::CaseName{});
 
-// Followed after the first of three resizes, the picture still forgets what
-// lay beyond the smallest of them.
-TEST(FollowingPicture, KeepsUpWithResizesFollowedInPart)
+// Made after a run of resizes, the picture still forgets what lay beyond the
+// smallest of them.
+TEST(FollowingPicture, ForgetsWhatTheSmallestOfSeveralResizesCut)
 {
-    RasterCanvas record;
-    record.setDefaultColor(background);
-    record.resize(QSize(200, 130));
-    record.MoveTo(0, 100);
-    record.LineTo(199, 100);
-    RasterCanvas follower(2);
-    follower.follow(record);
-    record.resize(QSize(180, 130));
-    follower.follow(record);
-    record.resize(QSize(100, 130));
-    record.resize(QSize(200, 130));
-    follower.follow(record);
-    EXPECT_EQ(record.pixel(150, 100), background);
-    EXPECT_EQ(follower.pixel(300, 200), background);
-    EXPECT_EQ(follower.pixel(198, 200), black);
+    PlotCanvas canvas;
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(200, 130));
+    canvas.MoveTo(0, 100);
+    canvas.LineTo(199, 100);
+    canvas.resize(QSize(180, 130));
+    canvas.resize(QSize(100, 130));
+    canvas.resize(QSize(200, 130));
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(150, 100), background);
+    const TiledPicture &finer = canvas.pictureAt(2);
+    EXPECT_EQ(finer.pixel(300, 200), background);
+    EXPECT_EQ(finer.pixel(198, 200), black);
 }
 
-TEST(FollowingPicture, FirstFollowsWhatWasDrawnBeforeIt)
+// The record holds only what the picture can show: a window too small to
+// show anything draws click after click, and the record stays empty.
+TEST(DrawingRecord, StaysEmptyWhileTheAreaIsEmpty)
 {
-    RasterCanvas record;
-    record.setDefaultColor(background);
-    record.resize(QSize(100, 80));
-    record.Rectangle(0, 0, 100, 80);
-    record.MoveTo(10, 10);
-    record.LineTo(90, 70);
-    RasterCanvas follower(2);
-    follower.follow(record);
-    EXPECT_EQ(follower.size(), QSize(100, 80));
-    EXPECT_EQ(follower.takeChangedRegion(), QRegion(0, 0, 100, 80));
-    EXPECT_EQ(follower.pixel(20, 20), black);
-    EXPECT_EQ(follower.pixel(199, 159), black);
-    EXPECT_EQ(follower.pixel(100, 20), background);
+    PlotCanvas canvas;
+    canvas.setDefaultColor(background);
+    canvas.resize(QSize(300, 0));
+    for (int click = 0; click < 100; ++click) {
+        canvas.Rectangle(0, 0, 300, 0);
+        canvas.MoveTo(5, 5);
+        for (int x = 10; x < 300; x += 7)
+            canvas.LineTo(x, (x % 3) * 9);
+    }
+    EXPECT_TRUE(canvas.record().steps().empty());
+    canvas.resize(QSize(300, 200));
+    EXPECT_TRUE(canvas.record().steps().empty());
+    // Nor a line beyond an edge; the clear and the line across are kept.
+    canvas.Rectangle(0, 0, 300, 200);
+    canvas.MoveTo(-10, 50);
+    canvas.LineTo(-50, 90);
+    canvas.MoveTo(10, 250);
+    canvas.LineTo(90, 2000);
+    canvas.MoveTo(-10, 50);
+    canvas.LineTo(400, 50);
+    EXPECT_EQ(canvas.record().steps().size(), 2u);
 }
 
 } // namespace

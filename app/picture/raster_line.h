@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <type_traits>
 
 namespace raster {
 
@@ -58,19 +57,41 @@ inline void clipSteps(const LineSteps &line, std::int64_t &first, std::int64_t &
 
 } // namespace detail
 
+namespace detail {
+
+// The walk itself, once for both widths: `count` steps from (major, minor),
+// the minor coordinate moving on whenever the remainder reaches 2n.
+template <typename Int, typename PlotPixel>
+[[gnu::always_inline]] inline void walk(bool xMajor, Int major, Int minor, Int majorStep, Int minorStep, Int count,
+                                        Int twoN, Int twoM, Int remainder, PlotPixel &plot)
+{
+    for (Int i = 0; i < count; ++i) {
+        if (xMajor)
+            plot(static_cast<std::int32_t>(major), static_cast<std::int32_t>(minor));
+        else
+            plot(static_cast<std::int32_t>(minor), static_cast<std::int32_t>(major));
+        major += majorStep;
+        remainder += twoM;
+        if (remainder >= twoN) {
+            remainder -= twoN;
+            minor += minorStep;
+        }
+    }
+}
+
+} // namespace detail
+
 // Calls plot(x, y) for every pixel of the line from (fromX, fromY) to (toX,
 // toY) that lies inside [0, width) x [0, height). The end point itself is
 // left out, so consecutive lines join without drawing their shared pixel
-// twice; a zero-length line has no pixel.
-// The ends are the canvas's 32-bit points, or 64-bit ones (any value below
-// 2^40 either way) where a picture kept at a screen's finer resolution
-// scales them. In line: the canvas calls it for each of a click's thousands
-// of short lines.
-template <typename Coordinate, typename PlotPixel>
-[[gnu::always_inline]] inline void forEachLinePixel(Coordinate fromX, Coordinate fromY, Coordinate toX, Coordinate toY,
-                                                    std::int32_t width, std::int32_t height, PlotPixel &&plot)
+// twice; a zero-length line has no pixel. The ends may be any value below
+// 2^40 either way (a picture at a finer resolution scales the canvas's
+// 32-bit points). In line: a click draws thousands of short lines.
+template <typename PlotPixel>
+[[gnu::always_inline]] inline void forEachLinePixel(std::int64_t fromX, std::int64_t fromY, std::int64_t toX,
+                                                    std::int64_t toY, std::int32_t width, std::int32_t height,
+                                                    PlotPixel &&plot)
 {
-    static_assert(std::is_same_v<Coordinate, std::int32_t> || std::is_same_v<Coordinate, std::int64_t>);
     __extension__ using Wide = __int128;
     if (width <= 0 || height <= 0)
         return;
@@ -78,38 +99,11 @@ template <typename Coordinate, typename PlotPixel>
     if ((fromX < 0 && toX < 0) || (fromY < 0 && toY < 0) || (fromX >= width && toX >= width) ||
         (fromY >= height && toY >= height))
         return;
-    const auto inside = [width, height](Coordinate x, Coordinate y) {
+    const auto inside = [width, height](std::int64_t x, std::int64_t y) {
         return x >= 0 && x < width && y >= 0 && y < height;
     };
-    // Both ends inside a picture of any real size: the same walk in 32 bits
-    // (the remainder stays below 4n < 2^31).
-    constexpr std::int32_t narrowLimit = 1 << 28;
-    if (width <= narrowLimit && height <= narrowLimit && inside(fromX, fromY) && inside(toX, toY)) {
-        const auto dx = std::int32_t(toX - fromX), dy = std::int32_t(toY - fromY);
-        const std::int32_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
-        const bool xMajor = adx >= ady;
-        const std::int32_t n = xMajor ? adx : ady, m = xMajor ? ady : adx;
-        const std::int32_t majorStep = (xMajor ? dx : dy) < 0 ? -1 : 1;
-        const std::int32_t minorStep = (xMajor ? dy : dx) < 0 ? -1 : 1;
-        auto major = std::int32_t(xMajor ? fromX : fromY), minor = std::int32_t(xMajor ? fromY : fromX);
-        std::int32_t remainder = n;
-        for (std::int32_t i = 0; i < n; ++i) {
-            if (xMajor)
-                plot(major, minor);
-            else
-                plot(minor, major);
-            major += majorStep;
-            remainder += 2 * m;
-            if (remainder >= 2 * n) {
-                remainder -= 2 * n;
-                minor += minorStep;
-            }
-        }
-        return;
-    }
-
-    const std::int64_t dx = std::int64_t{toX} - fromX;
-    const std::int64_t dy = std::int64_t{toY} - fromY;
+    const std::int64_t dx = toX - fromX;
+    const std::int64_t dy = toY - fromY;
     const bool xMajor = (dx < 0 ? -dx : dx) >= (dy < 0 ? -dy : dy);
     const std::int64_t majorDelta = xMajor ? dx : dy;
     const std::int64_t minorDelta = xMajor ? dy : dx;
@@ -126,35 +120,29 @@ template <typename Coordinate, typename PlotPixel>
     if (line.n == 0)
         return;
 
-    std::int64_t first = 0;
-    std::int64_t last = line.n - 1;
-    // offset = floor((2 i m + n) / 2n), kept as quotient and remainder.
-    const std::int64_t twoN = 2 * line.n;
-    std::int64_t offset = 0;
-    std::int64_t remainder = line.n;
-    if (!inside(fromX, fromY) || !inside(toX, toY)) {
-        detail::clipSteps(line, first, last);
-        if (first > last)
-            return;
-        const Wide start = Wide{2} * first * line.m + line.n;
-        offset = static_cast<std::int64_t>(start / twoN);
-        remainder = static_cast<std::int64_t>(start % twoN);
+    // Both ends inside a picture of any real size: the walk in 32 bits (the
+    // remainder stays below 4n < 2^31), all of it.
+    constexpr std::int32_t narrowLimit = 1 << 28;
+    if (width <= narrowLimit && height <= narrowLimit && inside(fromX, fromY) && inside(toX, toY)) {
+        const auto n = std::int32_t(line.n), m = std::int32_t(line.m);
+        detail::walk<std::int32_t>(xMajor, std::int32_t(line.major0), std::int32_t(line.minor0), line.majorStep,
+                                   line.minorStep, n, 2 * n, 2 * m, n, plot);
+        return;
     }
 
-    std::int64_t majorPos = line.major0 + line.majorStep * first;
-    for (std::int64_t i = first; i <= last; ++i) {
-        const auto minorPos = static_cast<std::int32_t>(line.minor0 + line.minorStep * offset);
-        if (xMajor)
-            plot(static_cast<std::int32_t>(majorPos), minorPos);
-        else
-            plot(minorPos, static_cast<std::int32_t>(majorPos));
-        majorPos += line.majorStep;
-        remainder += 2 * line.m;
-        if (remainder >= twoN) {
-            remainder -= twoN;
-            ++offset;
-        }
-    }
+    // Otherwise only the steps inside, found before any is walked:
+    // offset = floor((2 i m + n) / 2n), kept as quotient and remainder.
+    std::int64_t first = 0;
+    std::int64_t last = line.n - 1;
+    detail::clipSteps(line, first, last);
+    if (first > last)
+        return;
+    const std::int64_t twoN = 2 * line.n;
+    const Wide start = Wide{2} * first * line.m + line.n;
+    const auto offset = static_cast<std::int64_t>(start / twoN);
+    const auto remainder = static_cast<std::int64_t>(start % twoN);
+    detail::walk<std::int64_t>(xMajor, line.major0 + line.majorStep * first, line.minor0 + line.minorStep * offset,
+                               line.majorStep, line.minorStep, last - first + 1, twoN, 2 * line.m, remainder, plot);
 }
 
 } // namespace raster

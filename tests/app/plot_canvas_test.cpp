@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The image canvas: clipped lines that leave out their end pixel, filled and
+// The plotter's canvas on its picture: clipped lines that leave out their end pixel, filled and
 // framed rectangles with exclusive far bounds, and the brush colours.
-#include "raster_canvas.h"
-#include "raster_line.h"
+#include "picture/plot_canvas.h"
+#include "picture/raster_line.h"
 
 #include "support/reference_line.h"
 
@@ -116,25 +116,25 @@ constexpr QRgb untouched = qRgb(1, 2, 3);
 
 // A 20 x 10 picture in a colour of its own, with the usual background as the
 // colour clDefault stands for.
-class RasterCanvasTest : public ::testing::Test {
+class PlotCanvasTest : public ::testing::Test {
 protected:
-    RasterCanvasTest() { canvas = freshCanvas(); }
+    PlotCanvasTest() { canvas = freshCanvas(); }
 
-    static std::unique_ptr<RasterCanvas> freshCanvas()
+    static std::unique_ptr<PlotCanvas> freshCanvas()
     {
-        auto fresh = std::make_unique<RasterCanvas>();
+        auto fresh = std::make_unique<PlotCanvas>();
         fresh->setDefaultColor(untouched);
         fresh->resize(QSize(20, 10));
         fresh->LineTo(0, 0); // the first drawing, though empty, makes the pixels
         fresh->setDefaultColor(background);
         return fresh;
     }
-    QImage image() const { return canvas->snapshot(); }
+    QImage image() const { return canvas->pictureOfRecord().image(); }
 
-    std::unique_ptr<RasterCanvas> canvas;
+    std::unique_ptr<PlotCanvas> canvas;
 };
 
-TEST_F(RasterCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
+TEST_F(PlotCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
 {
     canvas->Brush.Color = Unit1::clDefault;
     canvas->Rectangle(2, 1, 8, 6); // covers x 2..7, y 1..5
@@ -148,7 +148,7 @@ TEST_F(RasterCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
     }
 }
 
-TEST_F(RasterCanvasTest, RectangleBeyondThePictureFillsItAllWithNoFrameInSight)
+TEST_F(PlotCanvasTest, RectangleBeyondThePictureFillsItAllWithNoFrameInSight)
 {
     canvas->Brush.Color = 0x00563412; // 0x00BBGGRR
     canvas->Rectangle(std::numeric_limits<std::int32_t>::min(), -5, std::numeric_limits<std::int32_t>::max(), 50);
@@ -157,7 +157,7 @@ TEST_F(RasterCanvasTest, RectangleBeyondThePictureFillsItAllWithNoFrameInSight)
             ASSERT_EQ(image().pixel(x, y), qRgb(0x12, 0x34, 0x56)) << x << "," << y;
 }
 
-TEST_F(RasterCanvasTest, RectangleOverTheWholePictureFramesItsEdges)
+TEST_F(PlotCanvasTest, RectangleOverTheWholePictureFramesItsEdges)
 {
     canvas->Rectangle(0, 0, 20, 10);
     EXPECT_EQ(image().pixel(0, 0), black);
@@ -168,21 +168,21 @@ TEST_F(RasterCanvasTest, RectangleOverTheWholePictureFramesItsEdges)
     EXPECT_EQ(image().pixel(18, 8), background);
 }
 
-TEST_F(RasterCanvasTest, RectangleWithSwappedCornersIsTheSameAndAnEmptyOneDrawsNothing)
+TEST_F(PlotCanvasTest, RectangleWithSwappedCornersIsTheSameAndAnEmptyOneDrawsNothing)
 {
     canvas->Rectangle(8, 6, 2, 1);
     auto straight = freshCanvas();
     straight->Rectangle(2, 1, 8, 6);
-    EXPECT_EQ(image(), straight->snapshot());
+    EXPECT_EQ(image(), straight->pictureOfRecord().image());
 
     auto empty = freshCanvas();
-    const QImage before = empty->snapshot();
+    const QImage before = empty->pictureOfRecord().image();
     empty->Rectangle(4, 4, 4, 9);
     empty->Rectangle(4, 4, 9, 4);
-    EXPECT_EQ(empty->snapshot(), before);
+    EXPECT_EQ(empty->pictureOfRecord().image(), before);
 }
 
-TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
+TEST_F(PlotCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
 {
     canvas->MoveTo(1, 1);
     canvas->LineTo(6, 1);
@@ -198,7 +198,7 @@ TEST_F(RasterCanvasTest, LinesJoinWithoutGapsAndLeaveOutOnlyTheLastEnd)
     EXPECT_EQ(blackPixels(image()), expected);
 }
 
-TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveThePictureAlone)
+TEST_F(PlotCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveThePictureAlone)
 {
     const QImage before = image().copy();
     canvas->MoveTo(5, 5);
@@ -207,7 +207,7 @@ TEST_F(RasterCanvasTest, MoveToDrawsNothingAndLinesFarOutsideLeaveThePictureAlon
     EXPECT_EQ(image(), before);
 }
 
-TEST_F(RasterCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
+TEST_F(PlotCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
 {
     const QImage copy = image();
     canvas->MoveTo(0, 0);
@@ -218,7 +218,7 @@ TEST_F(RasterCanvasTest, DrawingDoesNotTouchACopyTakenBefore)
 
 // New parts show the colour of the picture's blank parts: the colour it was
 // last cleared to as a whole.
-TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBlankColour)
+TEST_F(PlotCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBlankColour)
 {
     canvas->MoveTo(0, 0);
     canvas->LineTo(19, 9);
@@ -234,76 +234,139 @@ TEST_F(RasterCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithThe
     EXPECT_EQ(image().pixel(35, 5), background);
 }
 
-TEST(RasterCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
+TEST(PlotCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
 {
-    RasterCanvas canvas;
+    PlotCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(6, 4));
     canvas.resize(QSize(9, 5));
     QImage blank(9, 5, QImage::Format_RGB32);
     blank.fill(background);
-    EXPECT_EQ(canvas.snapshot(), blank);
+    EXPECT_EQ(canvas.pictureOfRecord().image(), blank);
     canvas.Rectangle(0, 0, 9, 5);
-    EXPECT_EQ(canvas.snapshot().pixel(4, 2), background);
-    EXPECT_EQ(canvas.snapshot().pixel(8, 4), black);
+    EXPECT_EQ(canvas.pictureOfRecord().image().pixel(4, 2), background);
+    EXPECT_EQ(canvas.pictureOfRecord().image().pixel(8, 4), black);
 }
 
 // Tiles of 64 pixels: 4 columns by 3 rows, the last ones cut short.
-class RasterCanvasChanges : public ::testing::Test {
+class PlotCanvasChanges : public ::testing::Test {
 protected:
-    RasterCanvasChanges()
+    PlotCanvasChanges()
     {
         canvas.setDefaultColor(background);
         canvas.resize(QSize(200, 130));
+        canvas.Rectangle(0, 0, 200, 130);
+        canvas.takeShownChanges();
+        before = canvas.pictureOfRecord().image();
     }
-    RasterCanvas canvas;
+    // The changes taken, which must be exactly the pixels that differ from
+    // the picture when they were last taken.
+    QRegion takeAndCheckChanges()
+    {
+        const QImage now = canvas.pictureOfRecord().image();
+        QRegion differing;
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if (now.pixel(x, y) != before.pixel(x, y))
+                    differing += QRect(x, y, 1, 1);
+        const QRegion changes = canvas.takeShownChanges();
+        // The same pixels, however the rectangles fall.
+        EXPECT_TRUE(changes.xored(differing).isEmpty()) << changes.rectCount() << " rectangles";
+        before = now;
+        return changes;
+    }
+    void drawFrameAndLine(QPoint from, QPoint to)
+    {
+        canvas.Rectangle(0, 0, 200, 130);
+        canvas.MoveTo(from.x(), from.y());
+        canvas.LineTo(to.x(), to.y());
+    }
+    PlotCanvas canvas;
+    QImage before;
 };
 
-TEST_F(RasterCanvasChanges, ReportWhereTheDrawingWentOnceUntilTaken)
+TEST_F(PlotCanvasChanges, AreExactlyThePixelsThatChangedOnceUntilTaken)
 {
     canvas.MoveTo(3, 2);
     canvas.LineTo(9, 4);
     canvas.MoveTo(-10, -10);
     canvas.LineTo(-20, -20); // invisible: no change
-    EXPECT_EQ(canvas.takeChangedRegion(), QRegion(0, 0, 64, 64));
-    EXPECT_TRUE(canvas.takeChangedRegion().isEmpty());
+    EXPECT_EQ(takeAndCheckChanges().boundingRect(), QRect(3, 2, 6, 3));
+    EXPECT_TRUE(takeAndCheckChanges().isEmpty());
     canvas.MoveTo(60, 70);
-    canvas.LineTo(70, 70); // across two tiles
-    EXPECT_EQ(canvas.takeChangedRegion(), QRegion(0, 64, 128, 64));
+    canvas.LineTo(70, 70); // across two tiles: one run
+    EXPECT_EQ(takeAndCheckChanges(), QRegion(60, 70, 10, 1));
+    canvas.MoveTo(65, 80);
+    canvas.LineTo(66, 80);
+    canvas.MoveTo(65, 80);
+    canvas.LineTo(66, 80); // drawn twice, changed once
+    EXPECT_EQ(takeAndCheckChanges(), QRegion(65, 80, 1, 1));
 }
 
-TEST_F(RasterCanvasChanges, ClearingRepaintsOnlyTheOldInkAndTheNewFrame)
+TEST_F(PlotCanvasChanges, TheFrameOnABlankPictureIsItsOwnPixels)
 {
-    canvas.Rectangle(0, 0, 200, 130);
-    // The frame runs through every tile but the two in the middle.
-    QRegion frame = QRegion(0, 0, 200, 130).subtracted(QRegion(64, 64, 128, 64));
-    EXPECT_EQ(canvas.takeChangedRegion(), frame);
-    canvas.MoveTo(70, 70);
-    canvas.LineTo(80, 80);
-    canvas.takeChangedRegion();
-    canvas.Rectangle(0, 0, 200, 130);
-    EXPECT_EQ(canvas.takeChangedRegion(), frame.united(QRegion(64, 64, 64, 64)));
-    EXPECT_EQ(canvas.pixel(75, 75), background);
-    EXPECT_EQ(canvas.pixel(0, 70), black);
+    PlotCanvas fresh;
+    fresh.setDefaultColor(background);
+    fresh.resize(QSize(200, 130));
+    fresh.Rectangle(0, 0, 200, 130);
+    EXPECT_EQ(fresh.takeShownChanges(), QRegion(0, 0, 200, 130).subtracted(QRegion(1, 1, 198, 128)));
 }
 
-TEST_F(RasterCanvasChanges, ShrinkingForgetsWhatIsOutsideSoGrowingShowsItBlank)
+TEST_F(PlotCanvasChanges, AClearAndTheSameDrawingAgainChangeNothing)
+{
+    drawFrameAndLine({70, 70}, {150, 100});
+    EXPECT_FALSE(takeAndCheckChanges().isEmpty());
+    for (int again = 0; again < 3; ++again) {
+        drawFrameAndLine({70, 70}, {150, 100});
+        EXPECT_TRUE(takeAndCheckChanges().isEmpty());
+    }
+    // Another line: the old one's pixels and the new one's, no frame.
+    drawFrameAndLine({70, 72}, {150, 102});
+    const QRegion changes = takeAndCheckChanges();
+    EXPECT_EQ(changes.boundingRect(), QRect(70, 70, 80, 33));
+    // Two clears before the changes are taken: still against the last taken.
+    canvas.Rectangle(0, 0, 200, 130);
+    drawFrameAndLine({70, 72}, {150, 102});
+    EXPECT_TRUE(takeAndCheckChanges().isEmpty());
+}
+
+TEST_F(PlotCanvasChanges, APartlyCoveringRectangleChangesWhatItCovers)
+{
+    canvas.MoveTo(10, 100);
+    canvas.LineTo(190, 100);
+    takeAndCheckChanges();
+    canvas.Brush.Color = Unit1::clDefault;
+    canvas.Rectangle(50, 90, 120, 110); // over the line, with a frame
+    takeAndCheckChanges();
+    canvas.Rectangle(50, 90, 120, 110); // the same again
+    EXPECT_TRUE(takeAndCheckChanges().isEmpty());
+}
+
+// All of it is repainted, the few pixels of the frame that stay black too.
+TEST_F(PlotCanvasChanges, ANewBlankColourRepaintsEverything)
+{
+    canvas.setDefaultColor(qRgb(0x30, 0x60, 0x90));
+    drawFrameAndLine({70, 70}, {150, 100});
+    EXPECT_EQ(canvas.takeShownChanges(), QRegion(0, 0, 200, 130));
+}
+
+TEST_F(PlotCanvasChanges, ShrinkingForgetsWhatIsOutsideSoGrowingShowsItBlank)
 {
     canvas.MoveTo(0, 100);
     canvas.LineTo(199, 100);
     canvas.resize(QSize(100, 130));
     canvas.resize(QSize(200, 130));
-    EXPECT_EQ(canvas.pixel(99, 100), black);
-    EXPECT_EQ(canvas.pixel(100, 100), background);
-    EXPECT_EQ(canvas.pixel(150, 100), background);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(99, 100), black);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(100, 100), background);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(150, 100), background);
 }
 
 // An area far beyond any screen: what is drawn costs memory in proportion to
 // the drawing, never to the area.
-TEST(RasterCanvasHuge, DrawingOnTheLargestAreaKeepsOnlyTheInk)
+TEST(PlotCanvasHuge, DrawingOnTheLargestAreaKeepsOnlyTheInk)
 {
     constexpr int side = 32767;
-    RasterCanvas canvas;
+    PlotCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(side, side));
     for (int click = 0; click < 2; ++click) {
@@ -313,16 +376,16 @@ TEST(RasterCanvasHuge, DrawingOnTheLargestAreaKeepsOnlyTheInk)
     }
     // The frame's tiles along four edges and the line's: a few thousand tiles.
     constexpr std::size_t tileBytes = 64 * 64 * 4;
-    EXPECT_LE(canvas.pixelBytes(), (4 * 512 + 2 * 512) * tileBytes);
-    EXPECT_EQ(canvas.pixel(0, 16000), black);
-    EXPECT_EQ(canvas.pixel(side - 1, side - 1), black);
-    EXPECT_EQ(canvas.pixel(16000, 16000), background);
-    EXPECT_EQ(canvas.pixel(100, 100), black);
-    EXPECT_EQ(canvas.pixel(15050, 10050), black);
+    EXPECT_LE(canvas.pictureOfRecord().pixelBytes(), (4 * 512 + 2 * 512) * tileBytes);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(0, 16000), black);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(side - 1, side - 1), black);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(16000, 16000), background);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(100, 100), black);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(15050, 10050), black);
     // Growing by one pixel copies nothing.
     canvas.resize(QSize(side, side + 1));
-    EXPECT_EQ(canvas.pixel(0, side), background);
-    EXPECT_EQ(canvas.pixel(0, side - 1), black);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(0, side), background);
+    EXPECT_EQ(canvas.pictureOfRecord().pixel(0, side - 1), black);
 }
 
 } // namespace

@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "picture/drawing_record.h"
+
+#include "picture/picture_rasteriser.h"
+
+#include <algorithm>
+
+void DrawingRecord::startOver(QSize size, QRgb blank)
+{
+    steps_.clear();
+    startSize_ = size_ = size;
+    blank_ = blank;
+}
+
+void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, QRgb pen)
+{
+    if (size_.isEmpty())
+        return;
+    steps_.push_back({Step::Kind::Rectangle, pen, brush, bounds.topLeft(), bounds.bottomRight()});
+}
+
+void DrawingRecord::addLine(QPoint from, QPoint to, QRgb pen)
+{
+    // Nothing of a line wholly beyond one edge shows, now or after a
+    // resize, which forgets what lay outside.
+    const int width = size_.width(), height = size_.height();
+    if (size_.isEmpty() || (from.x() < 0 && to.x() < 0) || (from.y() < 0 && to.y() < 0) ||
+        (from.x() >= width && to.x() >= width) || (from.y() >= height && to.y() >= height))
+        return;
+    steps_.push_back({Step::Kind::Line, pen, 0, from, to});
+}
+
+void DrawingRecord::addResize(QSize size)
+{
+    if (size == size_)
+        return;
+    size_ = size;
+    // An empty area forgets all; so does a resize with nothing drawn yet.
+    if (size.isEmpty() || steps_.empty()) {
+        startOver(size, blank_);
+        return;
+    }
+    // Resizes with nothing drawn between forget what lay outside the
+    // smallest of them: two steps say it, the smallest and the last.
+    const auto isResize = [this](std::size_t fromEnd) {
+        return steps_.size() >= fromEnd && steps_[steps_.size() - fromEnd].kind == Step::Kind::Resize;
+    };
+    if (isResize(1) && isResize(2)) {
+        Step &smallest = steps_[steps_.size() - 2];
+        const Step &last = steps_.back();
+        smallest.from = QPoint(std::min(smallest.from.x(), last.from.x()), std::min(smallest.from.y(), last.from.y()));
+        steps_.pop_back();
+    }
+    steps_.push_back({Step::Kind::Resize, 0, 0, QPoint(size.width(), size.height()), {}});
+}
+
+void DrawingRecord::replay(PictureRasteriser &onto) const
+{
+    onto.resize(startSize_);
+    onto.clear(blank_);
+    for (const Step &step : steps_) {
+        switch (step.kind) {
+        case Step::Kind::Rectangle:
+            onto.rectangle(QRect(step.from, step.to), step.brush, step.pen);
+            break;
+        case Step::Kind::Line:
+            onto.line(step.from, step.to, step.pen);
+            break;
+        case Step::Kind::Resize:
+            onto.resize(QSize(step.from.x(), step.from.y()));
+            break;
+        }
+    }
+    onto.resize(size_);
+}

@@ -1,0 +1,53 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The drawing since the picture was last cleared as a whole, call by call,
+// in logical pixels: the size and blank colour it began with, then each
+// rectangle, each line and each resize (which forgets what lay outside) in
+// the order drawn. It is what the SVG is written from, and what a picture at
+// a new device pixel ratio is drawn from.
+//
+// It holds only what the picture can show: nothing while the area is
+// empty, no line wholly beyond one edge, and a run of resizes as two steps.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class PictureRasteriser;
+
+class DrawingRecord {
+public:
+    struct Step {
+        enum class Kind : std::uint8_t { Rectangle, Line, Resize } kind;
+        QRgb pen;   // a line's colour, a rectangle's frame
+        QRgb brush; // a rectangle's fill
+        QPoint from; // a line's start; a rectangle's top left; a resize's size
+        QPoint to;   // a line's end (left out); a rectangle's bottom right
+    };
+
+    // Begins again, for a picture of that size all in one colour.
+    void startOver(QSize size, QRgb blank);
+    void addRectangle(const QRect &bounds, QRgb brush, QRgb pen);
+    void addLine(QPoint from, QPoint to, QRgb pen);
+    void addResize(QSize size);
+
+    QSize startSize() const { return startSize_; }
+    QSize size() const { return size_; }
+    QRgb blankColor() const { return blank_; }
+    const std::vector<Step> &steps() const { return steps_; }
+
+    // Draws it all again onto another picture, which ends at the size of
+    // this record.
+    void replay(PictureRasteriser &onto) const;
+
+private:
+    QSize startSize_{0, 0};
+    QSize size_{0, 0};
+    QRgb blank_ = 0;
+    std::vector<Step> steps_;
+};

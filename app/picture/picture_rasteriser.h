@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// Draws the plotter's calls onto a picture at a device pixel ratio:
+// rectangles filled with a brush and framed with a pen, and lines that leave
+// out their end pixel, all clipped to the picture.
+//
+// Coordinates are logical pixels. At a ratio other than 1 each logical pixel
+// is that many device pixels, its edges rounded to the nearest; lines and
+// frames are one logical pixel thick, the ratio rounded (at least one device
+// pixel), so that the picture need not be scaled to be shown.
+#pragma once
+
+#include "picture/tiled_picture.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QRgb>
+#include <QSize>
+
+#include <cstdint>
+
+class PictureRasteriser {
+public:
+    explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0);
+
+    double devicePixelRatio() const { return ratio_; }
+    // In device pixels.
+    int penWidth() const { return penWidth_; }
+    // In logical pixels.
+    QSize size() const { return size_; }
+    const TiledPicture &picture() const { return picture_; }
+
+    // A new size in logical pixels, keeping what the picture shows where it is.
+    void resize(QSize size);
+    // All of the picture in one colour.
+    void clear(QRgb color) { picture_.clear(color); }
+    // `bounds` are inclusive and may reach one pixel beyond the area, where
+    // the frame's side is then not drawn.
+    void rectangle(const QRect &bounds, QRgb brush, QRgb pen);
+    void line(QPoint from, QPoint to, QRgb pen);
+
+private:
+    // Logical pixel x's left edge in device pixels.
+    std::int64_t edge(std::int64_t x) const;
+    // The first of the penWidth() device pixels that a line through logical
+    // pixel x covers across its direction.
+    std::int64_t penPlace(std::int64_t x) const;
+    // The device pixels of a logical rectangle; bounds beyond the area stay
+    // beyond it by a pen's width.
+    QRect deviceRect(const QRect &bounds) const;
+
+    TiledPicture &picture_;
+    double ratio_;
+    int penWidth_;
+    QSize size_{0, 0};
+};
