@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QScreen>
@@ -476,14 +477,79 @@ private slots:
         QTRY_VERIFY(screenMatchesPicture());
     }
 
+    // A click repaints exactly the pixels whose colour it changed: the same
+    // click again repaints nothing, another curve its own and the old one's.
+    void aClickRepaintsExactlyWhatChanged()
+    {
+        const struct {
+            QString count, coordinates;
+        } clicks[] = {{workedCount, workedCoordinates},
+                      {workedCount, workedCoordinates},
+                      {QStringLiteral("5"), QStringLiteral("20, 20, 60, 90, 100, 20, 140, 90, 10, 60")},
+                      {QStringLiteral("5"), QStringLiteral("20, 20, 60, 90, 100, 20, 140, 90, 10, 60")}};
+        QRegion painted;
+        bool paintedOnce = false;
+        EventWatch watch(form->PaintBox1, [&](QEvent *event) {
+            if (event->type() == QEvent::Paint) {
+                painted += static_cast<QPaintEvent *>(event)->region();
+                paintedOnce = true;
+            }
+        });
+        // A pixel of the frame's corner, asked for with each click: repainted
+        // with the click's changes, it shows they are all in.
+        const QRegion marker(0, 0, 1, 1);
+        for (const auto &click : clicks) {
+            form->Edit2->setText(click.count);
+            form->Edit1->setText(click.coordinates);
+            // The fields' own repaints, over the area, done before watching.
+            form->repaint();
+            const QImage before = form->PaintBox1->picture();
+            painted = QRegion();
+            paintedOnce = false;
+            form->Button1Click();
+            form->PaintBox1->update(marker);
+            QTRY_VERIFY(paintedOnce);
+            const QImage after = form->PaintBox1->picture();
+            QRegion changed;
+            for (int y = 0; y < after.height(); ++y)
+                for (int x = 0; x < after.width(); ++x)
+                    if (after.pixel(x, y) != before.pixel(x, y))
+                        changed += QRect(x, y, 1, 1);
+            // Qt paints none of it where the window cuts the area short.
+            changed &= form->PaintBox1->visibleRegion();
+            QVERIFY2(painted.xored(changed + marker).isEmpty(),
+                     qPrintable(QStringLiteral("%1 rectangles changed, %2 painted")
+                                    .arg(changed.rectCount())
+                                    .arg(painted.rectCount())));
+        }
+    }
+
 private:
+    // Calls back with each event the object gets, for as long as it lives.
+    class EventWatch : public QObject {
+    public:
+        EventWatch(QObject *watched, std::function<void(QEvent *)> seen) : seen_(std::move(seen))
+        {
+            watched->installEventFilter(this);
+        }
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            seen_(event);
+            return false;
+        }
+
+    private:
+        std::function<void(QEvent *)> seen_;
+    };
+
     // Draws the worked example and saves it under name in folder; the path
     // it saved to, or none if it could not.
     QString saveTheWorkedClick(const QTemporaryDir &folder, const QString &name)
     {
         typeAndClick(workedCount, workedCoordinates);
         const QString path = folder.filePath(name);
-        return folder.isValid() && savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path) ? path : QString();
+        const TPaintBox &box = *form->PaintBox1;
+        return folder.isValid() && savePicture(form.get(), box.picture(), box.drawingRecord(), path) ? path : QString();
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
