@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// Start-up: the locale's separators, the application, the main window, the
-// event loop.
+// Start-up: the locale's separators, the scale factors, the application,
+// the main window, the event loop.
 #include "tapplication.h"
 #include "informational_options.h"
+#include "scale_factor_floor.h"
 #include "startup_messages.h"
 #include "termination_signals.h"
 #include "tform1.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 
+    raiseScaleFactorsBelowOne();
     holdStartupMessages(argv[0]);
     TApplication application(argc, argv);
     releaseStartupMessages();

@@ -11,6 +11,9 @@ program=$1
 factor=$2
 source "$(dirname "$0")/x_session.sh"
 
+asked=$factor
+# Below 1 the program keeps the factor at 1: Qt's widgets cannot draw smaller.
+factor=$(awk -v f="$asked" 'BEGIN { print (f < 1 ? 1 : f) }')
 # Device pixels for a length or place in the window's own pixels.
 scaled() {
     awk -v v="$1" -v f="$factor" 'BEGIN { printf "%d", v * f }'
@@ -20,8 +23,8 @@ pen=$(awk -v f="$factor" 'BEGIN { printf "%d", f + 0.5 }')
 X_SESSION_SCREEN=2600x2000x24 x_session_start
 shot="$x_session_dir/shot.png"
 
-echo "- at $factor device pixels per pixel the window opens at that size"
-QT_SCALE_FACTOR=$factor start_program "$program"
+echo "- asked for $asked device pixels per pixel, the window opens at $factor"
+QT_SCALE_FACTOR=$asked start_program "$program"
 # 755 x 680 times the factor, rounded either way.
 awk -v w="$client_width" -v h="$client_height" -v f="$factor" \
     'BEGIN { exit !((w - 755 * f) ^ 2 < 1 && (h - 680 * f) ^ 2 < 1) }' ||
@@ -55,14 +58,19 @@ inside_width=$(($(scaled 755) - 4 * pen))
 inside_height=$(($(scaled 500) - 2 * pen))
 expect_even_stroke "$shot" "${inside_width}x${inside_height}+${inside_x}+${inside_y}" "$pen" "$(scaled 450)"
 
-echo "- its edge steps inside pixels of the window too, unlike a small picture made larger"
-# In the wave's band.
-expect_steps_within_pixels "$shot" "${inside_width}x$(scaled 60)+${inside_x}+$((client_y + $(scaled 240)))" \
-    "$factor" "$((2 * pen))"
+checks=4
+# At one device pixel per pixel every step is at a pixel's edge.
+if [[ "$factor" != 1 ]]; then
+    echo "- its edge steps inside pixels of the window too, unlike a small picture made larger"
+    # In the wave's band.
+    expect_steps_within_pixels "$shot" "${inside_width}x$(scaled 60)+${inside_x}+$((client_y + $(scaled 240)))" \
+        "$factor" "$((2 * pen))"
+    checks=5
+fi
 
 echo "- Enter in a field plots too, and the program ends with code 0"
 type_into "$(scaled 56)" "$(scaled 528)" ""
 xdotool key Return
 escape_from_error_dialog
 
-echo "high dpi window at $factor: 5 passed, 0 failed"
+echo "high dpi window at $asked: $checks passed, 0 failed"
