@@ -10,7 +10,7 @@
 # what is missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev
+packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxext-dev
           googletest libgtest-dev libbenchmark-dev)
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip

@@ -16,6 +16,14 @@ int clampToInt(std::int64_t value)
     return int(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
+// std::floor for the values here (well within 2^62), in line: the library's
+// own is a call on the baseline x86-64, twice for every line.
+std::int64_t floorOf(double value)
+{
+    const auto truncated = static_cast<std::int64_t>(value);
+    return truncated - (double(truncated) > value);
+}
+
 } // namespace
 
 PictureRasteriser::PictureRasteriser(TiledPicture &picture, double devicePixelRatio)
@@ -24,20 +32,28 @@ PictureRasteriser::PictureRasteriser(TiledPicture &picture, double devicePixelRa
     : picture_(picture),
       ratio_(std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::clamp(devicePixelRatio, 1.0 / 64, 64.0)
                                                                       : 1.0),
-      penWidth_(std::max(1, int(std::lround(ratio_))))
+      penWidth_(std::max(1, int(std::lround(ratio_)))),
+      wholeRatio_(ratio_ == std::floor(ratio_) ? int(ratio_) : 0)
 {
 }
 
 std::int64_t PictureRasteriser::edge(std::int64_t x) const
 {
-    return std::int64_t(std::floor(double(x) * ratio_ + 0.5));
+    if (wholeRatio_)
+        return x * wholeRatio_;
+    return floorOf(double(x) * ratio_ + 0.5);
 }
 
 std::int64_t PictureRasteriser::penPlace(std::int64_t x) const
 {
+    // At a whole ratio k the pen is k pixels wide and covers the logical
+    // pixel's own: k x, as the formula below gives, in integers (four times
+    // a line, the formula's conversions cost more than the line's pixels).
+    if (wholeRatio_)
+        return x * wholeRatio_;
     // The pen's pixels are those whose centres lie within half its width of
     // the logical pixel's centre.
-    return std::int64_t(std::floor((double(x) + 0.5) * ratio_ - penWidth_ / 2.0 + 0.5));
+    return floorOf((double(x) + 0.5) * ratio_ - penWidth_ / 2.0 + 0.5);
 }
 
 QRect PictureRasteriser::deviceRect(const QRect &bounds) const
@@ -84,6 +100,13 @@ void PictureRasteriser::line(QPoint from, QPoint to, QRgb pen)
     std::int64_t endX = penPlace(to.x()), endY = penPlace(to.y());
     const bool xMajor = std::abs(std::int64_t{to.x()} - from.x()) >= std::abs(std::int64_t{to.y()} - from.y());
     const int reach = penWidth_ - 1;
+    // A pen of one pixel needs no widening: the walk's own pixels, which it
+    // keeps inside the picture (a fifth less for each of a click's lines).
+    if (reach == 0) {
+        raster::forEachLinePixel(fromX, fromY, endX, endY, width, height,
+                                 [this, pen](std::int32_t x, std::int32_t y) { picture_.plot(x, y, pen); });
+        return;
+    }
     if (xMajor && endX < fromX) {
         fromX += reach;
         endX += reach;

@@ -52,5 +52,7 @@ private:
     TiledPicture &picture_;
     double ratio_;
     int penWidth_;
+    // The ratio when it is a whole number, else 0.
+    int wholeRatio_;
     QSize size_{0, 0};
 };

@@ -11,6 +11,7 @@ namespace {
 // Enough spare tiles for a frame and a curve across a large screen.
 constexpr std::size_t maxSpareTiles = 512;
 
+
 } // namespace
 
 QRect TiledPicture::Ink::bounds() const
@@ -268,37 +269,32 @@ void TiledPicture::fill(const QRect &area, QRgb color)
     }
 }
 
-void TiledPicture::changedRuns(int tileRow, int y, const std::vector<TileKey> &keysInRow,
-                               std::vector<int> &runs) const
+std::pair<int, int> TiledPicture::changedSpan(int localY, const TilePair &pair) const
 {
-    const int localY = y - tileRow * tileSize;
-    for (const TileKey key : keysInRow) {
-        const auto now = tiles_.find(key);
-        const auto was = former_.find(key);
-        const Tile *const nowTile = now == tiles_.end() ? nullptr : &now->second;
-        const Tile *const wasTile = was == former_.end() ? nullptr : &was->second;
-        // Outside both inks both are blank, and the blank colour is the same.
-        int from = tileSize, to = -1;
-        for (const Tile *tile : {nowTile, wasTile}) {
-            if (tile && tile->ink.left[localY] <= tile->ink.right[localY]) {
-                from = std::min<int>(from, tile->ink.left[localY]);
-                to = std::max<int>(to, tile->ink.right[localY]);
-            }
-        }
-        const int left = columnOf(key) * tileSize;
-        to = std::min(to, size_.width() - 1 - left);
-        const QRgb *const nowRow = nowTile ? nowTile->pixels + localY * tileSize : nullptr;
-        const QRgb *const wasRow = wasTile ? wasTile->pixels + localY * tileSize : nullptr;
-        for (int x = from; x <= to; ++x) {
-            if ((nowRow ? nowRow[x] : blank_) == (wasRow ? wasRow[x] : formerBlank_))
-                continue;
-            // Joined to the run before when they touch, across tiles too.
-            if (!runs.empty() && runs.back() == left + x - 1)
-                runs.back() = left + x;
-            else
-                runs.insert(runs.end(), {left + x, left + x});
+    const Tile *const now = pair.now;
+    const Tile *const was = pair.was;
+    // Outside both inks both are blank, and the blank colour is the same.
+    int from = tileSize, to = -1;
+    for (const Tile *tile : {now, was}) {
+        if (tile && tile->ink.left[localY] <= tile->ink.right[localY]) {
+            from = std::min<int>(from, tile->ink.left[localY]);
+            to = std::max<int>(to, tile->ink.right[localY]);
         }
     }
+    to = std::min(to, size_.width() - 1 - pair.left);
+    if (from > to)
+        return {tileSize, -1};
+    const QRgb *const nowRow = now ? now->pixels + localY * tileSize : nullptr;
+    const QRgb *const wasRow = was ? was->pixels + localY * tileSize : nullptr;
+    // Mostly the same again: compared as a whole first.
+    if (nowRow && wasRow && std::equal(nowRow + from, nowRow + to + 1, wasRow + from))
+        return {tileSize, -1};
+    const auto differs = [&](int x) { return (nowRow ? nowRow[x] : blank_) != (wasRow ? wasRow[x] : formerBlank_); };
+    while (from <= to && !differs(from))
+        ++from;
+    while (to >= from && !differs(to))
+        --to;
+    return {from, to};
 }
 
 QRegion TiledPicture::takeChanges()
@@ -311,45 +307,33 @@ QRegion TiledPicture::takeChanges()
         std::vector<TileKey> keys(touched_.begin(), touched_.end());
         for (const auto &entry : former_)
             keys.push_back(entry.first);
-        // Row by row, left to right: the banded order QRegion takes
-        // rectangles in.
         std::sort(keys.begin(), keys.end());
         keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        std::vector<QRect> rects;
-        std::vector<int> runs, bandRuns;
-        int bandTop = 0, bandHeight = 0;
-        const auto endBand = [&] {
-            for (std::size_t r = 0; bandHeight > 0 && r < bandRuns.size(); r += 2)
-                rects.emplace_back(QPoint(bandRuns[r], bandTop), QPoint(bandRuns[r + 1], bandTop + bandHeight - 1));
-            bandHeight = 0;
-        };
-        std::vector<TileKey> keysInRow;
-        for (std::size_t i = 0; i < keys.size();) {
-            const int row = rowOf(keys[i]);
-            keysInRow.clear();
-            for (; i < keys.size() && rowOf(keys[i]) == row; ++i) {
-                if (columnOf(keys[i]) * tileSize < size_.width())
-                    keysInRow.push_back(keys[i]);
-            }
-            const int top = row * tileSize, bottom = std::min(top + tileSize, size_.height()) - 1;
-            for (int y = top; y <= bottom && !keysInRow.empty(); ++y) {
-                runs.clear();
-                changedRuns(row, y, keysInRow, runs);
-                // Rows of the same runs, one under the other, make one band.
-                if (bandHeight > 0 && runs == bandRuns && bandTop + bandHeight == y) {
-                    ++bandHeight;
-                    continue;
+        for (const TileKey key : keys) {
+            const QRect place = tileRect(key) & picture;
+            if (place.isEmpty())
+                continue;
+            const auto now = tiles_.find(key);
+            const auto was = former_.find(key);
+            const TilePair pair{place.left(), now == tiles_.end() ? nullptr : &now->second,
+                                was == former_.end() ? nullptr : &was->second};
+            // Each band of rows gives the box of its changed pixels.
+            for (int bandTop = 0; bandTop < place.height(); bandTop += changeBoxRows) {
+                int left = tileSize, right = -1, top = tileSize, bottom = -1;
+                for (int y = bandTop; y < std::min(bandTop + changeBoxRows, place.height()); ++y) {
+                    const auto [from, to] = changedSpan(y, pair);
+                    if (from > to)
+                        continue;
+                    left = std::min(left, from);
+                    right = std::max(right, to);
+                    top = std::min(top, y);
+                    bottom = y;
                 }
-                endBand();
-                if (!runs.empty()) {
-                    bandRuns = runs;
-                    bandTop = y;
-                    bandHeight = 1;
-                }
+                if (right >= left)
+                    changed += QRect(QPoint(place.left() + left, place.top() + top),
+                                     QPoint(place.left() + right, place.top() + bottom));
             }
         }
-        endBand();
-        changed.setRects(rects.data(), int(rects.size()));
     }
     // What is now is the former state for the next time.
     for (auto &entry : former_)

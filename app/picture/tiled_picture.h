@@ -26,6 +26,7 @@
 #include <iterator>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -33,6 +34,11 @@ class QPainter;
 class TiledPicture {
 public:
     static constexpr int tileSize = 64;
+    // The changes are given as one box around the changed pixels of each band
+    // of this many rows of a tile: each rectangle costs Qt and the X server as
+    // much as some hundreds of pixels, so exact row spans (thousands for a
+    // steep curve) would cost far more than the unchanged pixels a box takes in.
+    static constexpr int changeBoxRows = 32;
 
     explicit TiledPicture(QRgb blank = qRgb(0xef, 0xef, 0xef));
 
@@ -69,9 +75,8 @@ public:
         tile->ink.add(localX, localY);
     }
 
-    // The pixels whose colour changed since the last call, as rectangles
-    // in the picture's pixels: each row's runs of changed pixels, with
-    // like runs of neighbouring rows joined.
+    // The pixels whose colour changed since the last call, in the picture's
+    // pixels, as small boxes around them (changeBoxRows).
     QRegion takeChanges();
 
 private:
@@ -142,9 +147,15 @@ private:
     void release(Tile &tile, QRgb blank);
     void dropTile(TileKey key);
     void fillTile(TileKey key, const QRect &part, QRgb color);
-    // Each run of pixels on row y of the picture whose colour differs from
-    // the former one, appended as [left, right] pairs.
-    void changedRuns(int tileRow, int y, const std::vector<TileKey> &keysInRow, std::vector<int> &runs) const;
+    // A tile as it is and as it was (either may be none), and its left edge.
+    struct TilePair {
+        int left;
+        const Tile *now;
+        const Tile *was;
+    };
+    // The first and the last pixel on row localY of the tile whose colour
+    // differs from the former one; first > last when none does.
+    std::pair<int, int> changedSpan(int localY, const TilePair &pair) const;
     void forgetLastTile()
     {
         lastKey_ = noTile;

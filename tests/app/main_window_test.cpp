@@ -7,6 +7,7 @@
 #include "picture_actions.h"
 #include "tpaintbox.h"
 
+#include "support/change_boxes.h"
 #include "support/dialog_watch.h"
 #include "support/form_fixture.h"
 #include "support/expected_picture.h"
@@ -477,9 +478,10 @@ private slots:
         QTRY_VERIFY(screenMatchesPicture());
     }
 
-    // A click repaints exactly the pixels whose colour it changed: the same
-    // click again repaints nothing, another curve its own and the old one's.
-    void aClickRepaintsExactlyWhatChanged()
+    // A click repaints the pixels whose colour it changed, in small boxes
+    // around them: the same click again repaints nothing, another curve its
+    // own and the old one's.
+    void aClickRepaintsWhatChanged()
     {
         const struct {
             QString count, coordinates;
@@ -509,18 +511,15 @@ private slots:
             form->Button1Click();
             form->PaintBox1->update(marker);
             QTRY_VERIFY(paintedOnce);
-            const QImage after = form->PaintBox1->picture();
-            QRegion changed;
-            for (int y = 0; y < after.height(); ++y)
-                for (int x = 0; x < after.width(); ++x)
-                    if (after.pixel(x, y) != before.pixel(x, y))
-                        changed += QRect(x, y, 1, 1);
+            const QRegion changed = testing_support::differingPixels(before, form->PaintBox1->picture());
             // Qt paints none of it where the window cuts the area short.
-            changed &= form->PaintBox1->visibleRegion();
-            QVERIFY2(painted.xored(changed + marker).isEmpty(),
-                     qPrintable(QStringLiteral("%1 rectangles changed, %2 painted")
-                                    .arg(changed.rectCount())
-                                    .arg(painted.rectCount())));
+            const QRegion visible = form->PaintBox1->visibleRegion();
+            const QString wrong =
+                testing_support::boxesAroundChanges(painted - marker, (changed & visible) - marker);
+            QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+            QVERIFY(painted.contains(marker.boundingRect()));
+            if (changed.isEmpty())
+                QCOMPARE(painted, marker);
         }
     }
 

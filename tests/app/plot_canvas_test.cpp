@@ -5,6 +5,7 @@
 #include "picture/plot_canvas.h"
 #include "picture/raster_line.h"
 
+#include "support/change_boxes.h"
 #include "support/reference_line.h"
 
 #include <gtest/gtest.h>
@@ -264,16 +265,14 @@ protected:
     QRegion takeAndCheckChanges()
     {
         const QImage now = canvas.pictureOfRecord().image();
-        QRegion differing;
-        for (int y = 0; y < now.height(); ++y)
-            for (int x = 0; x < now.width(); ++x)
-                if (now.pixel(x, y) != before.pixel(x, y))
-                    differing += QRect(x, y, 1, 1);
         const QRegion changes = canvas.takeShownChanges();
-        // The same pixels, however the rectangles fall.
-        EXPECT_TRUE(changes.xored(differing).isEmpty()) << changes.rectCount() << " rectangles";
+        expectBoxesAround(changes, testing_support::differingPixels(before, now));
         before = now;
         return changes;
+    }
+    static void expectBoxesAround(const QRegion &changes, const QRegion &differing)
+    {
+        EXPECT_EQ(testing_support::boxesAroundChanges(changes, differing).toStdString(), "");
     }
     void drawFrameAndLine(QPoint from, QPoint to)
     {
@@ -285,7 +284,7 @@ protected:
     QImage before;
 };
 
-TEST_F(PlotCanvasChanges, AreExactlyThePixelsThatChangedOnceUntilTaken)
+TEST_F(PlotCanvasChanges, AreTheChangedPixelsOnceUntilTaken)
 {
     canvas.MoveTo(3, 2);
     canvas.LineTo(9, 4);
@@ -303,13 +302,16 @@ TEST_F(PlotCanvasChanges, AreExactlyThePixelsThatChangedOnceUntilTaken)
     EXPECT_EQ(takeAndCheckChanges(), QRegion(65, 80, 1, 1));
 }
 
-TEST_F(PlotCanvasChanges, TheFrameOnABlankPictureIsItsOwnPixels)
+TEST_F(PlotCanvasChanges, TheFrameOnABlankPictureIsItsOwnPixelsAndCorners)
 {
     PlotCanvas fresh;
     fresh.setDefaultColor(background);
     fresh.resize(QSize(200, 130));
     fresh.Rectangle(0, 0, 200, 130);
-    EXPECT_EQ(fresh.takeShownChanges(), QRegion(0, 0, 200, 130).subtracted(QRegion(1, 1, 198, 128)));
+    const QRegion changes = fresh.takeShownChanges();
+    expectBoxesAround(changes, QRegion(0, 0, 200, 130).subtracted(QRegion(1, 1, 198, 128)));
+    // Along the sides, the frame's pixels alone.
+    EXPECT_FALSE(changes.intersects(QRect(1, 40, 198, 50)));
 }
 
 TEST_F(PlotCanvasChanges, AClearAndTheSameDrawingAgainChangeNothing)
