@@ -100,9 +100,10 @@ void PlotCanvas::MoveTo(std::int32_t x, std::int32_t y)
 void PlotCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     drawn_ = true;
-    const QPoint from = std::exchange(penPosition_, QPoint(x, y));
-    record_.addLine(from, penPosition_, pen_);
-    recordRasteriser_.line(from, penPosition_, pen_);
+    const QPoint to(x, y);
+    const QPoint from = std::exchange(penPosition_, to);
+    record_.addLine(from, to, pen_);
+    recordRasteriser_.line(from, to, pen_);
     if (screen_)
-        screen_->rasteriser.line(from, penPosition_, pen_);
+        screen_->rasteriser.line(from, to, pen_);
 }
