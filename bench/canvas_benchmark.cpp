@@ -86,6 +86,25 @@ void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)
 }
 BENCHMARK(BM_PlotCommand30PointsOnLargestArea)->Unit(benchmark::kMillisecond);
 
+// Square areas up to the largest: the cost of a click per tile it touches
+// stays the same however many tiles that is.
+void BM_PlotCommand30PointsPerTile(benchmark::State &state)
+{
+    const std::string coordinates = zigzag();
+    const int side = int(state.range(0));
+    PictureArea area(QSize(side, side));
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        benchmark::DoNotOptimize(area.canvas.takeShownChanges());
+    }
+    const double tiles = double(area.canvas.pictureOfRecord().pixelBytes()) / (64 * 64 * 4) / 2;
+    state.counters["tiles"] = tiles;
+    state.counters["perTile"] = benchmark::Counter(tiles * double(state.iterations()),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PlotCommand30PointsPerTile)->Arg(2048)->Arg(4096)->Arg(8192)->Arg(16384)->Arg(32767)
+    ->Unit(benchmark::kMicrosecond);
+
 // The drawing area of a 400 x 300 window (415 x 124) with a curve that lies
 // wholly below it: only the clear and the samples are left to pay for.
 void BM_PlotCommandCurveOutsideSmallArea(benchmark::State &state)

@@ -32,6 +32,7 @@
 #include <sys/shm.h>
 
 #include <array>
+#include <functional>
 #include <string>
 
 // Xlib's macros that clash with the program's names.
@@ -94,7 +95,9 @@ void clickAndWaitForPaint(PaintWatch &watch, int which)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-void BM_ClickToScreen(benchmark::State &state)
+// Runs a click the way given for each iteration, with the drawing area's
+// paints counted, each followed by a round trip to the X server.
+void clicksToScreen(benchmark::State &state, const std::function<void(PaintWatch &)> &oneClick)
 {
     Display *const x = qtDisplay();
     if (!x) {
@@ -104,30 +107,26 @@ void BM_ClickToScreen(benchmark::State &state)
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
     for (auto _ : state) {
-        clickAndWaitForPaint(watch, shown ^ 1);
+        oneClick(watch);
         XSync(x, False);
     }
     form->PaintBox1->removeEventFilter(&watch);
+    state.counters["paints"] = double(watch.paints) / double(state.iterations());
+}
+
+void BM_ClickToScreen(benchmark::State &state)
+{
+    clicksToScreen(state, [](PaintWatch &watch) { clickAndWaitForPaint(watch, shown ^ 1); });
 }
 BENCHMARK(BM_ClickToScreen);
 
 // The same click again: nothing changes, nothing is repainted.
 void BM_SameClickToScreen(benchmark::State &state)
 {
-    Display *const x = qtDisplay();
-    if (!x) {
-        state.SkipWithError("needs the xcb platform");
-        return;
-    }
-    PaintWatch watch;
-    form->PaintBox1->installEventFilter(&watch);
-    for (auto _ : state) {
+    clicksToScreen(state, [](PaintWatch &) {
         click(shown);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        XSync(x, False);
-    }
-    form->PaintBox1->removeEventFilter(&watch);
-    state.counters["paints"] = watch.paints;
+    });
 }
 BENCHMARK(BM_SameClickToScreen);
 

@@ -8,8 +8,10 @@
 
 namespace {
 
-// Enough spare tiles for a frame and a curve across a large screen.
-constexpr std::size_t maxSpareTiles = 512;
+// Spare tiles kept at least: enough for a frame and a curve across a large
+// screen; more while the picture has more, so that drawing it again on the
+// largest area allocates and fills no tile either.
+constexpr std::size_t minSpareTiles = 512;
 
 
 } // namespace
@@ -146,7 +148,7 @@ void TiledPicture::release(Tile &tile, QRgb blank)
         spareTiles_.clear();
         spareColor_ = blank;
     }
-    if (spareTiles_.size() >= maxSpareTiles)
+    if (spareTiles_.size() >= std::max(minSpareTiles, tiles_.size()))
         return;
     const Ink &ink = tile.ink;
     for (int y = ink.top; y <= ink.bottom; ++y) {
@@ -205,6 +207,15 @@ void TiledPicture::resize(QSize size)
 
 void TiledPicture::clear(QRgb color)
 {
+    // The first change since the changes were taken, as a click's clear is:
+    // every tile is its own former self, handed over at once.
+    const auto changed = [](const auto &entry) { return entry.second.formerKept; };
+    if (former_.empty() && std::none_of(tiles_.begin(), tiles_.end(), changed)) {
+        former_.swap(tiles_);
+        forgetLastTile();
+        blank_ = color;
+        return;
+    }
     for (auto &[key, tile] : tiles_) {
         if (!tile.formerKept) {
             former_.emplace(key, std::move(tile));
@@ -286,9 +297,19 @@ std::pair<int, int> TiledPicture::changedSpan(int localY, const TilePair &pair) 
         return {tileSize, -1};
     const QRgb *const nowRow = now ? now->pixels + localY * tileSize : nullptr;
     const QRgb *const wasRow = was ? was->pixels + localY * tileSize : nullptr;
-    // Mostly the same again: compared as a whole first.
-    if (nowRow && wasRow && std::equal(nowRow + from, nowRow + to + 1, wasRow + from))
-        return {tileSize, -1};
+    // Mostly the same again: compared as a whole first (a library call only
+    // where the row is long).
+    if (nowRow && wasRow) {
+        bool same = true;
+        if (to - from < 16) {
+            for (int x = from; x <= to && same; ++x)
+                same = nowRow[x] == wasRow[x];
+        } else {
+            same = std::equal(nowRow + from, nowRow + to + 1, wasRow + from);
+        }
+        if (same)
+            return {tileSize, -1};
+    }
     const auto differs = [&](int x) { return (nowRow ? nowRow[x] : blank_) != (wasRow ? wasRow[x] : formerBlank_); };
     while (from <= to && !differs(from))
         ++from;
