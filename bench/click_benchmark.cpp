@@ -8,9 +8,9 @@
 // which changes nothing; and the plot command alone. Needs an X display
 // (xcb), as under Xvfb; run once as it is and once with QT_SCALE_FACTOR=2:
 //   xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
-#include "tapplication.h"
-#include "tform1.h"
-#include "tpaintbox.h"
+#include "program/tapplication.h"
+#include "window/tform1.h"
+#include "window/tpaintbox.h"
 
 #include "plot/unit1.h"
 

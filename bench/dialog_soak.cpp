@@ -5,8 +5,8 @@
 // printed after 100 dialogs and at the end. Further dialogs must not grow
 // either figure.
 //   dialog_soak [DIALOGS]        (10000 unless told; any Qt platform)
-#include "tapplication.h"
-#include "tform1.h"
+#include "program/tapplication.h"
+#include "window/tform1.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

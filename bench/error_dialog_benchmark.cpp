@@ -4,9 +4,9 @@
 // units): from the call to the dialog painted and answered with OK, and the
 // same with its details opened and painted. Goal: each under 100 ms.
 //   error_dialog_benchmark [-platform offscreen] [benchmark options]
-#include "error_dialog.h"
-#include "error_message.h"
-#include "tapplication.h"
+#include "program/error_dialog.h"
+#include "program/error_message.h"
+#include "program/tapplication.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The standard error dialog: its text, icon, title and buttons, and what OK,
 // Cancel, Esc, the close box and a second error do to the running program.
-#include "error_dialog.h"
-#include "error_message.h"
-#include "tapplication.h"
-#include "tform1.h"
+#include "program/error_dialog.h"
+#include "program/error_message.h"
+#include "program/tapplication.h"
+#include "window/tform1.h"
 
 #include "support/dialog_watch.h"
 #include "support/form_fixture.h"

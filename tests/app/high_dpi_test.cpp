@@ -4,8 +4,8 @@
 // QT_SCALE_FACTOR): the picture shown at the screen's own resolution, a
 // curve as thick as one pixel in every column, the picture the plot command
 // drew kept for copying and saving, and a paint at another ratio.
-#include "tform1.h"
-#include "tpaintbox.h"
+#include "window/tform1.h"
+#include "window/tpaintbox.h"
 
 #include "support/expected_picture.h"
 #include "support/form_fixture.h"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // The main window: its layout, the picture a click leaves, and the picture
 // and anchors under resizes and exposes.
-#include "tform1.h"
+#include "window/tform1.h"
 #include "picture/drawing_record.h"
-#include "picture_actions.h"
-#include "tpaintbox.h"
+#include "window/picture_actions.h"
+#include "window/tpaintbox.h"
 
 #include "support/change_boxes.h"
 #include "support/dialog_watch.h"

@@ -3,7 +3,7 @@
 
 // What the drawing area tells a screen reader for every count a click can
 // read, the ends of the range included.
-#include "picture_description.h"
+#include "window/picture_description.h"
 
 #include "support/table_cases.h"
 

@@ -3,9 +3,9 @@
 // Save Picture As through its dialog: the folder it suggests, the name saved
 // exactly as typed, the question before a file is replaced, and what is
 // refused.
-#include "picture_actions.h"
-#include "tform1.h"
-#include "tpaintbox.h"
+#include "window/picture_actions.h"
+#include "window/tform1.h"
+#include "window/tpaintbox.h"
 
 #include "support/dialog_watch.h"
 #include "support/form_fixture.h"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Scale factors a user sets below 1 are raised to 1 before Qt starts; all
 // else is left for Qt to read as it would.
-#include "scale_factor_floor.h"
+#include "program/scale_factor_floor.h"
 
 #include "support/table_cases.h"
 

@@ -3,7 +3,7 @@
 
 // Where the window goes on screens of every size: exactly its place where it
 // fits, otherwise up and left just enough, never past the top-left corner.
-#include "screen_fit.h"
+#include "window/screen_fit.h"
 
 #include "support/table_cases.h"
 

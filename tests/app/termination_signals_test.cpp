@@ -3,7 +3,7 @@
 // The termination signals: one caught before the window exists still closes
 // it, a burst of thousands while the event loop is busy never blocks the
 // thread that takes them, and the program ends as through the close box.
-#include "termination_signals.h"
+#include "program/termination_signals.h"
 
 #include <QApplication>
 #include <QTest>

@@ -4,8 +4,8 @@
 // and ends with it gone.
 #pragma once
 
-#include "tform1.h"
-#include "tpaintbox.h"
+#include "window/tform1.h"
+#include "window/tpaintbox.h"
 
 #include "support/dialog_watch.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "error_message.h"
+#include "program/error_message.h"
 
 #include "plot/errors.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "scale_factor_floor.h"
+#include "program/scale_factor_floor.h"
 
 #include <QList>
 

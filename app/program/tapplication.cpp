@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "tapplication.h"
+#include "program/tapplication.h"
 
-#include "error_dialog.h"
-#include "icon_caching_style.h"
+#include "program/error_dialog.h"
+#include "program/icon_caching_style.h"
 
 #include <QFileInfo>
 #include <QIcon>

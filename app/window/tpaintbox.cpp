@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "tpaintbox.h"
+#include "window/tpaintbox.h"
 
-#include "picture_actions.h"
+#include "window/picture_actions.h"
 #include "picture/plot_colours.h"
 
 #include "plot/errors.h"

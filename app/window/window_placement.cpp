@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "window_placement.h"
+#include "window/window_placement.h"
 
-#include "screen_fit.h"
+#include "window/screen_fit.h"
 
 #include <QEvent>
 #include <QScreen>

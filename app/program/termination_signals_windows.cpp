@@ -6,7 +6,7 @@
 // closing that console close the window too. A program of the GUI subsystem
 // started from a console window is not attached to it, so there Ctrl+C
 // reaches it no more than any other window's program.
-#include "termination_signals.h"
+#include "program/termination_signals.h"
 
 #include <QMetaObject>
 #include <QPointer>

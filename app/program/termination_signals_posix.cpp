@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "termination_signals.h"
+#include "program/termination_signals.h"
 
 #include <QCoreApplication>
 #include <QPointer>

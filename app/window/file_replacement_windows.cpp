@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file_replacement.h"
+#include "window/file_replacement.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 
-#include "picture_description.h"
+#include "window/picture_description.h"
 
 #include <cstdint>
 

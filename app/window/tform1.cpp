@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "tform1.h"
+#include "window/tform1.h"
 
 #include "designed_geometry.h"
-#include "error_message.h"
-#include "picture_description.h"
-#include "tapplication.h"
-#include "tpaintbox.h"
+#include "program/error_message.h"
+#include "window/picture_description.h"
+#include "program/tapplication.h"
+#include "window/tpaintbox.h"
 #include "ui_tform1.h"
-#include "window_placement.h"
+#include "window/window_placement.h"
 
 #include "plot/errors.h"
 #include "plot/unit1.h"

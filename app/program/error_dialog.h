@@ -3,7 +3,7 @@
 // The standard error dialog: what it says, and asking the user whether to go on.
 #pragma once
 
-#include "error_message.h"
+#include "program/error_message.h"
 
 #include <QString>
 

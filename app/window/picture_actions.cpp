@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 
-#include "picture_actions.h"
+#include "window/picture_actions.h"
 
-#include "file_replacement.h"
+#include "window/file_replacement.h"
 #include "picture/svg_document.h"
 
 #include <QBuffer>

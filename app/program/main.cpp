@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the locale's separators, the scale factors, the application,
 // the main window, the event loop.
-#include "tapplication.h"
-#include "informational_options.h"
-#include "scale_factor_floor.h"
-#include "startup_messages.h"
-#include "termination_signals.h"
-#include "tform1.h"
+#include "program/tapplication.h"
+#include "program/informational_options.h"
+#include "program/scale_factor_floor.h"
+#include "program/startup_messages.h"
+#include "program/termination_signals.h"
+#include "window/tform1.h"
 
 #include "plot/format_settings.h"
 

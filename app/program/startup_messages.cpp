@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "startup_messages.h"
+#include "program/startup_messages.h"
 
 #include <QByteArray>
 #include <QString>

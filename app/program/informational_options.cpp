@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 
-#include "informational_options.h"
+#include "program/informational_options.h"
 
 #include <cerrno>
 #include <cstdio>
