@@ -27,7 +27,7 @@ std::int64_t floorOf(double value)
 } // namespace
 
 PictureRasteriser::PictureRasteriser(TiledPicture &picture, double devicePixelRatio)
-    // No screen has more than a few device pixels per pixel; the bounds keep
+    // No screen has more than a few device pixels per logical pixel; the bounds keep
     // device coordinates within int.
     : picture_(picture),
       ratio_(std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::clamp(devicePixelRatio, 1.0 / 64, 64.0)

@@ -43,7 +43,7 @@ const TiledPicture &PlotCanvas::pictureAt(double devicePixelRatio)
         return recordPicture_;
     }
     // Made anew for a new ratio (another screen, a changed setting).
-    if (!screen_ || screen_->rasteriser.devicePixelRatio() != devicePixelRatio) {
+    if (!screen_ || screen_->asked != devicePixelRatio) {
         screen_ = std::make_unique<ScreenPicture>(devicePixelRatio);
         record_.replay(screen_->rasteriser);
         // Shown whole by whoever asked for it.

@@ -44,6 +44,11 @@ public:
     const TiledPicture &pictureAt(double devicePixelRatio);
     const TiledPicture &shownPicture() const { return screen_ ? screen_->picture : recordPicture_; }
     double shownDevicePixelRatio() const { return screen_ ? screen_->rasteriser.devicePixelRatio() : 1.0; }
+    // Whether the shown picture is the one pictureAt(devicePixelRatio) gives.
+    bool showsPictureAt(double devicePixelRatio) const
+    {
+        return screen_ ? screen_->asked == devicePixelRatio : devicePixelRatio == 1.0;
+    }
     // What changed in the shown picture since the last call, in logical
     // pixels (each changed device pixel's logical pixels).
     QRegion takeShownChanges();
@@ -54,7 +59,9 @@ public:
 
 private:
     struct ScreenPicture {
-        explicit ScreenPicture(double ratio) : rasteriser(picture, ratio) {}
+        explicit ScreenPicture(double ratio) : asked(ratio), rasteriser(picture, ratio) {}
+        // The ratio asked for, which the rasteriser may have kept in bounds.
+        double asked;
         TiledPicture picture;
         PictureRasteriser rasteriser;
     };

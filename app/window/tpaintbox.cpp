@@ -52,7 +52,7 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
 
 void TPaintBox::drawControlPoints(const std::vector<QPointF> &points)
 {
-    // In canvas pixels, rounded as the curve's points are; a point beyond the
+    // In logical pixels, rounded as the curve's points are; a point beyond the
     // drawing coordinates gets no mark and no side of the polygon.
     std::vector<std::optional<QPoint>> places;
     places.reserve(points.size());
@@ -120,7 +120,7 @@ void TPaintBox::showChanges()
     // The screen's picture made anew, now or at the last paint (as when the
     // window moved to a screen of another ratio), is shown whole.
     const double ratio = devicePixelRatioF();
-    const bool anew = ratio != canvas_.shownDevicePixelRatio();
+    const bool anew = !canvas_.showsPictureAt(ratio);
     canvas_.pictureAt(ratio);
     const QRegion changes = canvas_.takeShownChanges();
     if (anew)
@@ -141,7 +141,7 @@ void TPaintBox::paintEvent(QPaintEvent *event)
     // moment while the window moves to another screen.
     const QPaintDevice *target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
     const double ratio = target ? target->devicePixelRatio() : devicePixelRatioF();
-    const bool anew = ratio != canvas_.shownDevicePixelRatio();
+    const bool anew = !canvas_.showsPictureAt(ratio);
     const TiledPicture &picture = canvas_.pictureAt(ratio);
     if (anew && !event->region().contains(rect()))
         update();
