@@ -54,9 +54,9 @@ const TiledPicture &PlotCanvas::pictureAt(double devicePixelRatio)
 
 QRegion PlotCanvas::takeShownChanges()
 {
-    const QRegion changes = recordPicture_.takeChanges();
     if (!screen_)
-        return changes;
+        return recordPicture_.takeChanges();
+    recordPicture_.forgetChanges();
     const double ratio = screen_->rasteriser.devicePixelRatio();
     const QRect area(QPoint(0, 0), size());
     QRegion logical;

@@ -356,6 +356,12 @@ QRegion TiledPicture::takeChanges()
             }
         }
     }
+    forgetChanges();
+    return changed;
+}
+
+void TiledPicture::forgetChanges()
+{
     // What is now is the former state for the next time.
     for (auto &entry : former_)
         release(entry.second, formerBlank_);
@@ -365,5 +371,4 @@ QRegion TiledPicture::takeChanges()
         entry.second.formerKept = false;
     formerBlank_ = blank_;
     forgetLastTile();
-    return changed;
 }

@@ -78,6 +78,8 @@ public:
     // The pixels whose colour changed since the last call, in the picture's
     // pixels, as small boxes around them (changeBoxRows).
     QRegion takeChanges();
+    // The same, for a picture that is not shown: nothing is compared.
+    void forgetChanges();
 
 private:
     using TileKey = std::uint64_t;
