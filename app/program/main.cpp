@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the locale's separators, the scale factors, the application,
 // the main window, the event loop.
-#include "program/tapplication.h"
 #include "program/informational_options.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
+#include "program/tapplication.h"
 #include "program/termination_signals.h"
 #include "window/tform1.h"
 

@@ -3,8 +3,8 @@
 
 #include "window/picture_actions.h"
 
-#include "window/file_replacement.h"
 #include "picture/svg_document.h"
+#include "window/file_replacement.h"
 
 #include <QBuffer>
 #include <QClipboard>

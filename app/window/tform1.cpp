@@ -4,10 +4,10 @@
 
 #include "designed_geometry.h"
 #include "program/error_message.h"
-#include "window/picture_description.h"
 #include "program/tapplication.h"
-#include "window/tpaintbox.h"
 #include "ui_tform1.h"
+#include "window/picture_description.h"
+#include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
 #include "plot/errors.h"

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/tpaintbox.h"
 
-#include "window/picture_actions.h"
 #include "picture/plot_colours.h"
+#include "window/picture_actions.h"
 
 #include "plot/errors.h"
 #include "plot/unit1.h"
