@@ -20,15 +20,16 @@ void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, QRgb pen)
     steps_.push_back({Step::Kind::Rectangle, pen, brush, bounds.topLeft(), bounds.bottomRight()});
 }
 
-void DrawingRecord::addLine(QPoint from, QPoint to, QRgb pen)
+bool DrawingRecord::addLine(QPoint from, QPoint to, QRgb pen)
 {
     // Nothing of a line wholly beyond one edge shows, now or after a
     // resize, which forgets what lay outside.
     const int width = size_.width(), height = size_.height();
     if (size_.isEmpty() || (from.x() < 0 && to.x() < 0) || (from.y() < 0 && to.y() < 0) ||
         (from.x() >= width && to.x() >= width) || (from.y() >= height && to.y() >= height))
-        return;
+        return false;
     steps_.push_back({Step::Kind::Line, pen, 0, from, to});
+    return true;
 }
 
 void DrawingRecord::addResize(QSize size)

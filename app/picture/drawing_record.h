@@ -33,7 +33,8 @@ public:
     // Begins again, for a picture of that size all in one colour.
     void startOver(QSize size, QRgb blank);
     void addRectangle(const QRect &bounds, QRgb brush, QRgb pen);
-    void addLine(QPoint from, QPoint to, QRgb pen);
+    // Whether it was kept: a line of which nothing can show is not.
+    bool addLine(QPoint from, QPoint to, QRgb pen);
     void addResize(QSize size);
 
     QSize startSize() const { return startSize_; }

@@ -102,7 +102,11 @@ void PlotCanvas::LineTo(std::int32_t x, std::int32_t y)
     drawn_ = true;
     const QPoint to(x, y);
     const QPoint from = std::exchange(penPosition_, to);
-    record_.addLine(from, to, pen_);
+    // What the record leaves out is drawn nowhere, so that a picture made
+    // from it is the picture drawn directly (at a fractional ratio a pen
+    // just beyond the area could round into its last device pixel).
+    if (!record_.addLine(from, to, pen_))
+        return;
     recordRasteriser_.line(from, to, pen_);
     if (screen_)
         screen_->rasteriser.line(from, to, pen_);

@@ -352,6 +352,32 @@ TEST(FollowingPicture, ForgetsWhatTheSmallestOfSeveralResizesCut)
     EXPECT_EQ(finer.pixel(198, 200), black);
 }
 
+// Lines just beyond the area at a fractional ratio, where a pen's rounding
+// reaches the last device pixel: drawn nowhere, whether the picture is made
+// from the record or drawn directly.
+TEST(FollowingPicture, ShowsNothingOfALineJustBeyondTheArea)
+{
+    PlotCanvas direct, made;
+    direct.pictureAt(1.5);
+    for (PlotCanvas *canvas : {&direct, &made}) {
+        canvas->setDefaultColor(background);
+        canvas->resize(QSize(201, 131));
+        // Cleared with no frame in sight.
+        canvas->setPenColor(background);
+        canvas->Rectangle(0, 0, 201, 131);
+        canvas->setPenColor(black);
+        canvas->MoveTo(201, 10);
+        canvas->LineTo(201, 100);
+        canvas->MoveTo(10, 131);
+        canvas->LineTo(150, 131);
+    }
+    const QImage image = direct.pictureAt(1.5).image();
+    EXPECT_EQ(image, made.pictureAt(1.5).image());
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixel(x, y), background) << x << "," << y;
+}
+
 // The record holds only what the picture can show: a window too small to
 // show anything draws click after click, and the record stays empty.
 TEST(DrawingRecord, StaysEmptyWhileTheAreaIsEmpty)
