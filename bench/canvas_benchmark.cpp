@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 // A click with a full table of points drawn onto the window's picture,
 // beside the cheapest thing a click must do anyway: fill that picture once.
-#include "picture/plot_canvas.h"
-
 #include "plot/unit1.h"
 
+#include "support/picture_area.h"
 #include "support/point_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -26,14 +25,10 @@ std::string zigzag()
         Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [](int p) { return p % 2 ? 12 : 88; });
 }
 
-class PictureArea : public Unit1::TDrawingArea {
+// The window's drawing area, unless said otherwise.
+class PictureArea : public testing_support::PictureArea {
 public:
-    explicit PictureArea(QSize size = QSize(areaWidth, areaHeight)) { canvas.resize(size); }
-    std::int32_t Width() const override { return canvas.size().width(); }
-    std::int32_t Height() const override { return canvas.size().height(); }
-    Unit1::TCanvas &Canvas() override { return canvas; }
-
-    PlotCanvas canvas;
+    explicit PictureArea(QSize size = QSize(areaWidth, areaHeight)) : testing_support::PictureArea(size) {}
 };
 
 // Lines drawn again and again without a clear join the record each time:

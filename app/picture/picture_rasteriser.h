@@ -24,11 +24,6 @@ public:
     explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0);
 
     double devicePixelRatio() const { return ratio_; }
-    // In device pixels.
-    int penWidth() const { return penWidth_; }
-    // In logical pixels.
-    QSize size() const { return size_; }
-    const TiledPicture &picture() const { return picture_; }
 
     // A new size in logical pixels, keeping what the picture shows where it is.
     void resize(QSize size);
@@ -42,8 +37,8 @@ public:
 private:
     // Logical pixel x's left edge in device pixels.
     std::int64_t edge(std::int64_t x) const;
-    // The first of the penWidth() device pixels that a line through logical
-    // pixel x covers across its direction.
+    // The first of the pen's device pixels that a line through logical pixel
+    // x covers across its direction.
     std::int64_t penPlace(std::int64_t x) const;
     // The device pixels of a logical rectangle; bounds beyond the area stay
     // beyond it by a pen's width.
@@ -51,8 +46,10 @@ private:
 
     TiledPicture &picture_;
     double ratio_;
+    // In device pixels.
     int penWidth_;
     // The ratio when it is a whole number, else 0.
     int wholeRatio_;
+    // In logical pixels.
     QSize size_{0, 0};
 };

@@ -18,7 +18,6 @@
 
 #include <vector>
 
-class DrawingRecord;
 class QAction;
 
 class TPaintBox : public QWidget, public Unit1::TDrawingArea {

@@ -63,6 +63,17 @@ void recordTheDialogThenOk(SeenDialog &seen)
     });
 }
 
+// The same, with what Ctrl+C in the dialog puts on the clipboard.
+void recordTheDialogAndItsCopyThenOk(SeenDialog &seen, QString &copied)
+{
+    whenMessageBoxShows([&seen, &copied](QMessageBox &box) {
+        seen = look(box);
+        QTest::keySequence(&box, QKeySequence::Copy);
+        copied = QGuiApplication::clipboard()->text();
+        box.button(QMessageBox::Ok)->click();
+    });
+}
+
 } // namespace
 
 class ErrorHandlingTest : public FormFixture {
@@ -137,12 +148,7 @@ private slots:
         QFETCH(QString, text);
         SeenDialog seen;
         QString copied;
-        whenMessageBoxShows([&](QMessageBox &box) {
-            seen = look(box);
-            QTest::keySequence(&box, QKeySequence::Copy);
-            copied = QGuiApplication::clipboard()->text();
-            box.button(QMessageBox::Ok)->click();
-        });
+        recordTheDialogAndItsCopyThenOk(seen, copied);
         form->Edit2->setText(count);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, text + " is an invalid integer." + choices);
@@ -190,12 +196,7 @@ private slots:
         const QString marks(32766, QChar(u'\u0301'));
         SeenDialog seen;
         QString copied;
-        whenMessageBoxShows([&](QMessageBox &box) {
-            seen = look(box);
-            QTest::keySequence(&box, QKeySequence::Copy);
-            copied = QGuiApplication::clipboard()->text();
-            box.button(QMessageBox::Ok)->click();
-        });
+        recordTheDialogAndItsCopyThenOk(seen, copied);
         form->Edit2->setText(QLatin1Char('1') + marks);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(seen.text, QStringLiteral("\"1") + marks.first(maxCharacterLength - 1) +

@@ -4,12 +4,12 @@
 // pixel, every inked pixel of the picture lies within a pixel of an inked
 // pixel of the rendering, and the other way round; and the document stays
 // small whatever was drawn.
-#include "picture/plot_canvas.h"
 #include "picture/svg_document.h"
 
 #include "plot/errors.h"
 #include "plot/unit1.h"
 
+#include "support/picture_area.h"
 #include "support/point_texts.h"
 #include "support/table_cases.h"
 #include "support/worked_example.h"
@@ -29,18 +29,7 @@ namespace {
 
 constexpr QRgb background = qRgb(0xef, 0xef, 0xef);
 
-class Area : public Unit1::TDrawingArea {
-public:
-    explicit Area(QSize size)
-    {
-        canvas.setDefaultColor(background);
-        canvas.resize(size);
-    }
-    std::int32_t Width() const override { return canvas.size().width(); }
-    std::int32_t Height() const override { return canvas.size().height(); }
-    Unit1::TCanvas &Canvas() override { return canvas; }
-    PlotCanvas canvas;
-};
+using Area = testing_support::PictureArea;
 
 // The plot command's drawing; a range error part way leaves what it drew.
 void plot(Area &area, const std::string &count, const std::string &coordinates)

@@ -88,9 +88,7 @@ xdotool key --clearmodifiers ctrl+a
 xdotool type --delay 5 -- "$saved"
 xdotool key Return
 wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
-[[ "$(identify -format '%wx%h' "$saved")" == "770x504" ]] || fail "the saved picture is $(identify -format '%wx%h' "$saved")"
-[[ "$(convert "$saved" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
-    fail "the saved picture has no curve at (300, 290)"
+expect_saved_worked_example "$saved"
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
 
 echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"

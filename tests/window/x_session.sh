@@ -144,6 +144,16 @@ pixel_of() {
     convert "$1" -format "%[hex:p{$((client_x + $2)),$((client_y + $3))}]" info: | cut -c1-6
 }
 
+# Fails unless the file is the worked example's picture as saved: the
+# drawing area's size, with the curve at (300, 290).
+expect_saved_worked_example() {
+    local size
+    size=$(identify -format '%wx%h' "$1")
+    [[ "$size" == "770x504" ]] || fail "the saved picture is $size"
+    [[ "$(convert "$1" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
+        fail "the saved picture has no curve at (300, 290)"
+}
+
 # The number of black pixels in each column of a part (WxH+X+Y) of a
 # screenshot that has any, one column a line: each column's mean, times the
 # height.

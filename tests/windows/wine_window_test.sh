@@ -57,9 +57,7 @@ xdotool key --clearmodifiers Home shift+End
 xdotool type --delay 5 -- "Z:${saved//\//\\}"
 xdotool key Return
 wait_until 20 test -s "$saved" || fail "the picture was not saved to $saved"
-[[ "$(identify -format '%wx%h' "$saved")" == "770x504" ]] || fail "the saved picture is $(identify -format '%wx%h' "$saved")"
-[[ "$(convert "$saved" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
-    fail "the saved picture has no curve at (300, 290)"
+expect_saved_worked_example "$saved"
 passed=$((passed + 1))
 
 echo "- Esc in the error dialog ends the program with code 0"
