@@ -6,6 +6,7 @@ Run inside the test's private D-Bus session, with the program already
 started. Prints one line per check and ends with "N passed, N failed".
 """
 import sys
+import os
 import time
 
 import pyatspi
@@ -23,9 +24,14 @@ def check(name, ok, detail=""):
         print(f"FAIL: {name} {detail}")
 
 
+# The seconds are what an idle machine needs; a loaded one with two cores
+# may need several times as many, and a condition that holds ends the wait.
+PATIENCE = float(os.environ.get("X_SESSION_PATIENCE", "6"))
+
+
 def wait_for(what, seconds=20):
     """Polls what() until it gives something, or the seconds run out."""
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + seconds * PATIENCE
     while time.monotonic() < deadline:
         try:
             found = what()

@@ -25,7 +25,10 @@ stop_weston() {
     weston_pid=""
 }
 cleanup() {
+    local status=$?
     stop_weston
+    ((status == 0)) || keep_logs "$runtime"
+    (exit "$status")
     x_session_end
     rm -rf "$runtime"
 }

@@ -10,7 +10,7 @@ x_session_dir=""
 x_session_managed=0 # whether a window manager runs
 
 x_session_end() {
-    local pid
+    local status=$? pid
     for pid in "${x_session_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -18,8 +18,25 @@ x_session_end() {
         wait "$pid" 2>/dev/null || true
     done
     x_session_pids=()
-    [[ -n "$x_session_dir" ]] && rm -rf "$x_session_dir"
+    if [[ -n "$x_session_dir" ]]; then
+        ((status == 0)) || keep_logs "$x_session_dir"
+        rm -rf "$x_session_dir"
+    fi
     x_session_dir=""
+}
+
+# After a failure: the session's logs and screenshots copied where they
+# outlive the test, and the logs' ends shown with its output.
+keep_logs() {
+    local kept log
+    kept=$(mktemp -d "${TMPDIR:-/tmp}/spline-failed-test-XXXXXX") || return 0
+    cp -r "$1"/. "$kept"/ 2>/dev/null || true
+    echo "the session's files are kept in $kept" >&2
+    for log in "$kept"/*.log; do
+        [[ -s "$log" ]] || continue
+        echo "--- the end of ${log##*/}:" >&2
+        tail -n 40 "$log" >&2
+    done
 }
 
 fail() {
@@ -29,11 +46,14 @@ fail() {
 
 # Polls a command until it succeeds or the seconds run out.
 # By the clock, not by a count of tries: a slow command (a screenshot of a
-# large screen) must not stretch the wait.
+# large screen) must not stretch the wait. The seconds are what an idle
+# machine needs; a loaded one with two cores may need several times as
+# many, and a condition that holds ends the wait at once, so they are
+# stretched by X_SESSION_PATIENCE.
 wait_until() {
     local seconds=$1
     shift
-    local deadline=$((${EPOCHREALTIME//[^0-9]/} + seconds * 1000000))
+    local deadline=$((${EPOCHREALTIME//[^0-9]/} + seconds * ${X_SESSION_PATIENCE:-6} * 1000000))
     until "$@" >/dev/null 2>&1; do
         ((${EPOCHREALTIME//[^0-9]/} < deadline)) || return 1
         sleep 0.05

@@ -10,7 +10,10 @@ wineserver=${wine%/*}/wineserver64
 [[ -x "$wineserver" ]] || wineserver=wineserver
 
 wine_session_end() {
+    local status=$?
     "$wineserver" -k 2>/dev/null || true
+    # The session's end keeps its logs when the test failed.
+    (exit "$status")
     x_session_end
 }
 
