@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The drawing surface the plotter paints on: a brush colour, filled and framed
-// rectangles, and pen moves and lines on 32-bit pixel coordinates. The window
+// The drawing surface the plotter paints on: a brush colour, a pen (colour
+// and width), filled and framed rectangles, and pen moves and lines on 32-bit
+// pixel coordinates. The window
 // implements it on its picture; tests and benchmarks implement it to record or
 // to discard the calls.
 #pragma once
@@ -16,9 +17,20 @@ using TColor = std::uint32_t;
 
 // The surface's own background colour.
 inline constexpr TColor clDefault = 0x20000000;
+inline constexpr TColor clBlack = 0x000000;
 
 struct TBrush {
     TColor Color = clDefault;
+
+    friend bool operator==(const TBrush &, const TBrush &) = default;
+};
+
+// Lines and rectangle frames; Width is in pixels.
+struct TPen {
+    TColor Color = clBlack;
+    std::int32_t Width = 1;
+
+    friend bool operator==(const TPen &, const TPen &) = default;
 };
 
 class TCanvas {
@@ -30,6 +42,8 @@ public:
 
     // Read by Rectangle when it fills.
     TBrush Brush;
+    // Read by Rectangle for its frame and by LineTo.
+    TPen Pen;
 
     // Fills [x1, x2) x [y1, y2) with the brush and frames it with the pen on
     // its outermost pixels.

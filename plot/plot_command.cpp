@@ -1,9 +1,34 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The plot command: clear, read, draw.
+// The plot command: clear, read, draw; and the same drawing again from what
+// the last plot read.
 #include "plot/unit1.h"
 
+#include "plot/errors.h"
+
+#include <optional>
+
 namespace Unit1 {
+
+bool showControlPoints = false;
+
+namespace {
+
+// The point table as the last plot read it, none when it read none.
+struct PlotInputs {
+    std::int32_t count;
+    std::array<double, maxPoints> x, y;
+};
+std::optional<PlotInputs> lastPlot;
+
+void drawPoints(TDrawingArea &paintBox)
+{
+    if (showControlPoints)
+        drawControlPoints(paintBox);
+    drawCurve(paintBox.Canvas());
+}
+
+} // namespace
 
 void clearArea(TDrawingArea &paintBox)
 {
@@ -27,8 +52,26 @@ void drawCurve(TCanvas &canvas)
 void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText)
 {
     clearArea(paintBox);
+    lastPlot.reset();
     getCoords(countText, coordinatesText);
-    drawCurve(paintBox.Canvas());
+    lastPlot = PlotInputs{pointCount, xCoords, yCoords};
+    drawPoints(paintBox);
+}
+
+void drawLastPlot(TDrawingArea &paintBox)
+{
+    clearArea(paintBox);
+    if (!lastPlot)
+        return;
+    pointCount = lastPlot->count;
+    xCoords = lastPlot->x;
+    yCoords = lastPlot->y;
+    try {
+        drawPoints(paintBox);
+    } catch (const EMathError &) {
+        // The same points stop at the same place; the plot that read them
+        // has reported why.
+    }
 }
 
 } // namespace Unit1

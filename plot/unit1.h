@@ -79,8 +79,26 @@ void clearArea(TDrawingArea &paintBox);
 // Draws every segment of the point table, in order.
 void drawCurve(TCanvas &canvas);
 
-// The plot command: clears the area, reads the inputs and draws every segment.
+// Control points ---------------------------------------------------------------
+
+// Whether a plot shows its control points: each marked, all joined in order
+// by a polygon, beneath the curve. Off unless the window turns it on.
+extern bool showControlPoints;
+
+// Marks the points of the point table and joins them, in the control
+// points' styles; a point beyond canvas coordinates gets no mark and no side,
+// and a mark wholly outside the area is left out. Leaves the curve's style.
+void drawControlPoints(TDrawingArea &paintBox);
+
+// The plot command: clears the area, reads the inputs and draws every
+// segment, over the control points when they are shown.
 void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText);
+
+// Draws the last plot again from the points it read, with the control points
+// as now set: a plot stopped by a range error stops at the same place again,
+// without raising it twice; after a plot that read no points, the cleared
+// area. The point table is that plot's again afterwards.
+void drawLastPlot(TDrawingArea &paintBox);
 
 // Round half to even onto a canvas coordinate; EOverflow when the value is not
 // finite or does not fit 32 bits.

@@ -13,14 +13,14 @@ void DrawingRecord::startOver(QSize size, QRgb blank)
     blank_ = blank;
 }
 
-void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, QRgb pen)
+void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, Stroke pen)
 {
     if (size_.isEmpty())
         return;
     steps_.push_back({Step::Kind::Rectangle, pen, brush, bounds.topLeft(), bounds.bottomRight()});
 }
 
-bool DrawingRecord::addLine(QPoint from, QPoint to, QRgb pen)
+bool DrawingRecord::addLine(QPoint from, QPoint to, Stroke pen)
 {
     // Nothing of a line wholly beyond one edge shows, now or after a
     // resize, which forgets what lay outside.
@@ -53,14 +53,26 @@ void DrawingRecord::addResize(QSize size)
         smallest.from = QPoint(std::min(smallest.from.x(), last.from.x()), std::min(smallest.from.y(), last.from.y()));
         steps_.pop_back();
     }
-    steps_.push_back({Step::Kind::Resize, 0, 0, QPoint(size.width(), size.height()), {}});
+    steps_.push_back({Step::Kind::Resize, {}, 0, QPoint(size.width(), size.height()), {}});
+}
+
+bool DrawingRecord::continues(const DrawingRecord &earlier) const
+{
+    return startSize_ == earlier.startSize_ && blank_ == earlier.blank_ && steps_.size() >= earlier.steps_.size() &&
+           std::equal(earlier.steps_.begin(), earlier.steps_.end(), steps_.begin());
 }
 
 void DrawingRecord::replay(PictureRasteriser &onto) const
 {
     onto.resize(startSize_);
     onto.clear(blank_);
-    for (const Step &step : steps_) {
+    replayFrom(0, onto);
+}
+
+void DrawingRecord::replayFrom(std::size_t first, PictureRasteriser &onto) const
+{
+    for (std::size_t s = first; s < steps_.size(); ++s) {
+        const Step &step = steps_[s];
         switch (step.kind) {
         case Step::Kind::Rectangle:
             onto.rectangle(QRect(step.from, step.to), step.brush, step.pen);

@@ -20,21 +20,35 @@
 
 class PictureRasteriser;
 
+// How a line or a rectangle's frame is drawn: its colour and its width in
+// logical pixels.
+struct Stroke {
+    // No pen is wider: a wider one is drawn as this.
+    static constexpr int widest = 64;
+
+    QRgb color = qRgb(0, 0, 0);
+    int width = 1;
+
+    friend bool operator==(const Stroke &, const Stroke &) = default;
+};
+
 class DrawingRecord {
 public:
     struct Step {
         enum class Kind : std::uint8_t { Rectangle, Line, Resize } kind;
-        QRgb pen;   // a line's colour, a rectangle's frame
-        QRgb brush; // a rectangle's fill
+        Stroke pen;  // a line; a rectangle's frame
+        QRgb brush;  // a rectangle's fill
         QPoint from; // a line's start; a rectangle's top left; a resize's size
         QPoint to;   // a line's end (left out); a rectangle's bottom right
+
+        friend bool operator==(const Step &, const Step &) = default;
     };
 
     // Begins again, for a picture of that size all in one colour.
     void startOver(QSize size, QRgb blank);
-    void addRectangle(const QRect &bounds, QRgb brush, QRgb pen);
+    void addRectangle(const QRect &bounds, QRgb brush, Stroke pen);
     // Whether it was kept: a line of which nothing can show is not.
-    bool addLine(QPoint from, QPoint to, QRgb pen);
+    bool addLine(QPoint from, QPoint to, Stroke pen);
     void addResize(QSize size);
 
     QSize startSize() const { return startSize_; }
@@ -45,6 +59,15 @@ public:
     // Draws it all again onto another picture, which ends at the size of
     // this record.
     void replay(PictureRasteriser &onto) const;
+    // Draws the steps from `first` on onto a picture that shows the ones
+    // before, and brings it to the size of this record.
+    void replayFrom(std::size_t first, PictureRasteriser &onto) const;
+
+    // The same picture: the same start and the same steps.
+    friend bool operator==(const DrawingRecord &, const DrawingRecord &) = default;
+    // Whether this record goes on from `earlier`: the same start, and its
+    // steps begin with all of earlier's.
+    bool continues(const DrawingRecord &earlier) const;
 
 private:
     QSize startSize_{0, 0};

@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture/picture_rasteriser.h"
 
+#include "picture/damage.h"
 #include "picture/raster_line.h"
+
+#include <QPointF>
 
 #include <algorithm>
 #include <climits>
@@ -26,15 +29,44 @@ std::int64_t floorOf(double value)
 
 } // namespace
 
-PictureRasteriser::PictureRasteriser(TiledPicture &picture, double devicePixelRatio)
-    // No screen has more than a few device pixels per logical pixel; the bounds keep
-    // device coordinates within int.
-    : picture_(picture),
-      ratio_(std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::clamp(devicePixelRatio, 1.0 / 64, 64.0)
-                                                                      : 1.0),
-      penWidth_(std::max(1, int(std::lround(ratio_)))),
-      wholeRatio_(ratio_ == std::floor(ratio_) ? int(ratio_) : 0)
+PictureRasteriser::PictureRasteriser(TiledPicture &picture, double devicePixelRatio, Damage *damage)
+    : picture_(picture), damage_(damage)
 {
+    setDevicePixelRatio(devicePixelRatio);
+}
+
+void PictureRasteriser::setDevicePixelRatio(double devicePixelRatio)
+{
+    // No screen has more than a few device pixels per logical pixel; the
+    // bounds keep device coordinates within int.
+    ratio_ = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::clamp(devicePixelRatio, 1.0 / 64, 64.0)
+                                                                      : 1.0;
+    wholeRatio_ = ratio_ == std::floor(ratio_) ? int(ratio_) : 0;
+}
+
+int PictureRasteriser::devicePenWidth(const Stroke &pen) const
+{
+    const int width = std::clamp(pen.width, 1, Stroke::widest);
+    if (wholeRatio_)
+        return width * wholeRatio_;
+    return std::max(1, int(std::lround(width * ratio_)));
+}
+
+void PictureRasteriser::markInk(const QRect &logical)
+{
+    if (damage_)
+        damage_->markInk(logical & QRect(QPoint(0, 0), size_));
+}
+
+void PictureRasteriser::clear(QRgb color)
+{
+    if (damage_) {
+        if (color != picture_.blankColor())
+            damage_->markAll();
+        else
+            damage_->markErased();
+    }
+    picture_.clear(color);
 }
 
 std::int64_t PictureRasteriser::edge(std::int64_t x) const
@@ -44,26 +76,26 @@ std::int64_t PictureRasteriser::edge(std::int64_t x) const
     return floorOf(double(x) * ratio_ + 0.5);
 }
 
-std::int64_t PictureRasteriser::penPlace(std::int64_t x) const
+std::int64_t PictureRasteriser::penPlace(std::int64_t x, int penWidth) const
 {
     // At a whole ratio k the pen is k pixels wide and covers the logical
     // pixel's own: k x, as the formula below gives, in integers (four times
     // a line, the formula's conversions cost more than the line's pixels).
-    if (wholeRatio_)
+    if (wholeRatio_ && penWidth == wholeRatio_)
         return x * wholeRatio_;
     // The pen's pixels are those whose centres lie within half its width of
     // the logical pixel's centre.
-    return floorOf((double(x) + 0.5) * ratio_ - penWidth_ / 2.0 + 0.5);
+    return floorOf((double(x) + 0.5) * ratio_ - penWidth / 2.0 + 0.5);
 }
 
-QRect PictureRasteriser::deviceRect(const QRect &bounds) const
+QRect PictureRasteriser::deviceRect(const QRect &bounds, int penWidth) const
 {
     const QSize pixels = picture_.size();
-    const std::int64_t left = bounds.left() < 0 ? -penWidth_ : edge(bounds.left());
-    const std::int64_t top = bounds.top() < 0 ? -penWidth_ : edge(bounds.top());
-    const std::int64_t right = bounds.right() >= size_.width() ? std::int64_t{pixels.width()} + penWidth_ - 1
+    const std::int64_t left = bounds.left() < 0 ? -penWidth : edge(bounds.left());
+    const std::int64_t top = bounds.top() < 0 ? -penWidth : edge(bounds.top());
+    const std::int64_t right = bounds.right() >= size_.width() ? std::int64_t{pixels.width()} + penWidth - 1
                                                                 : edge(std::int64_t{bounds.right()} + 1) - 1;
-    const std::int64_t bottom = bounds.bottom() >= size_.height() ? std::int64_t{pixels.height()} + penWidth_ - 1
+    const std::int64_t bottom = bounds.bottom() >= size_.height() ? std::int64_t{pixels.height()} + penWidth - 1
                                                                    : edge(std::int64_t{bounds.bottom()} + 1) - 1;
     return QRect(QPoint(clampToInt(left), clampToInt(top)), QPoint(clampToInt(right), clampToInt(bottom)));
 }
@@ -74,20 +106,44 @@ void PictureRasteriser::resize(QSize size)
     picture_.resize(QSize(clampToInt(edge(size.width())), clampToInt(edge(size.height()))));
 }
 
-void PictureRasteriser::rectangle(const QRect &bounds, QRgb brush, QRgb pen)
+void PictureRasteriser::rectangle(const QRect &bounds, QRgb brush, Stroke pen)
 {
-    const QRect pixels = deviceRect(bounds);
-    picture_.fill(pixels, brush);
-    const int reach = penWidth_ - 1;
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.right(), pixels.top() + reach)), pen);
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.bottom() - reach), QPoint(pixels.right(), pixels.bottom())), pen);
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.left() + reach, pixels.bottom())), pen);
-    picture_.fill(QRect(QPoint(pixels.right() - reach, pixels.top()), QPoint(pixels.right(), pixels.bottom())), pen);
+    const int penWidth = devicePenWidth(pen);
+    const QRect pixels = deviceRect(bounds, penWidth);
+    // The whole area in one colour is a clear: what it erases is the ink
+    // drawn since the last one.
+    if (pixels.contains(QRect(QPoint(0, 0), picture_.size()))) {
+        clear(brush);
+    } else {
+        // Blank over blank changes nothing, but the case is rare enough to
+        // mark as ink.
+        markInk(bounds);
+        picture_.fill(pixels, brush);
+    }
+    // The frame's four sides, each a logical pixel beyond its pen.
+    const int side = std::clamp(pen.width, 1, Stroke::widest) + 1;
+    markInk(QRect(bounds.left() - 1, bounds.top() - 1, bounds.width() + 2, side));
+    markInk(QRect(bounds.left() - 1, bounds.bottom() + 2 - side, bounds.width() + 2, side));
+    markInk(QRect(bounds.left() - 1, bounds.top() - 1, side, bounds.height() + 2));
+    markInk(QRect(bounds.right() + 2 - side, bounds.top() - 1, side, bounds.height() + 2));
+    const QRgb penColor = pen.color;
+    const int reach = penWidth - 1;
+    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.right(), pixels.top() + reach)), penColor);
+    picture_.fill(QRect(QPoint(pixels.left(), pixels.bottom() - reach), QPoint(pixels.right(), pixels.bottom())),
+                  penColor);
+    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.left() + reach, pixels.bottom())), penColor);
+    picture_.fill(QRect(QPoint(pixels.right() - reach, pixels.top()), QPoint(pixels.right(), pixels.bottom())),
+                  penColor);
 }
 
-void PictureRasteriser::line(QPoint from, QPoint to, QRgb pen)
+void PictureRasteriser::line(QPoint from, QPoint to, Stroke pen)
 {
     const int width = picture_.size().width(), height = picture_.size().height();
+    const int penWidth = devicePenWidth(pen);
+    if (damage_)
+        damage_->markLine(QPointF(from), QPointF(to), std::clamp(pen.width, 1, Stroke::widest),
+                          QRect(QPoint(0, 0), size_));
+    const QRgb penColor = pen.color;
     // The same line between the pens' places, each of its pixels widened to
     // the pen across the logical line's direction, so that where that line
     // has one pixel per column (or row) this one has a pen's width, even
@@ -96,15 +152,15 @@ void PictureRasteriser::line(QPoint from, QPoint to, QRgb pen)
     // covers that pen and stops short of the last one whichever way it goes.
     // The walk reaches a pen's width beyond the top and left edges, whence a
     // widened pixel still shows.
-    std::int64_t fromX = penPlace(from.x()), fromY = penPlace(from.y());
-    std::int64_t endX = penPlace(to.x()), endY = penPlace(to.y());
+    std::int64_t fromX = penPlace(from.x(), penWidth), fromY = penPlace(from.y(), penWidth);
+    std::int64_t endX = penPlace(to.x(), penWidth), endY = penPlace(to.y(), penWidth);
     const bool xMajor = std::abs(std::int64_t{to.x()} - from.x()) >= std::abs(std::int64_t{to.y()} - from.y());
-    const int reach = penWidth_ - 1;
+    const int reach = penWidth - 1;
     // A pen of one pixel needs no widening: the walk's own pixels, which it
     // keeps inside the picture (a fifth less for each of a click's lines).
     if (reach == 0) {
         raster::forEachLinePixel(fromX, fromY, endX, endY, width, height,
-                                 [this, pen](std::int32_t x, std::int32_t y) { picture_.plot(x, y, pen); });
+                                 [this, penColor](std::int32_t x, std::int32_t y) { picture_.plot(x, y, penColor); });
         return;
     }
     if (xMajor && endX < fromX) {
@@ -120,7 +176,7 @@ void PictureRasteriser::line(QPoint from, QPoint to, QRgb pen)
                                  for (int k = 0; k <= reach; ++k) {
                                      const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
                                      if (px >= 0 && py >= 0 && px < width && py < height)
-                                         picture_.plot(px, py, pen);
+                                         picture_.plot(px, py, penColor);
                                  }
                              });
 }

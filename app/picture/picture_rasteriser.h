@@ -5,11 +5,14 @@
 // out their end pixel, all clipped to the picture.
 //
 // Coordinates are logical pixels. At a ratio other than 1 each logical pixel
-// is that many device pixels, its edges rounded to the nearest; lines and
-// frames are one logical pixel thick, the ratio rounded (at least one device
-// pixel), so that the picture need not be scaled to be shown.
+// is that many device pixels, its edges rounded to the nearest; a pen of one
+// logical pixel is the ratio rounded (at least one device pixel), so that the
+// picture need not be scaled to be shown.
+//
+// Given a Damage, it marks there what each call drew over.
 #pragma once
 
+#include "picture/drawing_record.h"
 #include "picture/tiled_picture.h"
 
 #include <QPoint>
@@ -19,35 +22,43 @@
 
 #include <cstdint>
 
+class Damage;
+
 class PictureRasteriser {
 public:
-    explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0);
+    explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0, Damage *damage = nullptr);
 
     double devicePixelRatio() const { return ratio_; }
+    // For a picture to be drawn anew: what it holds is at the former ratio.
+    void setDevicePixelRatio(double devicePixelRatio);
+    // In logical pixels.
+    QSize size() const { return size_; }
 
     // A new size in logical pixels, keeping what the picture shows where it is.
     void resize(QSize size);
     // All of the picture in one colour.
-    void clear(QRgb color) { picture_.clear(color); }
+    void clear(QRgb color);
     // `bounds` are inclusive and may reach one pixel beyond the area, where
     // the frame's side is then not drawn.
-    void rectangle(const QRect &bounds, QRgb brush, QRgb pen);
-    void line(QPoint from, QPoint to, QRgb pen);
+    void rectangle(const QRect &bounds, QRgb brush, Stroke pen);
+    void line(QPoint from, QPoint to, Stroke pen);
 
 private:
     // Logical pixel x's left edge in device pixels.
     std::int64_t edge(std::int64_t x) const;
+    // A pen's width in device pixels.
+    int devicePenWidth(const Stroke &pen) const;
     // The first of the pen's device pixels that a line through logical pixel
     // x covers across its direction.
-    std::int64_t penPlace(std::int64_t x) const;
+    std::int64_t penPlace(std::int64_t x, int penWidth) const;
     // The device pixels of a logical rectangle; bounds beyond the area stay
     // beyond it by a pen's width.
-    QRect deviceRect(const QRect &bounds) const;
+    QRect deviceRect(const QRect &bounds, int penWidth) const;
+    void markInk(const QRect &logical);
 
     TiledPicture &picture_;
+    Damage *damage_;
     double ratio_;
-    // In device pixels.
-    int penWidth_;
     // The ratio when it is a whole number, else 0.
     int wholeRatio_;
     // In logical pixels.

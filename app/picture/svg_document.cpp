@@ -91,15 +91,15 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
     // pixel; they are clipped to just beyond the area of their time.
     QSize area = drawing.startSize();
     QString path;
-    QRgb pathPen = 0;
+    Stroke pathPen;
     QPointF pathEnd;
     const auto endPath = [&] {
         if (path.isEmpty())
             return;
         xml.writeEmptyElement(QStringLiteral("path"));
         xml.writeAttribute(QStringLiteral("fill"), QStringLiteral("none"));
-        xml.writeAttribute(QStringLiteral("stroke"), colourName(pathPen));
-        xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+        xml.writeAttribute(QStringLiteral("stroke"), colourName(pathPen.color));
+        xml.writeAttribute(QStringLiteral("stroke-width"), QString::number(pathPen.width));
         xml.writeAttribute(QStringLiteral("d"), path);
         path.clear();
     };
@@ -115,8 +115,8 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
             xml.writeAttribute(QStringLiteral("width"), QString::number(r.width() - 1));
             xml.writeAttribute(QStringLiteral("height"), QString::number(r.height() - 1));
             xml.writeAttribute(QStringLiteral("fill"), colourName(step.brush));
-            xml.writeAttribute(QStringLiteral("stroke"), colourName(step.pen));
-            xml.writeAttribute(QStringLiteral("stroke-width"), QStringLiteral("1"));
+            xml.writeAttribute(QStringLiteral("stroke"), colourName(step.pen.color));
+            xml.writeAttribute(QStringLiteral("stroke-width"), QString::number(step.pen.width));
             break;
         }
         case Step::Kind::Line: {

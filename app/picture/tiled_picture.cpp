@@ -26,8 +26,10 @@ QRect TiledPicture::Ink::bounds() const
     return r < l ? QRect() : QRect(QPoint(l, top), QPoint(r, bottom));
 }
 
-void TiledPicture::Ink::keepInside(const QRect &keep)
+void TiledPicture::Ink::keepInside(const QRect &area)
 {
+    // In the tile's own pixels, which its rows' bounds can hold.
+    const QRect keep = area & QRect(0, 0, tileSize, tileSize);
     for (int y = 0; y < tileSize; ++y) {
         if (y < keep.top() || y > keep.bottom()) {
             left[y] = tileSize - 1;
@@ -41,7 +43,7 @@ void TiledPicture::Ink::keepInside(const QRect &keep)
     bottom = std::min(bottom, keep.bottom());
 }
 
-TiledPicture::TiledPicture(QRgb blank) : blank_(blank), formerBlank_(blank), spareColor_(blank) {}
+TiledPicture::TiledPicture(QRgb blank) : blank_(blank), spareColor_(blank) {}
 
 QRgb TiledPicture::pixel(int x, int y) const
 {
@@ -63,7 +65,7 @@ QImage TiledPicture::image() const
 
 std::size_t TiledPicture::pixelBytes() const
 {
-    return (tiles_.size() + former_.size() + spareTiles_.size()) * tileSize * tileSize * sizeof(QRgb);
+    return (tiles_.size() + spareTiles_.size()) * tileSize * tileSize * sizeof(QRgb);
 }
 
 void TiledPicture::paint(QPainter &painter, const QRect &area) const
@@ -113,7 +115,7 @@ TiledPicture::Tile TiledPicture::makeTile(QRgb color)
             image.fill(color);
     }
     auto *pixels = image.isNull() ? nullptr : reinterpret_cast<QRgb *>(image.bits());
-    return Tile{std::move(image), pixels, Ink{}, false};
+    return Tile{std::move(image), pixels, Ink{}};
 }
 
 TiledPicture::Tile *TiledPicture::tileForWriting(TileKey key)
@@ -123,37 +125,26 @@ TiledPicture::Tile *TiledPicture::tileForWriting(TileKey key)
         Tile tile = makeTile(blank_);
         if (!tile.pixels)
             return nullptr; // no memory: the pixel stays blank
-        // New since the changes were taken: it was blank then, or is in former_.
-        tile.formerKept = true;
         found = tiles_.emplace(key, std::move(tile)).first;
-    } else if (!found->second.formerKept) {
-        Tile former = makeTile(blank_);
-        if (!former.pixels)
-            return nullptr;
-        std::copy_n(found->second.pixels, tileSize * tileSize, former.pixels);
-        former.ink = found->second.ink;
-        former_.emplace(key, std::move(former));
-        found->second.formerKept = true;
     }
-    touched_.insert(key);
     lastKey_ = key;
     lastTile_ = &found->second;
     return lastTile_;
 }
 
-void TiledPicture::release(Tile &tile, QRgb blank)
+void TiledPicture::release(Tile &tile)
 {
     // Spares are all of one colour.
-    if (spareColor_ != blank) {
+    if (spareColor_ != blank_) {
         spareTiles_.clear();
-        spareColor_ = blank;
+        spareColor_ = blank_;
     }
     if (spareTiles_.size() >= std::max(minSpareTiles, tiles_.size()))
         return;
     const Ink &ink = tile.ink;
     for (int y = ink.top; y <= ink.bottom; ++y) {
         if (ink.left[y] <= ink.right[y])
-            std::fill(tile.pixels + y * tileSize + ink.left[y], tile.pixels + y * tileSize + ink.right[y] + 1, blank);
+            std::fill(tile.pixels + y * tileSize + ink.left[y], tile.pixels + y * tileSize + ink.right[y] + 1, blank_);
     }
     spareTiles_.push_back(std::move(tile.image));
 }
@@ -163,14 +154,8 @@ void TiledPicture::dropTile(TileKey key)
     const auto found = tiles_.find(key);
     if (found == tiles_.end())
         return;
-    if (!found->second.formerKept) {
-        // Unchanged since the changes were taken: it is its own former self.
-        former_.emplace(key, std::move(found->second));
-    } else {
-        release(found->second, blank_);
-    }
+    release(found->second);
     tiles_.erase(found);
-    touched_.insert(key);
     if (key == lastKey_)
         forgetLastTile();
 }
@@ -207,22 +192,8 @@ void TiledPicture::resize(QSize size)
 
 void TiledPicture::clear(QRgb color)
 {
-    // The first change since the changes were taken, as a click's clear is:
-    // every tile is its own former self, handed over at once.
-    const auto changed = [](const auto &entry) { return entry.second.formerKept; };
-    if (former_.empty() && std::none_of(tiles_.begin(), tiles_.end(), changed)) {
-        former_.swap(tiles_);
-        forgetLastTile();
-        blank_ = color;
-        return;
-    }
-    for (auto &[key, tile] : tiles_) {
-        if (!tile.formerKept) {
-            former_.emplace(key, std::move(tile));
-        } else {
-            release(tile, blank_);
-        }
-    }
+    for (auto &entry : tiles_)
+        release(entry.second);
     tiles_.clear();
     forgetLastTile();
     blank_ = color;
@@ -278,97 +249,4 @@ void TiledPicture::fill(const QRect &area, QRgb color)
         for (int column = part.left() / tileSize; column <= part.right() / tileSize; ++column)
             fillPart(keyOf(column, row));
     }
-}
-
-std::pair<int, int> TiledPicture::changedSpan(int localY, const TilePair &pair) const
-{
-    const Tile *const now = pair.now;
-    const Tile *const was = pair.was;
-    // Outside both inks both are blank, and the blank colour is the same.
-    int from = tileSize, to = -1;
-    for (const Tile *tile : {now, was}) {
-        if (tile && tile->ink.left[localY] <= tile->ink.right[localY]) {
-            from = std::min<int>(from, tile->ink.left[localY]);
-            to = std::max<int>(to, tile->ink.right[localY]);
-        }
-    }
-    to = std::min(to, size_.width() - 1 - pair.left);
-    if (from > to)
-        return {tileSize, -1};
-    const QRgb *const nowRow = now ? now->pixels + localY * tileSize : nullptr;
-    const QRgb *const wasRow = was ? was->pixels + localY * tileSize : nullptr;
-    // Mostly the same again: compared as a whole first (a library call only
-    // where the row is long).
-    if (nowRow && wasRow) {
-        bool same = true;
-        if (to - from < 16) {
-            for (int x = from; x <= to && same; ++x)
-                same = nowRow[x] == wasRow[x];
-        } else {
-            same = std::equal(nowRow + from, nowRow + to + 1, wasRow + from);
-        }
-        if (same)
-            return {tileSize, -1};
-    }
-    const auto differs = [&](int x) { return (nowRow ? nowRow[x] : blank_) != (wasRow ? wasRow[x] : formerBlank_); };
-    while (from <= to && !differs(from))
-        ++from;
-    while (to >= from && !differs(to))
-        --to;
-    return {from, to};
-}
-
-QRegion TiledPicture::takeChanges()
-{
-    const QRect picture(QPoint(0, 0), size_);
-    QRegion changed;
-    if (formerBlank_ != blank_) {
-        changed = picture;
-    } else {
-        std::vector<TileKey> keys(touched_.begin(), touched_.end());
-        for (const auto &entry : former_)
-            keys.push_back(entry.first);
-        std::sort(keys.begin(), keys.end());
-        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-        for (const TileKey key : keys) {
-            const QRect place = tileRect(key) & picture;
-            if (place.isEmpty())
-                continue;
-            const auto now = tiles_.find(key);
-            const auto was = former_.find(key);
-            const TilePair pair{place.left(), now == tiles_.end() ? nullptr : &now->second,
-                                was == former_.end() ? nullptr : &was->second};
-            // Each band of rows gives the box of its changed pixels.
-            for (int bandTop = 0; bandTop < place.height(); bandTop += changeBoxRows) {
-                int left = tileSize, right = -1, top = tileSize, bottom = -1;
-                for (int y = bandTop; y < std::min(bandTop + changeBoxRows, place.height()); ++y) {
-                    const auto [from, to] = changedSpan(y, pair);
-                    if (from > to)
-                        continue;
-                    left = std::min(left, from);
-                    right = std::max(right, to);
-                    top = std::min(top, y);
-                    bottom = y;
-                }
-                if (right >= left)
-                    changed += QRect(QPoint(place.left() + left, place.top() + top),
-                                     QPoint(place.left() + right, place.top() + bottom));
-            }
-        }
-    }
-    forgetChanges();
-    return changed;
-}
-
-void TiledPicture::forgetChanges()
-{
-    // What is now is the former state for the next time.
-    for (auto &entry : former_)
-        release(entry.second, formerBlank_);
-    former_.clear();
-    touched_.clear();
-    for (auto &entry : tiles_)
-        entry.second.formerKept = false;
-    formerBlank_ = blank_;
-    forgetLastTile();
 }

@@ -7,17 +7,10 @@
 // frame, the curve), not for its area. Each tile knows, row by row, where its
 // ink lies (everything outside is blank), so that a tile given back is
 // cleaned by refilling only those pixels and kept for the next drawing.
-//
-// The picture also knows what changed since its changes were last taken: the
-// pixels whose colour differs from then, whatever was drawn in between. A
-// tile keeps its former self from its first change on (a clear hands over
-// every tile as it is), and taking the changes compares the two, so a clear
-// followed by the same drawing changes nothing.
 #pragma once
 
 #include <QImage>
 #include <QRect>
-#include <QRegion>
 #include <QRgb>
 #include <QSize>
 
@@ -25,7 +18,6 @@
 #include <cstdint>
 #include <iterator>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -34,13 +26,8 @@ class QPainter;
 class TiledPicture {
 public:
     static constexpr int tileSize = 64;
-    // The changes are given as one box around the changed pixels of each band
-    // of this many rows of a tile: each rectangle costs Qt and the X server as
-    // much as some hundreds of pixels, so exact row spans (thousands for a
-    // steep curve) would cost far more than the unchanged pixels a box takes in.
-    static constexpr int changeBoxRows = 32;
 
-    explicit TiledPicture(QRgb blank = qRgb(0xef, 0xef, 0xef));
+    explicit TiledPicture(QRgb blank);
 
     QSize size() const { return size_; }
     QRgb blankColor() const { return blank_; }
@@ -74,12 +61,6 @@ public:
         tile->pixels[localY * tileSize + localX] = color;
         tile->ink.add(localX, localY);
     }
-
-    // The pixels whose colour changed since the last call, in the picture's
-    // pixels, as small boxes around them (changeBoxRows).
-    QRegion takeChanges();
-    // The same, for a picture that is not shown: nothing is compared.
-    void forgetChanges();
 
 private:
     using TileKey = std::uint64_t;
@@ -126,8 +107,9 @@ private:
             }
         }
         QRect bounds() const;
-        // Forgets what lies outside `keep`, which the caller made blank.
-        void keepInside(const QRect &keep);
+        // Forgets what lies outside `area` (in the tile's pixels, reaching
+        // beyond it or not), which the caller made blank.
+        void keepInside(const QRect &area);
     };
     struct Tile {
         QImage image;
@@ -135,29 +117,16 @@ private:
         // on every call, which costs more than the pixel it writes.
         QRgb *pixels;
         Ink ink;
-        // Whether its state when the changes were last taken is known: it
-        // is kept in former_, or the tile is new since (and was blank).
-        bool formerKept;
     };
 
-    // The tile, made blank if it had no pixels, its former self kept and
-    // the tile noted as changed; null without memory for it.
+    // The tile, made blank if it had no pixels; null without memory for it.
     Tile *tileForWriting(TileKey key);
     Tile makeTile(QRgb color);
-    // Gives the tile's image back to the spares, cleaned to `blank` (the
-    // blank colour of its time), or to the allocator.
-    void release(Tile &tile, QRgb blank);
+    // Gives the tile's image back to the spares, cleaned to the blank
+    // colour, or to the allocator.
+    void release(Tile &tile);
     void dropTile(TileKey key);
     void fillTile(TileKey key, const QRect &part, QRgb color);
-    // A tile as it is and as it was (either may be none), and its left edge.
-    struct TilePair {
-        int left;
-        const Tile *now;
-        const Tile *was;
-    };
-    // The first and the last pixel on row localY of the tile whose colour
-    // differs from the former one; first > last when none does.
-    std::pair<int, int> changedSpan(int localY, const TilePair &pair) const;
     void forgetLastTile()
     {
         lastKey_ = noTile;
@@ -167,12 +136,6 @@ private:
     QSize size_{0, 0};
     QRgb blank_;
     std::unordered_map<TileKey, Tile> tiles_;
-    // Tiles as they were when the changes were last taken, for those changed
-    // since; and the blank colour then.
-    std::unordered_map<TileKey, Tile> former_;
-    QRgb formerBlank_;
-    // Tiles written since the changes were last taken.
-    std::unordered_set<TileKey> touched_;
     // Images of given-back tiles, all of spareColor_, kept for the next ones
     // so that a click neither allocates nor fills whole tiles.
     std::vector<QImage> spareTiles_;

@@ -63,11 +63,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
-    connect(PaintBox1->controlPointsAction(), &QAction::toggled, this, [this] {
+    connect(PaintBox1->controlPointsAction(), &QAction::toggled, this, [this](bool shown) {
+        Unit1::showControlPoints = shown;
         TApplication::instance()->deliver(this, &TForm1::redrawLastPlot);
-        PaintBox1->showChanges();
     });
 
+    // The plotter draws the points when the check item says so, off at start.
+    Unit1::showControlPoints = PaintBox1->controlPointsAction()->isChecked();
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
@@ -81,6 +83,7 @@ void TForm1::onButton1Clicked()
 void TForm1::Button1Click()
 {
     // What was drawn reaches the screen whether the command finishes or fails.
+    PaintBox1->followSize();
     const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
     try {
         Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
@@ -89,32 +92,13 @@ void TForm1::Button1Click()
         throw;
     }
     PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
-
-    std::vector<QPointF> points;
-    for (std::int32_t p = 0; p < std::clamp(Unit1::pointCount, 0, Unit1::maxPoints); ++p)
-        points.emplace_back(Unit1::xCoords[p], Unit1::yCoords[p]);
-    lastPlot_ = std::move(points);
-    // The points go beneath the curve: drawn again with them first.
-    if (PaintBox1->controlPointsAction()->isChecked())
-        redrawLastPlot();
 }
 
 void TForm1::redrawLastPlot()
 {
-    if (!lastPlot_)
-        return;
-    // The point table as that plot left it: a failed click since may have
-    // read other points into it.
-    const std::vector<QPointF> &points = *lastPlot_;
-    Unit1::pointCount = static_cast<std::int32_t>(points.size());
-    for (std::size_t p = 0; p < points.size(); ++p) {
-        Unit1::xCoords[p] = points[p].x();
-        Unit1::yCoords[p] = points[p].y();
-    }
-    Unit1::clearArea(*PaintBox1);
-    if (PaintBox1->controlPointsAction()->isChecked())
-        PaintBox1->drawControlPoints(points);
-    Unit1::drawCurve(PaintBox1->Canvas());
+    PaintBox1->followSize();
+    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
+    Unit1::drawLastPlot(*PaintBox1);
 }
 
 void TForm1::getCoords()

@@ -7,22 +7,19 @@
 // How a click reaches the screen: Button1's clicked signal calls
 // Button1Click through TApplication::deliver, which turns an error into the
 // error dialog. Button1Click runs the plotter's command on PaintBox1, whose
-// canvas (picture/plot_canvas.h) sends each call to the picture of record, to
-// the screen's picture when the screen has another device pixel ratio, and
-// into the drawing record. When the command returns or fails, the drawing
-// area asks Qt for one update of the pixels whose colour changed (the
-// pictures compare their tiles with what they were); Qt's paint event copies
-// them into the window's backing store, and Qt flushes that to the screen.
-// The window's place is WindowPlacement's.
+// canvas (picture/plot_canvas.h) keeps each call in the drawing record; the
+// plotter draws the control points too when they are shown. When the command
+// returns or fails, the drawing area brings the screen's picture up to the
+// record (picture/screen_picture.h) and asks Qt for one update of what that
+// drew over and erased; Qt's paint event copies it into the window's backing
+// store, and Qt flushes that to the screen. The window's place is
+// WindowPlacement's.
 #pragma once
 
 #include <QMargins>
-#include <QPointF>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
-#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -55,12 +52,9 @@ protected:
 
 private:
     void onButton1Clicked();
-    // Draws the last successful plot again, from the points it read, with
-    // or without its control points.
+    // Draws the last plot again, with or without its control points.
     void redrawLastPlot();
 
-    // The points the last successful plot read; none before one.
-    std::optional<std::vector<QPointF>> lastPlot_;
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
 };

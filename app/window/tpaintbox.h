@@ -1,22 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 // The drawing area. It hands the plotter its canvas (PlotCanvas), which
-// keeps the picture of record, the screen's picture when the screen has
-// another device pixel ratio, and the drawing record; the pictures survive
-// being covered, exposed and resized. After a click it asks Qt to repaint
-// the logical pixels whose colour changed, and its paint event copies the
-// exposed part of the screen's picture to the window.
+// keeps the drawing record; the screen's picture (ScreenPicture) is brought
+// up to the record after each click, resize and change of colours, and Qt is
+// asked to repaint what that changed. Its paint event copies the exposed
+// part of the screen's picture to the window; the picture survives being
+// covered, exposed and resized. What is copied and saved is drawn from the
+// record at one device pixel per pixel.
 #pragma once
 
 #include "picture/plot_canvas.h"
+#include "picture/screen_picture.h"
 
 #include "plot/canvas.h"
 
 #include <QImage>
-#include <QPointF>
 #include <QWidget>
-
-#include <vector>
 
 class QAction;
 
@@ -26,19 +25,25 @@ class TPaintBox : public QWidget, public Unit1::TDrawingArea {
 public:
     explicit TPaintBox(QWidget *parent = nullptr);
 
-    std::int32_t Width() const override { return width(); }
-    std::int32_t Height() const override { return height(); }
-    Unit1::TCanvas &Canvas() override;
+    // The canvas's size follows the widget's (resizeEvent); a hidden widget
+    // gets its resize event late, so the size is the canvas's own.
+    std::int32_t Width() const override { return canvas_.size().width(); }
+    std::int32_t Height() const override { return canvas_.size().height(); }
+    Unit1::TCanvas &Canvas() override { return canvas_; }
 
     // The picture as it stands, one device pixel per logical pixel: what is
     // copied and saved.
-    QImage picture() const { return canvas_.pictureOfRecord().image(); }
+    QImage picture() const;
     // What the drawing is made of since the last clear, for the SVG.
     const DrawingRecord &drawingRecord() const { return canvas_.record(); }
     // The picture the window was last painted from, at its device pixel ratio.
     QImage shownPicture() const;
 
-    // Asks for a repaint of what changed since the last time.
+    // The canvas takes the widget's size now, before a drawing: a hidden
+    // widget gets its resize event late.
+    void followSize();
+    // Brings the screen's picture up to the drawing and asks for a repaint
+    // of what that changed.
     void showChanges();
 
     // Copy Picture and Save Picture As..., offered by the context menu; the
@@ -47,10 +52,6 @@ public:
     QAction *saveAction() const { return saveAction_; }
     // Show Control Points, a check item, off at start.
     QAction *controlPointsAction() const { return controlPointsAction_; }
-
-    // Marks each point (in input units) with a small square and joins them
-    // in order with a thin grey polygon; drawn before the curve, beneath it.
-    void drawControlPoints(const std::vector<QPointF> &points);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -62,6 +63,7 @@ private:
     QRgb backgroundColor() const;
 
     PlotCanvas canvas_;
+    ScreenPicture screen_;
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;

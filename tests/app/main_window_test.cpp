@@ -478,9 +478,9 @@ private slots:
         QTRY_VERIFY(screenMatchesPicture());
     }
 
-    // A click repaints the pixels whose colour it changed, in small boxes
-    // around them: the same click again repaints nothing, another curve its
-    // own and the old one's.
+    // A click repaints the pixels whose colour it changed, within the cells
+    // of what it erased and drew: the same click again repaints nothing,
+    // another curve its own and the old one's.
     void aClickRepaintsWhatChanged()
     {
         const struct {
@@ -511,11 +511,14 @@ private slots:
             form->Button1Click();
             form->PaintBox1->update(marker);
             QTRY_VERIFY(paintedOnce);
-            const QRegion changed = testing_support::differingPixels(before, form->PaintBox1->picture());
+            const QImage after = form->PaintBox1->picture();
+            const QRegion changed = testing_support::differingPixels(before, after);
+            const QRgb blank = form->PaintBox1->palette().color(QPalette::Window).rgb();
+            const QRegion ink = testing_support::inkOf(before, blank) + testing_support::inkOf(after, blank);
             // Qt paints none of it where the window cuts the area short.
             const QRegion visible = form->PaintBox1->visibleRegion();
             const QString wrong =
-                testing_support::boxesAroundChanges(painted - marker, (changed & visible) - marker);
+                testing_support::boxesAroundChanges(painted - marker, (changed & visible) - marker, ink + marker);
             QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
             QVERIFY(painted.contains(marker.boundingRect()));
             if (changed.isEmpty())

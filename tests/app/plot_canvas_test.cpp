@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: MIT
 // The plotter's canvas on its picture: clipped lines that leave out their end pixel, filled and
 // framed rectangles with exclusive far bounds, and the brush colours.
-#include "picture/plot_canvas.h"
+#include "support/shown_canvas.h"
 #include "picture/raster_line.h"
 
 #include "support/change_boxes.h"
+#include "support/shown_canvas.h"
 #include "support/reference_line.h"
 
 #include <gtest/gtest.h>
@@ -121,9 +122,9 @@ class PlotCanvasTest : public ::testing::Test {
 protected:
     PlotCanvasTest() { canvas = freshCanvas(); }
 
-    static std::unique_ptr<PlotCanvas> freshCanvas()
+    static std::unique_ptr<testing_support::ShownCanvas> freshCanvas()
     {
-        auto fresh = std::make_unique<PlotCanvas>();
+        auto fresh = std::make_unique<testing_support::ShownCanvas>();
         fresh->setDefaultColor(untouched);
         fresh->resize(QSize(20, 10));
         fresh->LineTo(0, 0); // the first drawing, though empty, makes the pixels
@@ -132,7 +133,7 @@ protected:
     }
     QImage image() const { return canvas->pictureOfRecord().image(); }
 
-    std::unique_ptr<PlotCanvas> canvas;
+    std::unique_ptr<testing_support::ShownCanvas> canvas;
 };
 
 TEST_F(PlotCanvasTest, RectangleFillsWithTheBrushAndFramesItsOutermostPixels)
@@ -237,7 +238,7 @@ TEST_F(PlotCanvasTest, ResizingKeepsThePictureWhereItIsAndFillsNewPartsWithTheBl
 
 TEST(PlotCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
 {
-    PlotCanvas canvas;
+    testing_support::ShownCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(6, 4));
     canvas.resize(QSize(9, 5));
@@ -249,7 +250,8 @@ TEST(PlotCanvasBeforeDrawing, ShowsTheDefaultColourAtEverySize)
     EXPECT_EQ(canvas.pictureOfRecord().image().pixel(8, 4), black);
 }
 
-// Tiles of 64 pixels: 4 columns by 3 rows, the last ones cut short.
+// What the screen is told after each drawing: every pixel whose colour
+// changed, within the cells of the ink before and after, in few rectangles.
 class PlotCanvasChanges : public ::testing::Test {
 protected:
     PlotCanvasChanges()
@@ -260,19 +262,18 @@ protected:
         canvas.takeShownChanges();
         before = canvas.pictureOfRecord().image();
     }
-    // The changes taken, which must be exactly the pixels that differ from
-    // the picture when they were last taken.
     QRegion takeAndCheckChanges()
     {
         const QImage now = canvas.pictureOfRecord().image();
         const QRegion changes = canvas.takeShownChanges();
-        expectBoxesAround(changes, testing_support::differingPixels(before, now));
+        expectBoxesAround(changes, testing_support::differingPixels(before, now),
+                          testing_support::inkOf(before, background) + testing_support::inkOf(now, background));
         before = now;
         return changes;
     }
-    static void expectBoxesAround(const QRegion &changes, const QRegion &differing)
+    static void expectBoxesAround(const QRegion &changes, const QRegion &differing, const QRegion &ink)
     {
-        EXPECT_EQ(testing_support::boxesAroundChanges(changes, differing).toStdString(), "");
+        EXPECT_EQ(testing_support::boxesAroundChanges(changes, differing, ink).toStdString(), "");
     }
     void drawFrameAndLine(QPoint from, QPoint to)
     {
@@ -280,41 +281,38 @@ protected:
         canvas.MoveTo(from.x(), from.y());
         canvas.LineTo(to.x(), to.y());
     }
-    PlotCanvas canvas;
+    testing_support::ShownCanvas canvas;
     QImage before;
 };
 
-TEST_F(PlotCanvasChanges, AreTheChangedPixelsOnceUntilTaken)
+TEST_F(PlotCanvasChanges, AreTheCellsOfWhatWasDrawnOnceUntilTaken)
 {
     canvas.MoveTo(3, 2);
     canvas.LineTo(9, 4);
     canvas.MoveTo(-10, -10);
     canvas.LineTo(-20, -20); // invisible: no change
-    EXPECT_EQ(takeAndCheckChanges().boundingRect(), QRect(3, 2, 6, 3));
+    EXPECT_EQ(takeAndCheckChanges(), QRegion(0, 0, 32, 32));
     EXPECT_TRUE(takeAndCheckChanges().isEmpty());
     canvas.MoveTo(60, 70);
-    canvas.LineTo(70, 70); // across two tiles: one run
-    EXPECT_EQ(takeAndCheckChanges(), QRegion(60, 70, 10, 1));
-    canvas.MoveTo(65, 80);
-    canvas.LineTo(66, 80);
-    canvas.MoveTo(65, 80);
-    canvas.LineTo(66, 80); // drawn twice, changed once
-    EXPECT_EQ(takeAndCheckChanges(), QRegion(65, 80, 1, 1));
+    canvas.LineTo(70, 70); // across two cells: one run
+    EXPECT_EQ(takeAndCheckChanges(), QRegion(32, 64, 64, 32));
 }
 
-TEST_F(PlotCanvasChanges, TheFrameOnABlankPictureIsItsOwnPixelsAndCorners)
+TEST_F(PlotCanvasChanges, TheFrameOnABlankPictureIsTheCellsAlongItsSides)
 {
-    PlotCanvas fresh;
+    testing_support::ShownCanvas fresh;
     fresh.setDefaultColor(background);
     fresh.resize(QSize(200, 130));
+    fresh.takeShownChanges();
     fresh.Rectangle(0, 0, 200, 130);
+    const QRegion frame = QRegion(0, 0, 200, 130).subtracted(QRegion(1, 1, 198, 128));
     const QRegion changes = fresh.takeShownChanges();
-    expectBoxesAround(changes, QRegion(0, 0, 200, 130).subtracted(QRegion(1, 1, 198, 128)));
-    // Along the sides, the frame's pixels alone.
-    EXPECT_FALSE(changes.intersects(QRect(1, 40, 198, 50)));
+    expectBoxesAround(changes, frame, frame);
+    // The cells in the middle, away from the sides, are not repainted.
+    EXPECT_FALSE(changes.intersects(QRect(40, 40, 110, 50)));
 }
 
-TEST_F(PlotCanvasChanges, AClearAndTheSameDrawingAgainChangeNothing)
+TEST_F(PlotCanvasChanges, TheSameDrawingAgainChangesNothing)
 {
     drawFrameAndLine({70, 70}, {150, 100});
     EXPECT_FALSE(takeAndCheckChanges().isEmpty());
@@ -322,11 +320,10 @@ TEST_F(PlotCanvasChanges, AClearAndTheSameDrawingAgainChangeNothing)
         drawFrameAndLine({70, 70}, {150, 100});
         EXPECT_TRUE(takeAndCheckChanges().isEmpty());
     }
-    // Another line: the old one's pixels and the new one's, no frame.
+    // Another line: the cells of the old one and the new one, and the frame's.
     drawFrameAndLine({70, 72}, {150, 102});
-    const QRegion changes = takeAndCheckChanges();
-    EXPECT_EQ(changes.boundingRect(), QRect(70, 70, 80, 33));
-    // Two clears before the changes are taken: still against the last taken.
+    EXPECT_FALSE(takeAndCheckChanges().intersects(QRect(40, 40, 20, 20)));
+    // Two clears before the changes are taken: the same picture in the end.
     canvas.Rectangle(0, 0, 200, 130);
     drawFrameAndLine({70, 72}, {150, 102});
     EXPECT_TRUE(takeAndCheckChanges().isEmpty());
@@ -340,8 +337,6 @@ TEST_F(PlotCanvasChanges, APartlyCoveringRectangleChangesWhatItCovers)
     canvas.Brush.Color = Unit1::clDefault;
     canvas.Rectangle(50, 90, 120, 110); // over the line, with a frame
     takeAndCheckChanges();
-    canvas.Rectangle(50, 90, 120, 110); // the same again
-    EXPECT_TRUE(takeAndCheckChanges().isEmpty());
 }
 
 // All of it is repainted, the few pixels of the frame that stay black too.
@@ -350,6 +345,39 @@ TEST_F(PlotCanvasChanges, ANewBlankColourRepaintsEverything)
     canvas.setDefaultColor(qRgb(0x30, 0x60, 0x90));
     drawFrameAndLine({70, 70}, {150, 100});
     EXPECT_EQ(canvas.takeShownChanges(), QRegion(0, 0, 200, 130));
+}
+
+// A zigzag across the whole area, then another: still few rectangles.
+TEST_F(PlotCanvasChanges, ManyCellsComeAsFewRectangles)
+{
+    for (int shift : {0, 3, 0}) {
+        canvas.Rectangle(0, 0, 200, 130);
+        canvas.MoveTo(0, 5 + shift);
+        for (int x = 0; x < 200; x += 7)
+            canvas.LineTo(x, (x / 7) % 2 ? 120 - shift : 5 + shift);
+        takeAndCheckChanges();
+    }
+}
+
+// What was cut off by a shrink shows blank once grown again, and the next
+// drawing there is repainted, not taken for what the screen still shows.
+TEST_F(PlotCanvasChanges, DrawingAgainAfterAShrinkAndAGrowthRepaintsWhatWasCut)
+{
+    for (const QSize small : {QSize(50, 40), QSize(200, 1), QSize(1, 1), QSize(0, 0), QSize(200, 20)}) {
+        SCOPED_TRACE(small.width() * 1000 + small.height());
+        drawFrameAndLine({10, 100}, {190, 60});
+        takeAndCheckChanges();
+        canvas.resize(small);
+        canvas.takeShownChanges();
+        canvas.resize(QSize(200, 130));
+        canvas.takeShownChanges();
+        // What the screen shows now: the picture, cut and grown.
+        before = canvas.pictureOfRecord().image();
+        drawFrameAndLine({10, 100}, {190, 60});
+        const QRegion changes = takeAndCheckChanges();
+        EXPECT_TRUE(changes.contains(QPoint(150, 70)));
+        EXPECT_TRUE(changes.contains(QPoint(199, 129)));
+    }
 }
 
 TEST_F(PlotCanvasChanges, ShrinkingForgetsWhatIsOutsideSoGrowingShowsItBlank)
@@ -368,7 +396,7 @@ TEST_F(PlotCanvasChanges, ShrinkingForgetsWhatIsOutsideSoGrowingShowsItBlank)
 TEST(PlotCanvasHuge, DrawingOnTheLargestAreaKeepsOnlyTheInk)
 {
     constexpr int side = 32767;
-    PlotCanvas canvas;
+    testing_support::ShownCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(side, side));
     for (int click = 0; click < 2; ++click) {

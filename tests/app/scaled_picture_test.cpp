@@ -3,7 +3,7 @@
 // The picture kept at a screen's device pixel ratio: the same calls, drawn
 // with more device pixels per logical pixel and lines one logical pixel
 // thick; and the picture made at a new ratio from the drawing record.
-#include "picture/plot_canvas.h"
+#include "support/shown_canvas.h"
 
 #include "support/table_cases.h"
 
@@ -40,9 +40,9 @@ int penWidthAt(double ratio)
 
 // The plotter's canvas with its shown picture at `ratio` from the start, so
 // that every call draws on that picture itself.
-class CanvasAt : public PlotCanvas {
+class CanvasAt : public testing_support::ShownCanvas {
 public:
-    explicit CanvasAt(double ratio = 1.0) : ratio_(ratio) { pictureAt(ratio); }
+    explicit CanvasAt(double ratio = 1.0) : ShownCanvas(ratio), ratio_(ratio) { pictureAt(ratio); }
     QImage snapshot()
     {
         QImage image = pictureAt(ratio_).image();
@@ -252,7 +252,7 @@ class FollowingPicture : public ::testing::TestWithParam<FollowCase> {};
 TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
 {
     const FollowCase &c = GetParam();
-    PlotCanvas drawn;
+    testing_support::ShownCanvas drawn;
     CanvasAt itself(c.scale);
     QImage shown(0, 0, QImage::Format_RGB32);
     QRegion reported;
@@ -263,7 +263,7 @@ TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
         drawn.pictureAt(c.scale);
         reported += drawn.takeShownChanges();
     };
-    const auto both = [&](const std::function<void(PlotCanvas &)> &call) {
+    const auto both = [&](const std::function<void(testing_support::ShownCanvas &)> &call) {
         call(drawn);
         call(itself);
         if (c.followEveryCall)
@@ -288,39 +288,39 @@ TEST_P(FollowingPicture, IsThePictureThatGotTheCallsItself)
         reported = QRegion();
         kept = QRect(QPoint(0, 0), drawn.size());
     };
-    const auto curve = [](PlotCanvas &canvas, int shift) {
+    const auto curve = [](testing_support::ShownCanvas &canvas, int shift) {
         canvas.MoveTo(5, 60 + shift);
         for (int x = 10; x < 300; x += 7)
             canvas.LineTo(x, 60 + shift + (x % 3) * 9 - (x % 5) * 4);
     };
 
-    both([](PlotCanvas &canvas) { canvas.setDefaultColor(background); });
-    both([](PlotCanvas &canvas) { canvas.resize(QSize(200, 130)); });
-    both([](PlotCanvas &canvas) { canvas.Rectangle(0, 0, 200, 130); });
-    both([&](PlotCanvas &canvas) { curve(canvas, 0); });
+    both([](testing_support::ShownCanvas &canvas) { canvas.setDefaultColor(background); });
+    both([](testing_support::ShownCanvas &canvas) { canvas.resize(QSize(200, 130)); });
+    both([](testing_support::ShownCanvas &canvas) { canvas.Rectangle(0, 0, 200, 130); });
+    both([&](testing_support::ShownCanvas &canvas) { curve(canvas, 0); });
     check("a first drawing");
     // Shrunk, grown again and drawn on: the part beyond the smallest size forgets its ink.
     for (const QSize size : {QSize(120, 100), QSize(180, 120), QSize(150, 125), QSize(200, 130)}) {
-        both([size](PlotCanvas &canvas) { canvas.resize(size); });
+        both([size](testing_support::ShownCanvas &canvas) { canvas.resize(size); });
         kept &= QRect(QPoint(0, 0), size);
     }
-    both([](PlotCanvas &canvas) {
+    both([](testing_support::ShownCanvas &canvas) {
         canvas.setPenColor(red);
         canvas.Brush.Color = 0x0000ff;
         canvas.Rectangle(140, 20, 190, 60);
         canvas.setPenColor(black);
     });
-    both([&](PlotCanvas &canvas) { curve(canvas, 30); });
+    both([&](testing_support::ShownCanvas &canvas) { curve(canvas, 30); });
     check("resizes and more drawing");
     // Cleared as a whole in another colour, the record starts over.
-    both([](PlotCanvas &canvas) {
+    both([](testing_support::ShownCanvas &canvas) {
         canvas.Brush.Color = Unit1::clDefault;
         canvas.setDefaultColor(qRgb(0x30, 0x60, 0x90));
         canvas.Rectangle(0, 0, 200, 130);
     });
     check("a clear in a new colour");
-    both([&](PlotCanvas &canvas) { curve(canvas, -20); });
-    both([](PlotCanvas &canvas) { canvas.resize(QSize(230, 150)); });
+    both([&](testing_support::ShownCanvas &canvas) { curve(canvas, -20); });
+    both([](testing_support::ShownCanvas &canvas) { canvas.resize(QSize(230, 150)); });
     kept &= QRect(0, 0, 200, 130);
     check("a new curve and a growth");
 }
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FollowingPicture,
 // smallest of them.
 TEST(FollowingPicture, ForgetsWhatTheSmallestOfSeveralResizesCut)
 {
-    PlotCanvas canvas;
+    testing_support::ShownCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(200, 130));
     canvas.MoveTo(0, 100);
@@ -357,9 +357,9 @@ TEST(FollowingPicture, ForgetsWhatTheSmallestOfSeveralResizesCut)
 // from the record or drawn directly.
 TEST(FollowingPicture, ShowsNothingOfALineJustBeyondTheArea)
 {
-    PlotCanvas direct, made;
+    testing_support::ShownCanvas direct, made;
     direct.pictureAt(1.5);
-    for (PlotCanvas *canvas : {&direct, &made}) {
+    for (testing_support::ShownCanvas *canvas : {&direct, &made}) {
         canvas->setDefaultColor(background);
         canvas->resize(QSize(201, 131));
         // Cleared with no frame in sight.
@@ -382,7 +382,7 @@ TEST(FollowingPicture, ShowsNothingOfALineJustBeyondTheArea)
 // show anything draws click after click, and the record stays empty.
 TEST(DrawingRecord, StaysEmptyWhileTheAreaIsEmpty)
 {
-    PlotCanvas canvas;
+    testing_support::ShownCanvas canvas;
     canvas.setDefaultColor(background);
     canvas.resize(QSize(300, 0));
     for (int click = 0; click < 100; ++click) {

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// What a repaint after a change may cover: every changed pixel, and in each
-// band of a tile's rows nothing beyond the box around that band's changed
-// pixels.
+// What a repaint after a change may cover: every changed pixel, and nothing
+// beyond the damage cells near the ink before or after (two pixels around
+// it: a pen may spill into the next pixel at a fractional ratio, and a line's
+// cells are found from its ends, not its pixels).
 #pragma once
 
-#include "picture/tiled_picture.h"
+#include "picture/damage.h"
 
 #include <QImage>
 #include <QRegion>
@@ -24,20 +25,43 @@ inline QRegion differingPixels(const QImage &before, const QImage &after)
     return differing;
 }
 
-// Empty when `repainted` is as above for `changed`, else what is wrong.
-inline QString boxesAroundChanges(const QRegion &repainted, const QRegion &changed)
+// The pixels of a picture not in its blank colour.
+inline QRegion inkOf(const QImage &picture, QRgb blank)
+{
+    QRegion ink;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixel(x, y) != blank)
+                ink += QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The damage cells within two pixels of any pixel of `ink`.
+inline QRegion cellsAround(const QRegion &ink)
+{
+    constexpr int cell = Damage::cellSize;
+    QRegion cells;
+    for (const QRect &rect : ink) {
+        const QRect near = rect.adjusted(-2, -2, 2, 2);
+        for (int top = std::max(0, near.top()) / cell * cell; top <= near.bottom(); top += cell)
+            for (int left = std::max(0, near.left()) / cell * cell; left <= near.right(); left += cell)
+                cells += QRect(left, top, cell, cell);
+    }
+    return cells;
+}
+
+// Empty when `repainted` covers every pixel of `changed` and stays within the
+// cells around `ink` (the ink before and after), else what is wrong.
+inline QString boxesAroundChanges(const QRegion &repainted, const QRegion &changed, const QRegion &ink)
 {
     if (!changed.subtracted(repainted).isEmpty())
         return QStringLiteral("a changed pixel is not repainted");
-    constexpr int width = TiledPicture::tileSize, height = TiledPicture::changeBoxRows;
-    const QRect all = repainted.boundingRect().united(changed.boundingRect());
-    for (int top = 0; top <= all.bottom(); top += height) {
-        for (int left = 0; left <= all.right(); left += width) {
-            const QRect cell(left, top, width, height);
-            if (!repainted.intersected(cell).subtracted((changed & cell).boundingRect()).isEmpty())
-                return QStringLiteral("more than the box of the changed pixels at %1,%2").arg(left).arg(top);
-        }
-    }
+    if (!repainted.subtracted(cellsAround(ink)).isEmpty())
+        return QStringLiteral("a repaint beyond the cells of the ink at %1,%2")
+            .arg(repainted.subtracted(cellsAround(ink)).boundingRect().x())
+            .arg(repainted.subtracted(cellsAround(ink)).boundingRect().y());
+    if (repainted.rectCount() > Damage::maxRectangles)
+        return QStringLiteral("%1 rectangles").arg(repainted.rectCount());
     return {};
 }
 

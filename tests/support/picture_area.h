@@ -4,7 +4,7 @@
 // and pictures, for the plot command to draw on in tests and benchmarks.
 #pragma once
 
-#include "picture/plot_canvas.h"
+#include "support/shown_canvas.h"
 
 #include "plot/canvas.h"
 
@@ -25,7 +25,7 @@ public:
     std::int32_t Height() const override { return canvas.size().height(); }
     Unit1::TCanvas &Canvas() override { return canvas; }
 
-    PlotCanvas canvas;
+    ShownCanvas canvas;
 };
 
 } // namespace testing_support

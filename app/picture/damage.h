@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// What the drawing changed on a picture since the screen was last told, as
+// coarse square cells of logical pixels.
+//
+// The rasteriser marks the cells under what it draws, and a clear marks the
+// cells of all it had drawn since the last clear (the ink it erases): no
+// pixel is compared. The screen is told a few rectangles: each row's runs of
+// cells, rows of the same runs joined, and past a count a band for each
+// row, then one box, since each rectangle costs Qt and the X server about as
+// much as some thousands of pixels.
+#pragma once
+
+#include <QPointF>
+#include <QRect>
+#include <QRegion>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+class Damage {
+public:
+    static constexpr int cellSize = 32;
+    static constexpr int maxRectangles = 40;
+
+    // Everything, as for a new blank colour or a picture made anew.
+    void markAll() { all_ = true; }
+    // Ink drawn over `area` (in logical pixels, clipped by the caller).
+    void markInk(const QRect &area);
+    // A line's ink, `reach` logical pixels on either side of the straight
+    // line between the two centres, clipped to `bounds`.
+    void markLine(QPointF from, QPointF to, int reach, const QRect &bounds);
+    // A clear: all the ink since the last one is gone.
+    void markErased();
+
+    // The cells marked since the last call, as rectangles within `area`.
+    QRegion take(QSize area);
+
+private:
+    using Cell = std::uint64_t;
+    static Cell cellOf(int column, int row) { return (Cell(std::uint32_t(row)) << 32) | std::uint32_t(column); }
+    void markCell(Cell cell)
+    {
+        if (cell == lastCell_)
+            return;
+        lastCell_ = cell;
+        changed_.push_back(cell);
+        inked_.push_back(cell);
+    }
+    static void compact(std::vector<Cell> &cells);
+
+    // Cells changed since the screen was last told, and cells inked since
+    // the last clear; either may hold a cell more than once until compacted.
+    std::vector<Cell> changed_, inked_;
+    std::size_t inkedCompacted_ = 0;
+    Cell lastCell_ = ~Cell{0};
+    bool all_ = false;
+};

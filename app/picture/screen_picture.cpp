@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "picture/screen_picture.h"
+
+#include <QColor>
+#include <QPainter>
+#include <QRectF>
+
+ScreenPicture::ScreenPicture(double devicePixelRatio)
+    : ratio_(devicePixelRatio), picture_(qRgb(0xef, 0xef, 0xef)), rasteriser_(picture_, ratio_, &damage_)
+{
+}
+
+void ScreenPicture::setDevicePixelRatio(double devicePixelRatio)
+{
+    if (devicePixelRatio == ratio_)
+        return;
+    ratio_ = devicePixelRatio;
+    rasteriser_.setDevicePixelRatio(ratio_);
+    shown_.reset();
+}
+
+QRegion ScreenPicture::update(const DrawingRecord &record)
+{
+    if (shown_ && *shown_ == record)
+        return {};
+    if (shown_ && record.continues(*shown_)) {
+        record.replayFrom(shown_->steps().size(), rasteriser_);
+    } else {
+        if (!shown_)
+            damage_.markAll();
+        record.replay(rasteriser_);
+    }
+    shown_ = record;
+    return damage_.take(record.size());
+}
+
+void ScreenPicture::paint(QPainter &painter, const QRegion &region) const
+{
+    // In the painter's own pixels, which are the picture's: each logical
+    // rectangle covers the device pixels it touches, and the few that a
+    // rounding puts beyond the picture show its blank colour.
+    const double ratio = rasteriser_.devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
+    const QRect whole(QPoint(0, 0), picture_.size());
+    for (const QRect &rect : region) {
+        const QRect pixels =
+            QRectF(rect.x() * ratio, rect.y() * ratio, rect.width() * ratio, rect.height() * ratio).toAlignedRect();
+        picture_.paint(painter, pixels & whole);
+        for (const QRect &beyond : QRegion(pixels) - whole)
+            painter.fillRect(beyond, QColor(picture_.blankColor()));
+    }
+    painter.restore();
+}

@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// What the screen shows of the drawing: the picture at the screen's device
+// pixel ratio, drawn from the drawing record, and what changed on it.
+//
+// Brought up to a record, it draws only what the record adds to the one it
+// shows (nothing when they are the same, as after the same click again), or
+// all of it anew after a clear, and tells the logical pixels to repaint,
+// taken from what it drew (Damage). A new ratio makes the picture anew, to be
+// shown whole. Painting copies the picture's device pixels as they are.
+#pragma once
+
+#include "picture/damage.h"
+#include "picture/drawing_record.h"
+#include "picture/picture_rasteriser.h"
+#include "picture/tiled_picture.h"
+
+#include <QRegion>
+
+#include <optional>
+
+class QPainter;
+
+class ScreenPicture {
+public:
+    explicit ScreenPicture(double devicePixelRatio = 1.0);
+
+    double devicePixelRatio() const { return ratio_; }
+    // The picture is made anew at that ratio at the next update, and shown whole.
+    void setDevicePixelRatio(double devicePixelRatio);
+
+    // Brings the picture to what `record` shows; gives the logical pixels
+    // whose colour may have changed since the last update.
+    QRegion update(const DrawingRecord &record);
+
+    // Whether the picture shows what `record` does.
+    bool shows(const DrawingRecord &record) const { return shown_ && *shown_ == record; }
+    const TiledPicture &picture() const { return picture_; }
+    // Paints the logical `region` with a painter on a device of this ratio;
+    // a logical pixel beyond the picture shows its blank colour.
+    void paint(QPainter &painter, const QRegion &region) const;
+
+private:
+    double ratio_;
+    TiledPicture picture_;
+    Damage damage_;
+    PictureRasteriser rasteriser_;
+    // What the picture shows; none until the first update or after a new ratio.
+    std::optional<DrawingRecord> shown_;
+};

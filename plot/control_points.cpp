@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The control points: a marker on each point and the polygon joining them,
+// drawn beneath the curve.
+#include "plot/drawing_styles.h"
+#include "plot/errors.h"
+#include "plot/unit1.h"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace Unit1 {
+
+namespace {
+
+struct Place {
+    std::int32_t x, y;
+};
+
+// In pixels, rounded as the curve's points are; none beyond the canvas's range.
+std::optional<Place> placeOf(double x, double y)
+{
+    try {
+        return Place{toCanvasCoordinate(x * plotScale), toCanvasCoordinate(y * plotScale)};
+    } catch (const EOverflow &) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void drawControlPoints(TDrawingArea &paintBox)
+{
+    TCanvas &canvas = paintBox.Canvas();
+    const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
+    std::vector<std::optional<Place>> places;
+    places.reserve(std::size_t(count));
+    for (std::int32_t p = 0; p < count; ++p)
+        places.push_back(placeOf(xCoords[std::size_t(p)], yCoords[std::size_t(p)]));
+
+    useStyle(canvas, polygonStyle);
+    for (std::size_t p = 1; p < places.size(); ++p) {
+        if (places[p - 1] && places[p]) {
+            canvas.MoveTo(places[p - 1]->x, places[p - 1]->y);
+            canvas.LineTo(places[p]->x, places[p]->y);
+        }
+    }
+    // A mark that shows lies near the area, where its corners cannot leave
+    // the canvas's range; one wholly outside is left out, as the curve's
+    // pixels are there.
+    useStyle(canvas, markerStyle);
+    const std::int64_t width = paintBox.Width(), height = paintBox.Height();
+    for (const auto &place : places) {
+        if (!place || place->x < -markerReach || place->y < -markerReach || place->x >= width + markerReach ||
+            place->y >= height + markerReach)
+            continue;
+        canvas.Rectangle(place->x - markerReach, place->y - markerReach, place->x + markerReach + 1,
+                         place->y + markerReach + 1);
+    }
+    useStyle(canvas, curveStyle);
+}
+
+} // namespace Unit1
