@@ -2,12 +2,17 @@
 // SPDX-License-Identifier: MIT
 // A click as the user sees it, in the real window on the X server: the plot
 // command, the repaint of what changed, Qt's backing store and its flush, up
-// to the X server's answer to a round trip (XSync). Beside it the floor: the
-// same rectangles pushed to a window of the same size by bare Xlib
-// (XShmPutImage, then XSync) on the same display; the same click again,
-// which changes nothing; and the plot command alone. Needs an X display
-// (xcb), as under Xvfb; run once as it is and once with QT_SCALE_FACTOR=2:
-//   xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
+// to the X server's answer to a round trip (XSync). Three workloads: a
+// 30-point zigzag alternating with a shifted copy, the worked example
+// alternating with a shifted copy, and the same click again, which changes
+// nothing. Beside them the floors, from bare Xlib on the same display at the
+// same device pixel ratio: the whole drawing area pushed once (XShmPutImage,
+// then XSync), the rectangles the zigzag's clicks repaint pushed the same
+// way, and one XSync; and the plot command alone. Needs an X display (xcb),
+// as under Xvfb; the ratio is QT_SCALE_FACTOR's, as Qt takes it:
+//   for f in 1 1.5 2; do
+//     QT_SCALE_FACTOR=$f xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
+//   done
 #include "program/tapplication.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
@@ -42,13 +47,22 @@ namespace {
 
 TForm1 *form = nullptr;
 
-// Two zigzags a little apart, so that each click changes the curve.
+// Two texts a click alternates between, so that each click changes the curve.
+struct Workload {
+    QString count;
+    std::array<QString, 2> coordinates;
+};
+
+// Two zigzags a little apart.
 std::string zigzag(int shift)
 {
     return testing_support::pointListText(
         Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [shift](int p) { return (p % 2 ? 12 : 88) + shift; });
 }
-const std::array<QString, 2> zigzags{QString::fromStdString(zigzag(0)), QString::fromStdString(zigzag(4))};
+const Workload zigzags{QStringLiteral("30"), {QString::fromStdString(zigzag(0)), QString::fromStdString(zigzag(4))}};
+const Workload workedExamples{QStringLiteral("4"),
+                              {QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10"),
+                               QStringLiteral("10, 12, 40, 62, 80, 62, 110, 12")}};
 
 // Collects the drawing area's paint events and their regions.
 class PaintWatch : public QObject {
@@ -65,7 +79,7 @@ public:
     }
 };
 
-// What the two alternating clicks repaint, in the window's device pixels.
+// What the zigzag's two alternating clicks repaint, in the window's device pixels.
 std::array<QRegion, 2> clickRegions;
 
 Display *qtDisplay()
@@ -74,22 +88,25 @@ Display *qtDisplay()
     return x11 ? x11->display() : nullptr;
 }
 
-void click(int which)
+// The workload and text the picture shows.
+const Workload *shownWorkload = nullptr;
+int shown = -1;
+
+void click(const Workload &workload, int which)
 {
-    form->Edit1->setText(zigzags[std::size_t(which)]);
+    form->Edit2->setText(workload.count);
+    form->Edit1->setText(workload.coordinates[std::size_t(which)]);
     form->Button1Click();
 }
 
-// The zigzag the picture shows.
-int shown = -1;
-
 // Clicks and waits for the repaint that follows it.
-void clickAndWaitForPaint(PaintWatch &watch, int which)
+void clickAndWaitForPaint(PaintWatch &watch, const Workload &workload, int which)
 {
     const int before = watch.paints;
-    click(which);
-    if (which == shown)
+    click(workload, which);
+    if (shownWorkload == &workload && which == shown)
         return;
+    shownWorkload = &workload;
     shown = which;
     while (watch.paints == before)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -106,85 +123,173 @@ void clicksToScreen(benchmark::State &state, const std::function<void(PaintWatch
     }
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
+    int rectangles = 0;
     for (auto _ : state) {
+        watch.region = QRegion();
         oneClick(watch);
         XSync(x, False);
+        rectangles += watch.region.rectCount();
     }
     form->PaintBox1->removeEventFilter(&watch);
     state.counters["paints"] = double(watch.paints) / double(state.iterations());
+    state.counters["rects"] = double(rectangles) / double(state.iterations());
+    state.counters["ratio"] = form->devicePixelRatioF();
 }
 
-void BM_ClickToScreen(benchmark::State &state)
+void alternatingClicks(benchmark::State &state, const Workload &workload)
 {
-    clicksToScreen(state, [](PaintWatch &watch) { clickAndWaitForPaint(watch, shown ^ 1); });
+    clicksToScreen(state, [&workload](PaintWatch &watch) {
+        clickAndWaitForPaint(watch, workload, shownWorkload == &workload ? shown ^ 1 : 0);
+    });
 }
-BENCHMARK(BM_ClickToScreen);
 
-// The same click again: nothing changes, nothing is repainted.
-void BM_SameClickToScreen(benchmark::State &state)
+void BM_ZigzagClick(benchmark::State &state)
 {
+    alternatingClicks(state, zigzags);
+}
+BENCHMARK(BM_ZigzagClick);
+
+void BM_WorkedExampleClick(benchmark::State &state)
+{
+    alternatingClicks(state, workedExamples);
+}
+BENCHMARK(BM_WorkedExampleClick);
+
+// The same zigzag click again: nothing changes, nothing should be repainted.
+void BM_SameClickAgain(benchmark::State &state)
+{
+    PaintWatch watch;
+    form->PaintBox1->installEventFilter(&watch);
+    clickAndWaitForPaint(watch, zigzags, 0);
+    form->PaintBox1->removeEventFilter(&watch);
     clicksToScreen(state, [](PaintWatch &) {
-        click(shown);
+        click(zigzags, 0);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     });
 }
-BENCHMARK(BM_SameClickToScreen);
+BENCHMARK(BM_SameClickAgain);
 
-// The plot command on the drawing area, and the look for what changed.
+// The plot command on the drawing area, alternating zigzags, and the
+// screen's picture brought up to it.
 void BM_PlotCommandAlone(benchmark::State &state)
 {
-    const std::string count = "30", coordinates = form->Edit1->text().toStdString();
+    const std::string count = "30";
+    const std::array<std::string, 2> coordinates{zigzags.coordinates[0].toStdString(),
+                                                 zigzags.coordinates[1].toStdString()};
+    std::size_t which = 0;
     for (auto _ : state) {
-        Unit1::Button1Click(*form->PaintBox1, count, coordinates);
+        Unit1::Button1Click(*form->PaintBox1, count, coordinates[which ^= 1]);
         form->PaintBox1->showChanges();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 BENCHMARK(BM_PlotCommandAlone);
 
-// The floor: the rectangles the two clicks repaint, pushed by bare Xlib from
-// shared memory to a window of the same size, then a round trip.
-void BM_FloorShmPutImage(benchmark::State &state)
+// Bare Xlib on the same display: a window of the drawing area's size in
+// device pixels, and a shared-memory image of it.
+class BareXWindow {
+public:
+    BareXWindow()
+    {
+        x_ = XOpenDisplay(nullptr);
+        if (!x_ || !XShmQueryExtension(x_))
+            return;
+        const qreal ratio = form->devicePixelRatioF();
+        width_ = int(form->PaintBox1->width() * ratio);
+        height_ = int(form->PaintBox1->height() * ratio);
+        const int screen = DefaultScreen(x_);
+        window_ = XCreateSimpleWindow(x_, RootWindow(x_, screen), 0, 0, unsigned(width_), unsigned(height_), 0,
+                                      BlackPixel(x_, screen), WhitePixel(x_, screen));
+        XSelectInput(x_, window_, ExposureMask);
+        XMapWindow(x_, window_);
+        XEvent event;
+        XWindowEvent(x_, window_, ExposureMask, &event);
+        image_ = XShmCreateImage(x_, DefaultVisual(x_, screen), unsigned(DefaultDepth(x_, screen)), ZPixmap, nullptr,
+                                 &segment_, unsigned(width_), unsigned(height_));
+        segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * std::size_t(height_), IPC_CREAT | 0600);
+        segment_.shmaddr = image_->data = static_cast<char *>(shmat(segment_.shmid, nullptr, 0));
+        segment_.readOnly = False;
+        XShmAttach(x_, &segment_);
+        shmctl(segment_.shmid, IPC_RMID, nullptr);
+        gc_ = DefaultGC(x_, screen);
+    }
+    ~BareXWindow()
+    {
+        if (image_) {
+            XShmDetach(x_, &segment_);
+            XDestroyImage(image_);
+            shmdt(segment_.shmaddr);
+            XDestroyWindow(x_, window_);
+        }
+        if (x_)
+            XCloseDisplay(x_);
+    }
+    bool usable() const { return image_ != nullptr; }
+    void push(const QRect &rect)
+    {
+        XShmPutImage(x_, window_, gc_, image_, rect.x(), rect.y(), rect.x(), rect.y(), unsigned(rect.width()),
+                     unsigned(rect.height()), False);
+    }
+    void sync() { XSync(x_, False); }
+    QRect whole() const { return QRect(0, 0, width_, height_); }
+
+private:
+    Display *x_ = nullptr;
+    Window window_ = 0;
+    XImage *image_ = nullptr;
+    XShmSegmentInfo segment_{};
+    GC gc_{};
+    int width_ = 0, height_ = 0;
+};
+
+// The floor that does not move with the design: the whole drawing area
+// pushed once, then a round trip.
+void BM_WholeAreaFloor(benchmark::State &state)
 {
-    Display *const x = XOpenDisplay(nullptr);
-    if (!x || !XShmQueryExtension(x)) {
+    BareXWindow bare;
+    if (!bare.usable()) {
         state.SkipWithError("needs an X display with MIT-SHM");
         return;
     }
-    const qreal ratio = form->devicePixelRatioF();
-    const int width = int(form->width() * ratio), height = int(form->height() * ratio);
-    const int screen = DefaultScreen(x);
-    const Window window = XCreateSimpleWindow(x, RootWindow(x, screen), 0, 0, unsigned(width), unsigned(height), 0,
-                                              BlackPixel(x, screen), WhitePixel(x, screen));
-    XSelectInput(x, window, ExposureMask);
-    XMapWindow(x, window);
-    XEvent event;
-    XWindowEvent(x, window, ExposureMask, &event);
-    XShmSegmentInfo segment{};
-    XImage *image = XShmCreateImage(x, DefaultVisual(x, screen), unsigned(DefaultDepth(x, screen)), ZPixmap, nullptr,
-                                    &segment, unsigned(width), unsigned(height));
-    segment.shmid = shmget(IPC_PRIVATE, std::size_t(image->bytes_per_line) * std::size_t(height), IPC_CREAT | 0600);
-    segment.shmaddr = image->data = static_cast<char *>(shmat(segment.shmid, nullptr, 0));
-    segment.readOnly = False;
-    XShmAttach(x, &segment);
-    shmctl(segment.shmid, IPC_RMID, nullptr);
-    const GC gc = DefaultGC(x, screen);
+    for (auto _ : state) {
+        bare.push(bare.whole());
+        bare.sync();
+    }
+    state.counters["ratio"] = form->devicePixelRatioF();
+}
+BENCHMARK(BM_WholeAreaFloor);
+
+// The rectangles the zigzag's two clicks repaint, pushed the same way.
+void BM_SameRectanglesFloor(benchmark::State &state)
+{
+    BareXWindow bare;
+    if (!bare.usable()) {
+        state.SkipWithError("needs an X display with MIT-SHM");
+        return;
+    }
     int which = 0;
     for (auto _ : state) {
         for (const QRect &rect : clickRegions[std::size_t(which)])
-            XShmPutImage(x, window, gc, image, rect.x(), rect.y(), rect.x(), rect.y(), unsigned(rect.width()),
-                         unsigned(rect.height()), False);
-        XSync(x, False);
+            bare.push(rect & bare.whole());
+        bare.sync();
         which ^= 1;
     }
     state.counters["rects"] = clickRegions[0].rectCount();
-    XShmDetach(x, &segment);
-    XDestroyImage(image);
-    shmdt(segment.shmaddr);
-    XDestroyWindow(x, window);
-    XCloseDisplay(x);
 }
-BENCHMARK(BM_FloorShmPutImage);
+BENCHMARK(BM_SameRectanglesFloor);
+
+// One round trip alone.
+void BM_XSyncFloor(benchmark::State &state)
+{
+    BareXWindow bare;
+    if (!bare.usable()) {
+        state.SkipWithError("needs an X display with MIT-SHM");
+        return;
+    }
+    for (auto _ : state)
+        bare.sync();
+}
+BENCHMARK(BM_XSyncFloor);
 
 } // namespace
 
@@ -198,7 +303,6 @@ int main(int argc, char *argv[])
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
-    window.Edit2->setText(QStringLiteral("30"));
     // The fields hidden: a click here changes the coordinates' text, which a
     // user's click does not, and its relayout and repaint would be measured.
     window.Edit1->hide();
@@ -207,12 +311,12 @@ int main(int argc, char *argv[])
     {
         PaintWatch watch;
         window.PaintBox1->installEventFilter(&watch);
-        clickAndWaitForPaint(watch, 1);
+        clickAndWaitForPaint(watch, zigzags, 1);
         const QPoint offset = window.PaintBox1->mapTo(&window, QPoint(0, 0));
         const qreal ratio = window.devicePixelRatioF();
         for (int which : {0, 1}) {
             watch.region = QRegion();
-            clickAndWaitForPaint(watch, which);
+            clickAndWaitForPaint(watch, zigzags, which);
             for (const QRect &rect : watch.region.translated(offset))
                 clickRegions[std::size_t(which)] += QRect(QPoint(int(rect.left() * ratio), int(rect.top() * ratio)),
                                                           QPoint(int((rect.right() + 1) * ratio) - 1,

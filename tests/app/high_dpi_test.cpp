@@ -89,6 +89,32 @@ private slots:
         QTRY_VERIFY(screenMatchesShownPicture());
     }
 
+    // Made smaller and larger again, then clicked: the screen shows the
+    // whole picture, not what survived the shrink.
+    void aClickAfterAShrinkShowsTheWholePicture_data()
+    {
+        QTest::addColumn<QSize>("small");
+        for (const QSize size : {QSize(400, 300), QSize(2000, 1), QSize(755, 176), QSize(755, 177), QSize(100, 300),
+                                 QSize(1, 1)})
+            QTest::addRow("%dx%d", size.width(), size.height()) << size;
+    }
+    void aClickAfterAShrinkShowsTheWholePicture()
+    {
+        QFETCH(QSize, small);
+        const QSize designed = form->size();
+        typeAndClick(workedCount, workedCoordinates);
+        QTRY_VERIFY(screenMatchesShownPicture());
+        form->resize(small);
+        QTRY_VERIFY(form->PaintBox1->size() != QSize(770, 504));
+        form->resize(designed);
+        QTRY_COMPARE(form->size(), designed);
+        QTRY_VERIFY(screenMatchesShownPicture());
+        typeAndClick(workedCount, workedCoordinates);
+        // Until something repaints the whole area, the screen is what the click sent.
+        QTRY_VERIFY(screenMatchesShownPicture());
+        QTRY_VERIFY(screenShowsCurveAt(QPoint(300, 290)));
+    }
+
     // The complaint this answers: a one-pixel line made 1.5 times larger is
     // 1, 2, 1, 2 device pixels thick, and twice larger a staircase of steps
     // two pixels high. Read off the window's own pixels.
@@ -167,6 +193,13 @@ private:
         QImage part = store->copy(pixels).convertToFormat(QImage::Format_RGB32);
         part.setDevicePixelRatio(1);
         return part;
+    }
+
+    bool screenShowsCurveAt(QPoint point) const
+    {
+        const double ratio = form->devicePixelRatioF();
+        const QImage screen = shownOnScreen(ratio);
+        return !screen.isNull() && screen.pixel(QPointF(point * ratio).toPoint()) == black;
     }
 
     // What the window shows is the picture it was last painted from.

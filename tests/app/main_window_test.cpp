@@ -410,6 +410,53 @@ private slots:
         QCOMPARE(form->PaintBox1->picture(), marked);
     }
 
+    // Turned on or off after a click that stopped mid-curve, or read no
+    // points, the picture is that click's, never an earlier one's.
+    void controlPointsFollowTheLastClickNotAnEarlierOne()
+    {
+        const QRgb black = qRgb(0, 0, 0), marker = qRgb(0x70, 0x70, 0x70);
+        const auto pressOk = [] {
+            testing_support::whenMessageBoxShows([](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+        };
+        const struct {
+            QString count, coordinates;
+            QPoint markedAt; // a point the click read, in pixels; none when it read none
+        } clicks[] = {
+            {QStringLiteral("6"), QStringLiteral("20, 90, 60, 5, 100, 95, 140, 5, 2000000000, 10, 150, 50"),
+             QPoint(100, 450)},
+            {workedCount, QStringLiteral("10, 10, junk"), QPoint()},
+        };
+        for (const auto &click : clicks) {
+            typeAndClick(workedCount, workedCoordinates);
+            pressOk();
+            typeAndClick(click.count, click.coordinates);
+            const QImage clicked = form->PaintBox1->picture();
+            QCOMPARE(clicked.pixel(300, 290), background()); // the worked curve is gone
+            form->PaintBox1->controlPointsAction()->setChecked(true);
+            const QImage marked = form->PaintBox1->picture();
+            QCOMPARE(marked.pixel(300, 290), background());
+            QCOMPARE(marked.pixel(550, 50), background()); // the worked example's last point
+            if (click.markedAt.isNull()) {
+                QCOMPARE(marked, clicked);
+            } else {
+                QCOMPARE(marked.pixel(click.markedAt), marker);
+                // What the stopped click drew of its curve stays.
+                for (int y = 0; y < clicked.height(); ++y)
+                    for (int x = 0; x < clicked.width(); ++x)
+                        if (clicked.pixel(x, y) == black)
+                            QCOMPARE(marked.pixel(x, y), black);
+            }
+            form->PaintBox1->controlPointsAction()->setChecked(false);
+            QCOMPARE(form->PaintBox1->picture(), clicked);
+            // A click with them on draws what turning them on drew.
+            form->PaintBox1->controlPointsAction()->setChecked(true);
+            pressOk();
+            typeAndClick(click.count, click.coordinates);
+            QCOMPARE(form->PaintBox1->picture(), marked);
+            form->PaintBox1->controlPointsAction()->setChecked(false);
+        }
+    }
+
     // Points at the ends of the canvas's range: a mark that lies outside
     // the area is cut off like the curve, and one inside stays five by five.
     void controlPointsNearTheEndsOfTheRangeClipLikeTheCurve_data()
