@@ -73,7 +73,7 @@ work="$cache/build-$key"
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 20 on 2)" >&2
+echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 10 on 2)" >&2
 (cd "$work" && quietly apt-get source --only-source "qt6-base=$version")
 source_dir=$(dirname "$(find "$work" -mindepth 2 -maxdepth 2 -name configure -type f | head -n 1)")
 mkdir -p "$work/build"

@@ -18,6 +18,9 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     canvas_.setDefaultColor(backgroundColor());
     canvas_.resize(size());
     screen_.setDevicePixelRatio(devicePixelRatioF());
+    // A click gives it the keys (Ctrl+C, the Menu key); Tab goes by it, so
+    // the keyboard's order stays button, coordinates, count.
+    setFocusPolicy(Qt::ClickFocus);
 
     copyAction_ = new QAction(QStringLiteral("&Copy Picture"), this);
     copyAction_->setShortcut(QKeySequence::Copy);
@@ -36,8 +39,8 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
 {
-    // Taken here, not by a click, so the tab order and the button's focus
-    // stay as they are; the Menu key then works from the drawing area.
+    // A right click gives the keys too, so that the menu's shortcuts work
+    // from the drawing area afterwards.
     setFocus(Qt::PopupFocusReason);
     QMenu menu(this);
     menu.addAction(copyAction_);

@@ -291,6 +291,22 @@ private slots:
                  form->PaintBox1->picture());
     }
 
+    // A left click gives the drawing area the keyboard focus, and Ctrl+C
+    // there copies the picture; Tab still goes from the button to the fields.
+    void aClickOnTheAreaGivesItTheKeysForCopying()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 200));
+        QTRY_VERIFY(form->PaintBox1->hasFocus());
+        QTest::keySequence(form->PaintBox1, QKeySequence::Copy);
+        QTRY_COMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32),
+                     form->PaintBox1->picture());
+        form->Button1->setFocus();
+        QTest::keyClick(form->Button1, Qt::Key_Tab);
+        QTRY_VERIFY(form->Edit1->hasFocus());
+    }
+
     void theContextMenuOffersCopyAndSave()
     {
         QStringList items;
