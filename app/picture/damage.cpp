@@ -29,7 +29,7 @@ void Damage::markInk(const QRect &area)
             markCell(cellOf(column, row));
 }
 
-void Damage::markLine(QPointF from, QPointF to, int reach, const QRect &bounds)
+void Damage::markLongLine(QPointF from, QPointF to, int reach, const QRect &bounds)
 {
     // Halved until each part lies along a row or a column of cells, so that
     // a long side of the polygon marks the cells along it, not its bounding
@@ -52,8 +52,8 @@ void Damage::markLine(QPointF from, QPointF to, int reach, const QRect &bounds)
     const bool shortPart = std::abs(to.x() - from.x()) + std::abs(to.y() - from.y()) <= 2;
     if (columns > 1 || rows > 1 || (columns == 1 && rows == 1 && !shortPart)) {
         const QPointF middle = (from + to) / 2;
-        markLine(from, middle, reach, bounds);
-        markLine(middle, to, reach, bounds);
+        markLongLine(from, middle, reach, bounds);
+        markLongLine(middle, to, reach, bounds);
         return;
     }
     markInk(inside);

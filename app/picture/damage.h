@@ -11,11 +11,13 @@
 // much as some thousands of pixels.
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -29,8 +31,26 @@ public:
     // Ink drawn over `area` (in logical pixels, clipped by the caller).
     void markInk(const QRect &area);
     // A line's ink, `reach` logical pixels on either side of the straight
-    // line between the two centres, clipped to `bounds`.
-    void markLine(QPointF from, QPointF to, int reach, const QRect &bounds);
+    // line between the two pixels, clipped to `bounds`.
+    void markLine(QPoint from, QPoint to, int reach, const QRect &bounds)
+    {
+        // Most lines are a curve's short pieces, within one cell or across
+        // one cell's edge: their box is their cells.
+        const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
+        const int top = std::min(from.y(), to.y()), bottom = std::max(from.y(), to.y());
+        if (right - left < cellSize && bottom - top < cellSize && left > reach && top > reach &&
+            right < bounds.right() - reach && bottom < bounds.bottom() - reach) {
+            const int firstColumn = (left - reach) / cellSize, lastColumn = (right + reach) / cellSize;
+            const int firstRow = (top - reach) / cellSize, lastRow = (bottom + reach) / cellSize;
+            if (lastColumn - firstColumn + lastRow - firstRow <= 1) {
+                for (int row = firstRow; row <= lastRow; ++row)
+                    for (int column = firstColumn; column <= lastColumn; ++column)
+                        markCell(cellOf(column, row));
+                return;
+            }
+        }
+        markLongLine(QPointF(from), QPointF(to), reach, bounds);
+    }
     // A clear: all the ink since the last one is gone.
     void markErased();
 
@@ -49,6 +69,7 @@ private:
         inked_.push_back(cell);
     }
     static void compact(std::vector<Cell> &cells);
+    void markLongLine(QPointF from, QPointF to, int reach, const QRect &bounds);
 
     // Cells changed since the screen was last told, and cells inked since
     // the last clear; either may hold a cell more than once until compacted.

@@ -42,10 +42,14 @@ void PictureRasteriser::setDevicePixelRatio(double devicePixelRatio)
     ratio_ = std::isfinite(devicePixelRatio) && devicePixelRatio > 0 ? std::clamp(devicePixelRatio, 1.0 / 64, 64.0)
                                                                       : 1.0;
     wholeRatio_ = ratio_ == std::floor(ratio_) ? int(ratio_) : 0;
+    unitPenWidth_ = wholeRatio_ ? wholeRatio_ : std::max(1, int(std::lround(ratio_)));
 }
 
 int PictureRasteriser::devicePenWidth(const Stroke &pen) const
 {
+    // Nearly every line is a pen of one pixel: worked out once per ratio.
+    if (pen.width == 1)
+        return unitPenWidth_;
     const int width = std::clamp(pen.width, 1, Stroke::widest);
     if (wholeRatio_)
         return width * wholeRatio_;
@@ -141,8 +145,7 @@ void PictureRasteriser::line(QPoint from, QPoint to, Stroke pen)
     const int width = picture_.size().width(), height = picture_.size().height();
     const int penWidth = devicePenWidth(pen);
     if (damage_)
-        damage_->markLine(QPointF(from), QPointF(to), std::clamp(pen.width, 1, Stroke::widest),
-                          QRect(QPoint(0, 0), size_));
+        damage_->markLine(from, to, std::clamp(pen.width, 1, Stroke::widest), QRect(QPoint(0, 0), size_));
     const QRgb penColor = pen.color;
     // The same line between the pens' places, each of its pixels widened to
     // the pen across the logical line's direction, so that where that line

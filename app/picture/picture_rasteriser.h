@@ -61,6 +61,8 @@ private:
     double ratio_;
     // The ratio when it is a whole number, else 0.
     int wholeRatio_;
+    // A pen of one logical pixel, in device pixels.
+    int unitPenWidth_ = 1;
     // In logical pixels.
     QSize size_{0, 0};
 };
