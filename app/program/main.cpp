@@ -22,8 +22,8 @@ int main(int argc, char *argv[])
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 
-    raiseScaleFactorsBelowOne();
     holdStartupMessages(argv[0]);
+    keepScaleFactorsUsable(argc, argv);
     TApplication application(argc, argv);
     releaseStartupMessages();
     TForm1 form;
