@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
 #include <QShowEvent>
@@ -72,7 +73,7 @@ private:
     // More than fits a large screen's box in a small font.
     static constexpr qsizetype longestQuoteShown = 256;
 
-    bool fits() const
+    bool fits()
     {
         const QScreen *where = screen();
         if (!where)
@@ -84,12 +85,23 @@ private:
         // Room for the full text, should the user ask for it.
         if (const auto *details = findChild<const QTextEdit *>())
             room.rheight() -= details->sizeHint().height() + detailsSpacing;
-        // With word wrap on, a label is at least as wide as its longest
-        // unbreakable run; wider than the box means text cut off at the side.
-        const auto *label = findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
-        const bool textWhole =
-            !label || label->minimumSizeHint().width() <= std::min(label->maximumWidth(), width());
-        return width() <= room.width() && height() <= room.height() && textWhole;
+        return width() <= room.width() && height() <= room.height() && textWhole();
+    }
+
+    // With word wrap on, a label is at least as wide as its longest
+    // unbreakable run. Qt gives the label what the box has left beside the
+    // icon and the margins, which can be less: a run wider than that is cut
+    // off at the label's side, unseen.
+    bool textWhole()
+    {
+        auto *label = findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+        if (!label)
+            return true;
+        // The label's place for the box's size as it is now.
+        if (layout())
+            layout()->activate();
+        const QRect shown = label->geometry() & rect();
+        return label->minimumSizeHint().width() <= std::min(label->maximumWidth(), shown.width());
     }
 
     ErrorMessage message_;

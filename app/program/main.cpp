@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// Start-up: the locale's separators, the scale factors, the application,
-// the main window, the event loop.
+// Start-up: the termination signals, the locale's separators, the scale
+// factors, the application, the main window, the event loop.
 #include "program/informational_options.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
@@ -13,15 +13,17 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: a polite end that comes while the program starts ends
+    // it as one that comes later does, with exit code 0.
+    catchTerminationSignals();
     if (const auto exitCode = answerInformationalOption(argc, argv))
         return *exitCode;
 
-    catchTerminationSignals();
     // Read before the toolkit starts, once for the whole run.
     Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
 
-    raiseScaleFactorsBelowOne();
     holdStartupMessages(argv[0]);
+    keepScaleFactorsUsable(argc, argv);
     TApplication application(argc, argv);
     releaseStartupMessages();
     TForm1 form;

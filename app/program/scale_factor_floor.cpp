@@ -2,40 +2,151 @@
 // SPDX-License-Identifier: MIT
 #include "program/scale_factor_floor.h"
 
+#include "designed_geometry.h"
+
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <tuple>
+#include <vector>
 
-std::optional<QByteArray> scaleFactorsRaisedToOne(const QByteArray &value)
+namespace {
+
+const char *const globalFactor = "QT_SCALE_FACTOR";
+const char *const screenFactors = "QT_SCREEN_SCALE_FACTORS";
+
+// Room for a window manager's frame around the client area.
+constexpr int frameWidth = 16;
+constexpr int frameHeight = 48;
+
+// A factor written so that Qt reads no more than it: cut, never rounded up.
+QByteArray written(double factor)
+{
+    return QByteArray::number(std::floor(factor * 100) / 100, 'g', 6);
+}
+
+std::vector<double> factorsOf(const QByteArray &value)
+{
+    std::vector<double> factors;
+    for (const QByteArray &factor : value.split(';')) {
+        bool isNumber = false;
+        const double scale = factor.mid(factor.lastIndexOf('=') + 1).trimmed().toDouble(&isNumber);
+        if (isNumber)
+            factors.push_back(scale);
+    }
+    return factors;
+}
+
+// The primary screen's available size at factor 1, from a Qt started for
+// that alone with the same platform options.
+std::optional<QSize> primaryScreenSize(int argc, char **argv)
+{
+    const QByteArray global = qgetenv(globalFactor), screens = qgetenv(screenFactors);
+    const bool globalSet = qEnvironmentVariableIsSet(globalFactor), screensSet = qEnvironmentVariableIsSet(screenFactors);
+    qunsetenv(globalFactor);
+    qunsetenv(screenFactors);
+    std::optional<QSize> size;
+    {
+        // Qt takes its own options out of the list it is given: a copy.
+        std::vector<char *> arguments(argv, argv + argc);
+        arguments.push_back(nullptr);
+        int count = argc;
+        QGuiApplication probe(count, arguments.data());
+        if (const QScreen *screen = QGuiApplication::primaryScreen())
+            size = screen->availableGeometry().size();
+    }
+    if (globalSet)
+        qputenv(globalFactor, global);
+    if (screensSet)
+        qputenv(screenFactors, screens);
+    return size;
+}
+
+} // namespace
+
+std::optional<ScaleFactorChange> saneScaleFactors(const QByteArray &value, double largest)
 {
     QList<QByteArray> factors = value.split(';');
-    bool raised = false;
+    bool ignored = false, raised = false, lowered = false;
     for (QByteArray &factor : factors) {
         const qsizetype equals = factor.lastIndexOf('=');
         const QByteArray number = factor.mid(equals + 1).trimmed();
+        // Nothing set there: nothing to read.
+        if (number.isEmpty())
+            continue;
         bool isNumber = false;
         const double scale = number.toDouble(&isNumber);
-        // Qt itself ignores what is not a positive number.
-        if (isNumber && scale > 0 && scale < 1) {
-            factor = factor.left(equals + 1) + '1';
+        QByteArray used;
+        if (!isNumber || !std::isfinite(scale) || !(scale > 0)) {
+            used = "1";
+            ignored = true;
+        } else if (scale < 1) {
+            used = "1";
             raised = true;
+        } else if (scale > largest) {
+            used = written(largest);
+            lowered = true;
+        } else {
+            continue;
         }
+        factor = factor.left(equals + 1) + used;
     }
-    if (!raised)
+    if (!ignored && !raised && !lowered)
         return std::nullopt;
-    return factors.join(';');
+    QList<QByteArray> reasons;
+    if (ignored)
+        reasons.append("not a positive finite number");
+    if (raised)
+        reasons.append("below 1, which Qt's widgets cannot draw");
+    if (lowered)
+        reasons.append("too large for the window to fit the screen");
+    return ScaleFactorChange{factors.join(';'), reasons.join(" or ")};
 }
 
-void raiseScaleFactorsBelowOne()
+double largestFactorFitting(QSize window, QSize available)
 {
-    for (const char *name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS"}) {
+    const double across = double(available.width()) / (window.width() + frameWidth);
+    const double down = double(available.height()) / (window.height() + frameHeight);
+    return std::clamp(std::min(across, down), 1.0, largestScaleFactor);
+}
+
+void keepScaleFactorsUsable(int argc, char **argv)
+{
+    const bool globalSet = qEnvironmentVariableIsSet(globalFactor), screensSet = qEnvironmentVariableIsSet(screenFactors);
+    if (!globalSet && !screensSet)
+        return;
+    const QByteArray global = qgetenv(globalFactor), screens = qgetenv(screenFactors);
+
+    // Within the fixed bounds first: only a factor above 1 can be too
+    // large for the screen, and only then is the screen asked.
+    const auto boundedGlobal = saneScaleFactors(global);
+    const auto boundedScreens = saneScaleFactors(screens);
+    const std::vector<double> globalFactors = factorsOf(boundedGlobal ? boundedGlobal->value : global);
+    const std::vector<double> screensFactors = factorsOf(boundedScreens ? boundedScreens->value : screens);
+    const double largestGlobal = globalSet && !globalFactors.empty() ? globalFactors.front() : 1.0;
+    const double largestScreen =
+        screensSet && !screensFactors.empty() ? *std::max_element(screensFactors.begin(), screensFactors.end()) : 1.0;
+    double fits = largestScaleFactor;
+    if (largestGlobal * largestScreen > 1) {
+        if (const auto available = primaryScreenSize(argc, argv))
+            fits = largestFactorFitting(designedClientGeometry.size(), *available);
+    }
+
+    // A screen's own factor first; the global one multiplies it.
+    const double screenLimit = std::min(fits, largestScaleFactor);
+    const double globalLimit = std::max(1.0, fits / std::min(largestScreen, screenLimit));
+    for (const auto &[name, value, limit] : {std::tuple{globalFactor, global, globalLimit},
+                                             std::tuple{screenFactors, screens, screenLimit}}) {
         if (!qEnvironmentVariableIsSet(name))
             continue;
-        const QByteArray value = qgetenv(name);
-        if (const auto raised = scaleFactorsRaisedToOne(value)) {
-            std::fprintf(stderr, "spline: %s=%s is below 1, which Qt's widgets cannot draw; using %s\n", name,
-                         value.constData(), raised->constData());
-            qputenv(name, *raised);
+        if (const auto change = saneScaleFactors(value, std::min(limit, largestScaleFactor))) {
+            std::fprintf(stderr, "spline: %s=%s is %s; using %s\n", name, value.constData(), change->reason.constData(),
+                         change->value.constData());
+            qputenv(name, change->value);
         }
     }
 }

@@ -8,8 +8,10 @@
 
 class QWidget;
 
-// Catches the signals from the first moment of the run: one that arrives
-// before the window exists waits for it.
+// Catches the signals from this call on (main makes it first): one that
+// arrives before the window exists waits for it, and one that was sent
+// while they were blocked is taken now. Before main the system's default
+// ends the program.
 void catchTerminationSignals();
 
 // Closes window, and so ends the program, at the first signal caught, also

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -29,18 +30,42 @@ void onSignal(int)
     errno = savedErrno;
 }
 
+// The descriptor moved above the standard streams. Made before anything
+// else, the socket would take the number of a stream the program was started
+// without, and what is written there would go into the socket, unreported.
+int aboveStandardStreams(int descriptor)
+{
+    if (descriptor > STDERR_FILENO)
+        return descriptor;
+    const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    ::close(descriptor);
+    return moved;
+}
+
 } // namespace
 
 void catchTerminationSignals()
 {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
+    for (int &end : signalPipe)
+        end = aboveStandardStreams(end);
+    if (signalPipe[0] < 0 || signalPipe[1] < 0)
+        return;
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    sigset_t caught;
+    sigemptyset(&caught);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
         sigaction(signal, &action, nullptr);
+        sigaddset(&caught, signal);
+    }
+    // A program started with them blocked (its parent's mask carries over)
+    // would never hear them; one that came before this moment waits there
+    // and is caught now. Every thread started later inherits this mask.
+    pthread_sigmask(SIG_UNBLOCK, &caught, nullptr);
 }
 
 void closeOnTerminationSignals(QWidget *window)

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 #include <QPushButton>
 #include <QTest>
 
@@ -317,6 +318,52 @@ private slots:
             for (const QRect &place : places)
                 QVERIFY2(room.contains(place), qPrintable(QDebug::toString(place)));
         }
+    }
+
+    // A quote is either seen whole or visibly shortened: no run of the
+    // label's text that cannot be broken is wider than the part of the label
+    // inside the box, whatever the screen's width makes of the box.
+    void everyQuoteIsSeenWholeOrShortened_data()
+    {
+        QTest::addColumn<QString>("count");
+        for (int ones : {60, 90, 95, 100, 105, 110, 115, 120, 130, 200})
+            QTest::addRow("ones%dThenX", ones) << QString("1").repeated(ones) + 'x';
+        for (int ones : {80, 95, 97, 100, 110, 140})
+            QTest::addRow("abThen%dOnes", ones) << "ab " + QString("1").repeated(ones);
+        QTest::newRow("wideLetters") << QString("W").repeated(70) + 'x';
+    }
+    void everyQuoteIsSeenWholeOrShortened()
+    {
+        QFETCH(QString, count);
+        form->Edit2->setText(count);
+        QString shown, problem;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            shown = box.text();
+            const auto *label = box.findChild<const QLabel *>(QStringLiteral("qt_msgbox_label"));
+            if (!label) {
+                problem = "no label";
+            } else {
+                // The label's own contents, cut by the box's edges.
+                const QRect inside = label->contentsRect().translated(label->pos()) & box.rect();
+                const QFontMetrics metrics(label->font());
+                for (const QString &line : label->text().split('\n')) {
+                    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, line);
+                    for (qsizetype start = 0, end = breaks.toNextBoundary(); end > 0;
+                         start = end, end = breaks.toNextBoundary()) {
+                        const QString run = line.mid(start, end - start).trimmed();
+                        if (metrics.horizontalAdvance(run) > inside.width())
+                            problem = QStringLiteral("\"%1\" is %2 pixels wide, the label shows %3")
+                                          .arg(run).arg(metrics.horizontalAdvance(run)).arg(inside.width());
+                    }
+                }
+            }
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        // Shortened visibly, or whole.
+        QVERIFY2(shown.contains(u'\u2026') || shown.startsWith('"' + count + "\" is an invalid integer"),
+                 qPrintable(shown));
     }
 
     void closingTheWindowEndsTheProgramWithExitCodeZero()
