@@ -106,9 +106,20 @@ client_geometry() {
         END { print x, y, w, h }'
 }
 
+# Moves the pointer to a point of the screen and waits until it is there.
+# xdotool's --sync waits for the pointer to move, and so waits out its own
+# time limit (some 15 s) when the pointer already is there, as it is when a
+# test clicks where the last one did.
+pointer_to() {
+    local X Y
+    eval "$(xdotool getmouselocation --shell 2>/dev/null | grep -E '^[XY]=')"
+    [[ "${X:-}" == "$1" && "${Y:-}" == "$2" ]] || xdotool mousemove --sync "$1" "$2"
+}
+
 # Clicks at a point of the client area.
 click_at() {
-    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 1
+    pointer_to $((client_x + $1)) $((client_y + $2))
+    xdotool click 1
 }
 
 # Clicks into a field, empties it and types text, key by key.
@@ -155,7 +166,8 @@ screen_differs_from() {
 open_context_menu() {
     local before="$x_session_dir/before-menu.png"
     screenshot "$before"
-    xdotool mousemove --sync $((client_x + $1)) $((client_y + $2)) click 3
+    pointer_to $((client_x + $1)) $((client_y + $2))
+    xdotool click 3
     wait_until 10 screen_differs_from "$before" 1000 || fail "no context menu came up"
 }
 
