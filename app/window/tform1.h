@@ -24,6 +24,7 @@
 #include <optional>
 #include <vector>
 
+class FieldHistory;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +64,9 @@ private:
     std::optional<std::vector<QPointF>> lastPlot_;
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
+    // The bounds on the two fields' undo histories, owned by the fields.
+    FieldHistory *edit1History_ = nullptr;
+    FieldHistory *edit2History_ = nullptr;
 };
 
 // The main window, once the program has made it.
