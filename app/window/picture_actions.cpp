@@ -12,9 +12,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIdentityProxyModel>
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStandardPaths>
 
 void copyPictureToClipboard(const QImage &picture)
@@ -76,6 +79,37 @@ QString chosenPath(const QFileDialog &dialog)
     return chosen.isEmpty() ? QString() : chosen.first();
 }
 
+// The dialog's list of files as Qt's model gives it, but for the decoration
+// of the header's first column (a transparent strip that lines its caption up
+// with the names beside their icons). QFileSystemModel makes that image anew
+// at every call, so every paint of the header became a new pixmap, and Qt's
+// global pixmap cache kept each under a key no paint asks for again: memory
+// that grew with every open of the dialog and every repaint of its header.
+// Here each image is one pixmap, kept in that cache under one name, for the
+// whole run.
+class SteadyHeaderDecoration : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        QVariant data = QIdentityProxyModel::headerData(section, orientation, role);
+        if (role != Qt::DecorationRole || data.typeId() != QMetaType::QImage)
+            return data;
+        const QImage image = data.value<QImage>();
+        const QString key = QStringLiteral("spline-file-dialog-header-%1x%2-%3")
+                                .arg(image.width())
+                                .arg(image.height())
+                                .arg(int(image.format()));
+        QPixmap pixmap;
+        if (!QPixmapCache::find(key, &pixmap) || pixmap.toImage().convertToFormat(image.format()) != image) {
+            pixmap = QPixmap::fromImage(image);
+            QPixmapCache::insert(key, pixmap);
+        }
+        return pixmap;
+    }
+};
+
 bool allowedToReplace(QWidget *parent, const QString &path)
 {
     const QFileInfo existing(path);
@@ -99,6 +133,9 @@ void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &
     const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
     QFileDialog dialog(parent, QStringLiteral("Save Picture As"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
+    // Qt's own dialog only (a native one shows no model, and Qt then leaves
+    // the proxy unused): owned by the dialog either way.
+    dialog.setProxyModel(new SteadyHeaderDecoration(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, svg});
     // Asked below, once the name has its suffix and in plain text.

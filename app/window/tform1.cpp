@@ -6,6 +6,7 @@
 #include "program/error_message.h"
 #include "program/tapplication.h"
 #include "ui_tform1.h"
+#include "window/field_history.h"
 #include "window/picture_description.h"
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
@@ -56,6 +57,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Label1->adjustSize();
     Label2->adjustSize();
 
+    edit1History_ = new FieldHistory(*Edit1);
+    edit2History_ = new FieldHistory(*Edit2);
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::onButton1Clicked);
     // Enter in either field plots, as a click on the button does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
@@ -78,6 +82,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 void TForm1::onButton1Clicked()
 {
     TApplication::instance()->deliver(this, &TForm1::Button1Click);
+    // Each plot is where the fields' undo histories may start anew.
+    edit1History_->plotted();
+    edit2History_->plotted();
 }
 
 void TForm1::Button1Click()

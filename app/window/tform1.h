@@ -21,6 +21,7 @@
 
 #include <cstdint>
 
+class FieldHistory;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,6 +58,9 @@ private:
 
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
+    // The bounds on the two fields' undo histories, owned by the fields.
+    FieldHistory *edit1History_ = nullptr;
+    FieldHistory *edit2History_ = nullptr;
 };
 
 // The main window, once the program has made it.

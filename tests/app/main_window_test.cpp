@@ -4,6 +4,7 @@
 // and anchors under resizes and exposes.
 #include "window/tform1.h"
 #include "picture/drawing_record.h"
+#include "window/field_history.h"
 #include "window/picture_actions.h"
 #include "window/tpaintbox.h"
 
@@ -281,6 +282,83 @@ private slots:
         typeAndClick(QStringLiteral("4x"), workedCoordinates);
         QCOMPARE(form->PaintBox1->accessibleDescription(),
                  QStringLiteral("Drawing stopped: \"4x\" is an invalid integer."));
+    }
+
+    // Qt keeps every edit of a field for Undo, without end: a field edited
+    // before every plot kept some hundred bytes more each time. A plot
+    // starts the history anew once the characters changed since it began
+    // pass the bound, and leaves the text, cursor, selection and modified
+    // flag as they were; below the bound Undo reaches back across plots.
+    void undoReachesBackAcrossAPlotBelowTheBound()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        retypeTheLastY(QStringLiteral("20"));
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QVERIFY(form->Edit1->isUndoAvailable());
+        while (form->Edit1->isUndoAvailable() && form->Edit1->text() != workedCoordinates)
+            form->Edit1->undo();
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+    }
+
+    void aPlotStartsTheFieldsUndoAnewPastTheBound()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        // Two characters changed each time, alternating two curves.
+        bool startedAnew = false;
+        for (int click = 0; click < int(FieldHistory::bound) / 4 + 2 && !startedAnew; ++click) {
+            retypeTheLastY(click % 2 ? QStringLiteral("10") : QStringLiteral("20"));
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            startedAnew = !form->Edit1->isUndoAvailable();
+        }
+        QVERIFY(startedAnew);
+        // The plot itself as always.
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        // Typing goes on from there, with Undo again.
+        retypeTheLastY(QStringLiteral("30"));
+        QVERIFY(form->Edit1->text().endsWith(QStringLiteral("110, 30")));
+        QVERIFY(form->Edit1->isUndoAvailable());
+    }
+
+    void startingTheHistoryAnewKeepsTheFieldAsItWas_data()
+    {
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<int>("cursor");
+        QTest::newRow("cursor inside") << -1 << 0 << 5;
+        QTest::newRow("selected, cursor at the end") << 3 << 4 << 7;
+        QTest::newRow("selected, cursor at the start") << 3 << 4 << 3;
+    }
+    void startingTheHistoryAnewKeepsTheFieldAsItWas()
+    {
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(int, cursor);
+        QLineEdit field;
+        auto *history = new FieldHistory(field);
+        QTest::keyClicks(&field, QString(int(FieldHistory::bound) + 1, QLatin1Char('7')));
+        QCOMPARE(history->changed(), FieldHistory::bound + 1);
+        if (selectionStart < 0)
+            field.setCursorPosition(cursor);
+        else if (cursor == selectionStart)
+            field.setSelection(selectionStart + selectionLength, -selectionLength);
+        else
+            field.setSelection(selectionStart, selectionLength);
+        const QString text = field.text();
+        QSignalSpy changes(&field, &QLineEdit::textChanged);
+        history->plotted();
+        QVERIFY(!field.isUndoAvailable());
+        QCOMPARE(history->changed(), 0);
+        QCOMPARE(field.text(), text);
+        QCOMPARE(changes.count(), 0);
+        QVERIFY(field.isModified());
+        QCOMPARE(field.cursorPosition(), cursor);
+        QCOMPARE(field.selectionStart(), selectionStart);
+        QCOMPARE(field.selectionLength(), selectionLength);
+        // Below the bound again: kept.
+        QTest::keyClick(&field, Qt::Key_End);
+        QTest::keyClicks(&field, QStringLiteral("8"));
+        history->plotted();
+        QVERIFY(field.isUndoAvailable());
     }
 
     void copyPicturePutsThePictureOnTheClipboard()
@@ -618,6 +696,16 @@ private:
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
+
+    // The last y of the coordinates typed over: End, two Backspaces, the new one.
+    void retypeTheLastY(const QString &y)
+    {
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_End);
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QTest::keyClicks(form->Edit1, y);
+    }
 
     void typeAndClick(const QString &count, const QString &coordinates)
     {

@@ -12,6 +12,8 @@
 #include "support/qt_test_main.h"
 #include "support/worked_example.h"
 
+#include <QAbstractItemModel>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -21,7 +23,9 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QPixmap>
 #include <QScopeGuard>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -130,6 +134,48 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll() == "old", !replace);
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{existing});
+    }
+
+    // Every open of the dialog kept some 16 kB: Qt's style made its icons
+    // anew each time, and its file model the header's decoration at every
+    // paint, and each new pixmap stayed in Qt's global pixmap cache under a
+    // key never asked for again. Both are now the same pixmaps every time.
+    void theDialogsIconsAreMadeOnce()
+    {
+        for (const auto icon :
+             {QStyle::SP_ArrowBack, QStyle::SP_ArrowForward, QStyle::SP_FileDialogToParent,
+              QStyle::SP_FileDialogNewFolder, QStyle::SP_FileDialogDetailedView, QStyle::SP_FileDialogListView,
+              QStyle::SP_ComputerIcon, QStyle::SP_DriveHDIcon, QStyle::SP_DirHomeIcon, QStyle::SP_DirIcon,
+              QStyle::SP_FileIcon}) {
+            const qint64 first = QApplication::style()->standardIcon(icon).cacheKey();
+            QCOMPARE(QApplication::style()->standardIcon(icon, nullptr, form.get()).cacheKey(), first);
+        }
+    }
+
+    void theHeadersDecorationIsOnePixmapForEveryOpen()
+    {
+        QList<qint64> keys;
+        for (int open = 0; open < 2; ++open) {
+            bool offered = false;
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                offered = true;
+                const QAbstractItemModel *model = dialog.proxyModel();
+                QVERIFY(model);
+                for (int ask = 0; ask < 2; ++ask) {
+                    const QVariant decoration = model->headerData(0, Qt::Horizontal, Qt::DecorationRole);
+                    QCOMPARE(decoration.typeId(), QMetaType::QPixmap);
+                    // Qt's own: a transparent strip as wide as a file's icon.
+                    const QPixmap pixmap = decoration.value<QPixmap>();
+                    QCOMPARE(pixmap.size(), QSize(16, 1));
+                    QCOMPARE(pixmap.toImage().pixelColor(0, 0).alpha(), 0);
+                    keys.append(pixmap.cacheKey());
+                }
+                dialog.reject();
+            });
+            form->PaintBox1->saveAction()->trigger();
+            QVERIFY(offered);
+        }
+        QCOMPARE(keys, QList<qint64>(4, keys.first()));
     }
 
 #ifndef _WIN32
