@@ -18,12 +18,14 @@ namespace {
 constexpr int areaWidth = 770;
 constexpr int areaHeight = 504;
 
-// Thirty points zigzagging across the whole area.
-std::string zigzag()
+// Thirty points zigzagging across the whole area, and the same a little
+// lower: a click alternating between them draws anew each time.
+std::string zigzag(int shift)
 {
     return testing_support::pointListText(
-        Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [](int p) { return p % 2 ? 12 : 88; });
+        Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [shift](int p) { return (p % 2 ? 12 : 88) + shift; });
 }
+const std::string zigzags[2] = {zigzag(0), zigzag(4)};
 
 // The window's drawing area, unless said otherwise.
 class PictureArea : public testing_support::PictureArea {
@@ -45,24 +47,24 @@ void startOverNowAndThen(benchmark::State &state, PictureArea &area, std::int64_
 
 void BM_PlotCommand30PointsOnPicture(benchmark::State &state)
 {
-    const std::string coordinates = zigzag();
+    std::size_t which = 0;
     PictureArea area;
     for (auto _ : state) {
-        Unit1::Button1Click(area, "30", coordinates);
+        Unit1::Button1Click(area, "30", zigzags[which ^= 1]);
         benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
 BENCHMARK(BM_PlotCommand30PointsOnPicture);
 
-// The same click on a screen of 2 and of 1.5 device pixels per pixel: the
-// picture drawn, then the screen's finer one brought up to date from it.
+// The same clicks on a screen of 2 and of 1.5 device pixels per pixel: the
+// screen's finer picture drawn from the record.
 void BM_PlotCommand30PointsOnPictureAndScreen(benchmark::State &state)
 {
-    const std::string coordinates = zigzag();
+    std::size_t which = 0;
     PictureArea area;
     area.canvas.pictureAt(double(state.range(0)) / 100);
     for (auto _ : state) {
-        Unit1::Button1Click(area, "30", coordinates);
+        Unit1::Button1Click(area, "30", zigzags[which ^= 1]);
         benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
@@ -72,10 +74,10 @@ BENCHMARK(BM_PlotCommand30PointsOnPictureAndScreen)->Arg(200)->Arg(150);
 // cost follows what is drawn, not the area.
 void BM_PlotCommand30PointsOnLargestArea(benchmark::State &state)
 {
-    const std::string coordinates = zigzag();
+    std::size_t which = 0;
     PictureArea area(QSize(32767, 32767));
     for (auto _ : state) {
-        Unit1::Button1Click(area, "30", coordinates);
+        Unit1::Button1Click(area, "30", zigzags[which ^= 1]);
         benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
 }
@@ -85,11 +87,11 @@ BENCHMARK(BM_PlotCommand30PointsOnLargestArea)->Unit(benchmark::kMillisecond);
 // stays the same however many tiles that is.
 void BM_PlotCommand30PointsPerTile(benchmark::State &state)
 {
-    const std::string coordinates = zigzag();
+    std::size_t which = 0;
     const int side = int(state.range(0));
     PictureArea area(QSize(side, side));
     for (auto _ : state) {
-        Unit1::Button1Click(area, "30", coordinates);
+        Unit1::Button1Click(area, "30", zigzags[which ^= 1]);
         benchmark::DoNotOptimize(area.canvas.takeShownChanges());
     }
     const double tiles = double(area.canvas.pictureOfRecord().pixelBytes()) / (64 * 64 * 4) / 2;
