@@ -147,6 +147,16 @@ QRegion Damage::take(QSize size)
         for (const Run &run : band.runs)
             if (const QRect rect = cellRect(band.top, band.bottom, run); !rect.isEmpty())
                 rects.push_back(rect);
+    // Rectangles that cover most of their box cost more as many than the
+    // few pixels between them as one.
+    QRect box;
+    qint64 covered = 0;
+    for (const QRect &rect : rects) {
+        box |= rect;
+        covered += qint64(rect.width()) * rect.height();
+    }
+    if (rects.size() > 1 && covered * 4 >= qint64(box.width()) * box.height() * 3)
+        return box;
     QRegion region;
     region.setRects(rects.data(), int(rects.size()));
     return region;
