@@ -3,6 +3,7 @@
 // Start-up: the locale's separators, the scale factors, the application,
 // the main window, the event loop.
 #include "program/informational_options.h"
+#include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
 #include "program/tapplication.h"
@@ -13,6 +14,8 @@
 
 int main(int argc, char *argv[])
 {
+    // First of all: an installer started a moment later must already see it.
+    markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
         return *exitCode;
 
