@@ -142,12 +142,17 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
     const QFileInfo suggested(suggestedPicturePath());
 #ifdef _WIN32
+    // Windows' own dialog, which gives back the name as typed; Qt's dialog
+    // where there is no such (the offscreen platform of the tests) or it
+    // cannot be made.
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        bool shown = false;
         const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), {png, svg},
-                                                     {QStringLiteral("*.png*"), QStringLiteral("*.svg*")});
-        if (!choice)
+                                                     {QStringLiteral("*.png*"), QStringLiteral("*.svg*")}, &shown);
+        if (choice)
+            return SaveChoice{choice->path, choice->typeIndex == 1};
+        if (shown)
             return std::nullopt;
-        return SaveChoice{choice->path, choice->typeIndex == 1};
     }
 #endif
     QFileDialog dialog(parent, title);

@@ -43,8 +43,9 @@ QString taken(PWSTR text)
 
 std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const QString &title, const QString &folder,
                                                          const QString &name, const QStringList &typeNames,
-                                                         const QStringList &typePatterns)
+                                                         const QStringList &typePatterns, bool *shown)
 {
+    *shown = false;
     // The GUI thread is already in a single-threaded apartment (Qt's OLE
     // start-up); this only makes sure, and is undone as often as it succeeds.
     const HRESULT apartment = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE);
@@ -88,6 +89,7 @@ std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const
     dialog->SetFileName(reinterpret_cast<const wchar_t *>(name.utf16()));
 
     const HWND owner = parent ? reinterpret_cast<HWND>(parent->window()->winId()) : nullptr;
+    *shown = true;
     if (FAILED(dialog->Show(owner)))
         return std::nullopt;
 

@@ -24,7 +24,7 @@ struct WindowsSaveChoice {
 
 // Opens in folder with name in the name field and the types given as
 // descriptions and patterns ("*.png"), the first chosen; nothing if the user
-// cancels or the dialog cannot be made.
+// cancels, and nothing with shown false if the dialog could not be made.
 std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const QString &title, const QString &folder,
                                                          const QString &name, const QStringList &typeNames,
-                                                         const QStringList &typePatterns);
+                                                         const QStringList &typePatterns, bool *shown);
