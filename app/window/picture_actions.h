@@ -18,10 +18,10 @@ class QWidget;
 void copyPictureToClipboard(const QImage &picture);
 
 // Writes to path the drawing as SVG if its name ends in .svg, the picture as
-// PNG if it ends in .png, and refuses any other name, through a new file that takes the name only once it is
-// whole, so that a failure never loses or truncates what the name held. A
-// failure gets a message dialog naming the file and the reason; returns
-// whether it saved.
+// PNG if it ends in .png (any other name is refused), through a new file that
+// takes the name only once it is whole, so that a failure never loses or
+// truncates what the name held. A failure gets a message dialog naming the
+// file and the reason; returns whether it saved.
 bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path);
 
 // The name a picture chosen to be saved at path is saved under: a name ending
@@ -35,6 +35,7 @@ QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal);
 // folder, or in the home folder where there is none.
 QString suggestedPicturePath();
 
-// Asks where to save and saves there, asking first before it replaces a
-// file; nothing happens if the user cancels.
+// Asks where to save, in the suggested folder (on Windows in Windows' own
+// dialog), and saves under the name pictureNameFor gives, asking first
+// before it replaces a file; nothing happens if the user cancels.
 void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing);
