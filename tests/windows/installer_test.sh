@@ -71,31 +71,42 @@ expect_refused "the installer" 2 "$wine" "$installer" /S
 grep -q "Spline is running: close it, then install again" "$output" || fail "the installer said: $(cat "$output")"
 passed=$((passed + 1))
 
-# The question a running copy brings up, and its Cancel.
-cancel_the_question() {
-    local dialog
-    wait_until 30 xdotool search --onlyvisible --name "$1" || fail "no question came up"
-    dialog=$(xdotool search --onlyvisible --name "$1" | head -n 1)
-    xdotool windowactivate --sync "$dialog" key Escape
+# The id of a visible window whose title matches, other than the one given,
+# once there is one. (The installer's and the uninstaller's own windows end
+# their titles in a space, their questions do not.)
+window_other_than() {
+    local title=$1 other=${2:-none}
+    one_up() { xdotool search --onlyvisible --name "$title" | grep -vqx "$other"; }
+    wait_until 30 one_up || fail "no window titled $title came up"
+    xdotool search --onlyvisible --name "$title" | grep -vx "$other" | head -n 1
 }
 
 echo "- while the program runs, an interactive install asks for it to be closed; Cancel changes nothing"
 expect_refused "the interactive installer" 1 "$wine" "$installer" &
 refusal=$!
-cancel_the_question '^Spline .*Setup$'
+x_session_pids+=("$refusal")
+question=$(window_other_than '^Spline Setup ?$')
+xdotool windowactivate --sync "$question" key Escape
 wait "$refusal" || fail "the interactive installer did not end as cancelled"
 passed=$((passed + 1))
 
-echo "- while the program runs, an interactive uninstall asks for it to be closed; Cancel changes nothing"
+echo "- an interactive uninstall asks again on Retry while the program runs, and goes on once it is closed"
 expect_refused "the interactive uninstaller" 1 "$wine" "$folder/Uninstall.exe" '_?=C:\PROGRA~1\Spline' &
 refusal=$!
-cancel_the_question '^Spline .*Uninstall$'
-wait "$refusal" || fail "the interactive uninstaller did not end as cancelled"
-passed=$((passed + 1))
-
+x_session_pids+=("$refusal")
+question=$(window_other_than '^Spline Uninstall ?$')
+# Retry is the question's default button.
+xdotool windowactivate --sync "$question" key Return
+question=$(window_other_than '^Spline Uninstall ?$' "$question")
 wmctrl -c Form1
 wait_for_exit 20
 ((app_exit_code == 0)) || fail "exit code $app_exit_code"
+xdotool windowactivate --sync "$question" key Return
+# The uninstaller's own first page; leaving it there changes nothing.
+page=$(window_other_than '^Spline Uninstall ?$' "$question")
+xdotool windowactivate --sync "$page" key Escape
+wait "$refusal" || fail "the interactive uninstaller did not end as cancelled"
+passed=$((passed + 1))
 
 echo "- once the program is closed, installing over it replaces every file"
 "$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
