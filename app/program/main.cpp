@@ -3,6 +3,7 @@
 // Start-up: the termination signals, the locale's separators, the scale
 // factors, the application, the main window, the event loop.
 #include "program/informational_options.h"
+#include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
 #include "program/tapplication.h"
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // First of all: a polite end that comes while the program starts ends
     // it as one that comes later does, with exit code 0.
     catchTerminationSignals();
+    // Then at once: an installer started a moment later must already see it.
+    markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
         return *exitCode;
 

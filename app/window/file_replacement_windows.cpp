@@ -13,9 +13,33 @@
 
 namespace {
 
+// The system's words end in a full stop, which the message that quotes them
+// adds itself.
 QString systemReason(DWORD error)
 {
-    return qt_error_string(int(error));
+    QString reason = qt_error_string(int(error));
+    while (!reason.isEmpty() && (reason.back() == QLatin1Char('.') || reason.back().isSpace()))
+        reason.chop(1);
+    return reason;
+}
+
+// Windows reads these names, with any suffix and in any case, as its devices
+// wherever they stand: LPT1.png is the printer port, not a file in the folder.
+bool isDeviceName(const QString &fileName)
+{
+    QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    while (!stem.isEmpty() && stem.back() == QLatin1Char(' '))
+        stem.chop(1);
+    stem = stem.toUpper();
+    static const QStringList devices = {QStringLiteral("CON"),    QStringLiteral("PRN"),    QStringLiteral("AUX"),
+                                        QStringLiteral("NUL"),    QStringLiteral("CONIN$"), QStringLiteral("CONOUT$"),
+                                        QStringLiteral("CLOCK$")};
+    if (devices.contains(stem))
+        return true;
+    // COM0 to COM9 and LPT0 to LPT9, the superscript digits too.
+    static const QString digits = QStringLiteral("0123456789\u00B9\u00B2\u00B3");
+    return stem.size() == 4 && (stem.startsWith(QLatin1String("COM")) || stem.startsWith(QLatin1String("LPT"))) &&
+           digits.contains(stem.back());
 }
 
 std::wstring native(const QString &path)
@@ -47,6 +71,10 @@ QString notAFile(const std::wstring &target, DWORD attributes)
 
 QString replaceFileContents(const QString &path, const QByteArray &bytes)
 {
+    // The same words as for any other device; asking the system about the
+    // name would only say the device is of the wrong type.
+    if (isDeviceName(QFileInfo(path).fileName()))
+        return QStringLiteral("it is a device, not a file");
     const std::wstring target = native(QFileInfo(path).absoluteFilePath());
     const DWORD attributes = GetFileAttributesW(target.c_str());
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;

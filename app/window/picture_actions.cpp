@@ -20,29 +20,23 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 
+#include <optional>
+
+#ifdef _WIN32
+#include "window/windows_save_dialog.h"
+#endif
+
 void copyPictureToClipboard(const QImage &picture)
 {
     QGuiApplication::clipboard()->setImage(picture);
 }
 
-bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path)
+namespace {
+
+const QString pngSuffix = QStringLiteral(".png"), svgSuffix = QStringLiteral(".svg");
+
+void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 {
-    // Made whole in memory first, so that nothing reaches the disk unless
-    // the encoding worked.
-    QByteArray bytes;
-    QString reason;
-    if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
-        bytes = svgDocumentOf(drawing);
-    } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
-            reason = writer.errorString();
-    }
-    if (reason.isEmpty())
-        reason = replaceFileContents(path, bytes);
-    if (reason.isEmpty())
-        return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
                     QStringLiteral("The picture could not be saved to \"%1\": %2.")
                         .arg(QDir::toNativeSeparators(path), reason),
@@ -51,13 +45,57 @@ bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &dr
     box.setTextFormat(Qt::PlainText);
     box.setObjectName(QStringLiteral("saveFailedDialog"));
     box.exec();
+}
+
+} // namespace
+
+bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path)
+{
+    // Made whole in memory first, so that nothing reaches the disk unless
+    // the encoding worked.
+    QByteArray bytes;
+    QString reason;
+    if (path.endsWith(svgSuffix, Qt::CaseInsensitive)) {
+        bytes = svgDocumentOf(drawing);
+    } else if (path.endsWith(pngSuffix, Qt::CaseInsensitive)) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
+            reason = writer.errorString();
+    } else {
+        // Never a file whose contents belie its name.
+        reason = QStringLiteral("only a name ending in .png or .svg says what the file holds");
+    }
+    if (reason.isEmpty())
+        reason = replaceFileContents(path, bytes);
+    if (reason.isEmpty())
+        return true;
+    sayNotSaved(parent, path, reason);
     return false;
+}
+
+QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal)
+{
+    const QString name = QFileInfo(path).fileName();
+#ifdef _WIN32
+    // Windows drops a final dot or space from a name, and so would save
+    // under another name than the one typed.
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
+        *refusal = QStringLiteral("Windows does not allow a name that ends in a dot or a space");
+        return path;
+    }
+#endif
+    refusal->clear();
+    if (name.endsWith(pngSuffix, Qt::CaseInsensitive) || name.endsWith(svgSuffix, Qt::CaseInsensitive))
+        return path;
+    return path + (svgChosen ? svgSuffix : pngSuffix);
 }
 
 QString suggestedPicturePath()
 {
     // Many accounts have no pictures folder; the dialog must not fall back
-    // to wherever the program happened to start.
+    // to wherever the program happened to start (on Windows, from the Start
+    // menu, the install folder, which takes no files).
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     const QString folder = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? pictures : QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("spline.png"));
@@ -126,12 +164,32 @@ bool allowedToReplace(QWidget *parent, const QString &path)
     return box.exec() == QMessageBox::Yes;
 }
 
-} // namespace
+struct SaveChoice {
+    QString path;
+    bool svgChosen = false;
+};
 
-void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
+// Where the user chose to save, with the name as typed, and which type.
+std::optional<SaveChoice> askWhereToSave(QWidget *parent)
 {
+    const QString title = QStringLiteral("Save Picture As");
     const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
-    QFileDialog dialog(parent, QStringLiteral("Save Picture As"));
+    const QFileInfo suggested(suggestedPicturePath());
+#ifdef _WIN32
+    // Windows' own dialog, which gives back the name as typed; Qt's dialog
+    // where there is no such (the offscreen platform of the tests) or it
+    // cannot be made.
+    if (QGuiApplication::platformName() == QLatin1String("windows")) {
+        bool shown = false;
+        const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), {png, svg},
+                                                     {QStringLiteral("*.png*"), QStringLiteral("*.svg*")}, &shown);
+        if (choice)
+            return SaveChoice{choice->path, choice->typeIndex == 1};
+        if (shown)
+            return std::nullopt;
+    }
+#endif
+    QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     // Qt's own dialog only (a native one shows no model, and Qt then leaves
     // the proxy unused): owned by the dialog either way.
@@ -140,15 +198,29 @@ void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &
     dialog.setNameFilters({png, svg});
     // Asked below, once the name has its suffix and in plain text.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.selectFile(suggestedPicturePath());
+    // The folder and the name apart: a native dialog may take only the name
+    // from a whole path, and open wherever the program started.
+    dialog.setDirectory(suggested.path());
+    dialog.selectFile(suggested.fileName());
     if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString path = chosenPath(dialog);
+        return std::nullopt;
+    const QString path = chosenPath(dialog);
     if (path.isEmpty())
+        return std::nullopt;
+    return SaveChoice{path, dialog.selectedNameFilter() == svg};
+}
+
+} // namespace
+
+void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
+{
+    const auto choice = askWhereToSave(parent);
+    if (!choice)
         return;
-    // A name typed without a suffix takes the chosen type's.
-    if (QFileInfo(path).suffix().isEmpty())
-        path += dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
-    if (allowedToReplace(parent, path))
+    QString refusal;
+    const QString path = pictureNameFor(choice->path, choice->svgChosen, &refusal);
+    if (!refusal.isEmpty())
+        sayNotSaved(parent, path, refusal);
+    else if (allowedToReplace(parent, path))
         savePicture(parent, picture, drawing, path);
 }

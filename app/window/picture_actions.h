@@ -17,17 +17,25 @@ class QWidget;
 // the platform's bitmap type).
 void copyPictureToClipboard(const QImage &picture);
 
-// Writes to path the drawing as SVG if its name ends in .svg, else the
-// picture as PNG, through a new file that takes the name only once it is
-// whole, so that a failure never loses or truncates what the name held. A
-// failure gets a message dialog naming the file and the reason; returns
-// whether it saved.
+// Writes to path the drawing as SVG if its name ends in .svg, the picture as
+// PNG if it ends in .png (any other name is refused), through a new file that
+// takes the name only once it is whole, so that a failure never loses or
+// truncates what the name held. A failure gets a message dialog naming the
+// file and the reason; returns whether it saved.
 bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path);
+
+// The name a picture chosen to be saved at path is saved under: a name ending
+// in .png or .svg (in any case) keeps it and is saved as that type, any other
+// name gets the chosen type's suffix added (pic.jpg as pic.jpg.png). On
+// Windows a name ending in a dot or a space is refused: refusal then says why
+// (it is empty otherwise).
+QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal);
 
 // Where Save Picture As suggests saving: spline.png in the user's pictures
 // folder, or in the home folder where there is none.
 QString suggestedPicturePath();
 
-// Asks where to save and saves there, asking first before it replaces a
-// file; nothing happens if the user cancels.
+// Asks where to save, in the suggested folder (on Windows in Windows' own
+// dialog), and saves under the name pictureNameFor gives, asking first
+// before it replaces a file; nothing happens if the user cancels.
 void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing);

@@ -68,6 +68,24 @@ private slots:
         QCOMPARE(suggestedPicturePath(), home.filePath(QStringLiteral("Pictures/spline.png")));
     }
 
+    // The folder and the name are given apart, so that a native dialog,
+    // which may take only the name from a whole path, opens there too.
+    void theDialogOpensInTheSuggestedFolderWithTheNameAlone()
+    {
+        const QFileInfo suggested(suggestedPicturePath());
+        QString folder, name;
+        whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+            folder = dialog.directory().absolutePath();
+            const auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            name = field ? field->text() : QString();
+            dialog.reject();
+        });
+        form->PaintBox1->saveAction()->trigger();
+        testing_support::stopWatchingForMessageBoxes();
+        QCOMPARE(folder, suggested.absolutePath());
+        QCOMPARE(name, QStringLiteral("spline.png"));
+    }
+
     // Qt's own dialog reads a double quote as the start of a quoted list;
     // the file must still get the name as typed, in the folder shown.
     void aNameIsSavedExactlyAsTyped_data()
@@ -77,7 +95,8 @@ private slots:
 #ifndef _WIN32
         // Names that Windows does not allow.
         QTest::newRow("double quote") << QStringLiteral("q\"uo'te.png") << QStringLiteral("q\"uo'te.png");
-        QTest::newRow("quoted list") << QStringLiteral("\"a.png\" \"b.png\"") << QStringLiteral("\"a.png\" \"b.png\"");
+        // Ending in a quote, not in .png: the suffix is added.
+        QTest::newRow("quoted list") << QStringLiteral("\"a.png\" \"b.png\"") << QStringLiteral("\"a.png\" \"b.png\".png");
         QTest::newRow("markup") << QStringLiteral("<b>bold.svg") << QStringLiteral("<b>bold.svg");
 #endif
         QTest::newRow("apostrophe and ampersand") << QStringLiteral("it's & more.png") << QStringLiteral("it's & more.png");
@@ -178,6 +197,116 @@ private slots:
         QCOMPARE(keys, QList<qint64>(4, keys.first()));
     }
 
+    // A name keeps a suffix of the types offered and is saved as that type,
+    // whichever type was chosen; any other name gets the chosen type's suffix,
+    // so that no file's contents belie its name. Windows allows no name that
+    // ends in a dot or a space, nor a device's name with a suffix: those are
+    // refused, saying why, and nothing is written.
+    void aNameIsSavedAsWhatItSays_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("svgChosen");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("refusal");
+        const auto row = [](const char *name, const QString &typed, bool svg, const QString &saved) {
+            QTest::newRow(name) << typed << svg << saved << QString();
+        };
+        row("another suffix, PNG chosen", QStringLiteral("pic.jpg"), false, QStringLiteral("pic.jpg.png"));
+        row("another suffix, SVG chosen", QStringLiteral("pic.jpg"), true, QStringLiteral("pic.jpg.svg"));
+        row("two other suffixes", QStringLiteral("pic.tar.gz"), false, QStringLiteral("pic.tar.gz.png"));
+        row(".svg with PNG chosen", QStringLiteral("pic.svg"), false, QStringLiteral("pic.svg"));
+        row(".png with SVG chosen", QStringLiteral("pic.png"), true, QStringLiteral("pic.png"));
+        row("capitals", QStringLiteral("PIC.SVG"), false, QStringLiteral("PIC.SVG"));
+        row("no suffix, SVG chosen", QStringLiteral("plain"), true, QStringLiteral("plain.svg"));
+        row(".png inside the name", QStringLiteral("a.png.txt"), false, QStringLiteral("a.png.txt.png"));
+#ifdef _WIN32
+        const QString endsBadly = QStringLiteral("Windows does not allow a name that ends in a dot or a space");
+        QTest::newRow("a final dot") << QStringLiteral("dot.png.") << false << QString() << endsBadly;
+        QTest::newRow("a final space") << QStringLiteral("spc.png ") << false << QString() << endsBadly;
+        const QString device = QStringLiteral("it is a device, not a file");
+        QTest::newRow("printer port") << QStringLiteral("LPT1.png") << false << QString() << device;
+        QTest::newRow("console input") << QStringLiteral("CONIN$.png") << false << QString() << device;
+#else
+        row("a final dot", QStringLiteral("dot.png."), false, QStringLiteral("dot.png..png"));
+#endif
+    }
+    void aNameIsSavedAsWhatItSays()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, svgChosen);
+        QFETCH(QString, saved);
+        QFETCH(QString, refusal);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        drawTheWorkedExample();
+        QString said;
+        saveThroughTheDialog(
+            folder.path(), typed,
+            [&said](QMessageBox &box) {
+                said = box.text();
+                box.button(QMessageBox::Ok)->click();
+            },
+            svgChosen);
+        if (!refusal.isEmpty()) {
+            QCOMPARE(said, QStringLiteral("The picture could not be saved to \"") +
+                               QDir::toNativeSeparators(folder.filePath(typed)) + QStringLiteral("\": ") + refusal +
+                               QStringLiteral("."));
+            QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+            return;
+        }
+        QCOMPARE(said, QString());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        QFile file(folder.filePath(saved));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        if (saved.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+            QVERIFY(bytes.startsWith("\x89PNG\r\n"));
+            QCOMPARE(QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
+        } else {
+            QVERIFY2(bytes.startsWith("<?xml") || bytes.startsWith("<svg"), bytes.left(40).constData());
+        }
+    }
+
+    // The system's reason is quoted once, with one full stop after it.
+    void theSystemsReasonEndsInOneFullStop()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        drawTheWorkedExample();
+        const QString path = folder.filePath(QStringLiteral("no such folder/spline.png"));
+        QString said;
+        testing_support::whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path));
+        testing_support::stopWatchingForMessageBoxes();
+        const QString start = QStringLiteral("The picture could not be saved to \"") + QDir::toNativeSeparators(path) +
+                              QStringLiteral("\": ");
+        QVERIFY2(said.startsWith(start) && said.size() > start.size() + 1, qPrintable(said));
+        QVERIFY2(said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1String("..")), qPrintable(said));
+    }
+
+    // Any other name given to the saving itself is refused, not written as
+    // a PNG under a name that says otherwise.
+    void savingUnderAnotherSuffixIsRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        drawTheWorkedExample();
+        QString said;
+        testing_support::whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(),
+                             folder.filePath(QStringLiteral("pic.jpg"))));
+        testing_support::stopWatchingForMessageBoxes();
+        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png or .svg says what the file holds.")),
+                 qPrintable(said));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
 #ifndef _WIN32
     // A pipe or a device is never asked about nor replaced. (Windows keeps
     // its pipes outside the file system.)
@@ -217,14 +346,17 @@ private:
     }
 
     // Ctrl+S's action, with the name typed into the dialog's field in the
-    // folder given; answer takes the message box that may follow.
+    // folder given and the SVG type chosen if asked; answer takes the message
+    // box that may follow.
     void saveThroughTheDialog(const QString &folder, const QString &typed,
-                              std::function<void(QMessageBox &)> answer = {})
+                              std::function<void(QMessageBox &)> answer = {}, bool svgChosen = false)
     {
         bool offered = false;
         whenDialogShows<QFileDialog>([&, answer](QFileDialog &dialog) {
             offered = true;
             dialog.setDirectory(folder);
+            if (svgChosen)
+                dialog.selectNameFilter(QStringLiteral("SVG image (*.svg)"));
             auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(field);
             field->setText(typed);

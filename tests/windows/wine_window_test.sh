@@ -4,12 +4,13 @@
 # The Windows build in a real window under Wine, on Xvfb with openbox: the
 # window at its place and size, the worked example drawn pixel for pixel as
 # the Linux build draws it, the error dialog's OK, Cancel and Esc, the close
-# box, and Save Picture As through Windows' own file dialog.
+# box, and Save Picture As through Windows' own file dialog: in the Pictures
+# folder, with the names it keeps, adds a suffix to, or refuses.
 #   wine_window_test.sh SPLINE.EXE
 # Qt's variables do not reach a program under Wine, so nothing here relies
 # on them.
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 here=$(dirname "$0")
 source "$here/wine_session.sh"
 
@@ -45,19 +46,74 @@ wait_until 20 bash -c "! xdotool search --onlyvisible --name '^spline\$'" || fai
 kill -0 "$app_pid" || fail "the program ended after OK"
 passed=$((passed + 1))
 
+# Types a name into Save Picture As, Windows' own dialog, and presses Return.
+save_dialog=""
+save_as() {
+    xdotool windowactivate --sync "$app_window" key ctrl+s
+    wait_until 20 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
+    save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
+    xdotool windowfocus --sync "$save_dialog"
+    # Windows' edit boxes of old take no Ctrl+A.
+    xdotool key --clearmodifiers Home shift+End
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+}
+saves="$x_session_dir/saves"
+mkdir "$saves"
+in_saves() {
+    local path="$saves/$1"
+    echo "Z:${path//\//\\}"
+}
+
 echo "- Save Picture As writes the picture as a PNG"
 saved="$x_session_dir/saved.png"
 draw_the_worked_example "$shot"
-xdotool key ctrl+s
-wait_until 20 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
-save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
-xdotool windowfocus --sync "$save_dialog"
-# Windows' edit boxes of old take no Ctrl+A.
-xdotool key --clearmodifiers Home shift+End
-xdotool type --delay 5 -- "Z:${saved//\//\\}"
-xdotool key Return
+save_as "Z:${saved//\//\\}"
 wait_until 20 test -s "$saved" || fail "the picture was not saved to $saved"
 expect_saved_worked_example "$saved"
+passed=$((passed + 1))
+
+echo "- Save Picture As opens in the Pictures folder, not where the program started"
+# The prefix's Pictures is the home folder; a folder of its own instead.
+pictures=$("$wine" winepath -u "$("$wine" reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Explorer\Shell Folders' \
+    /v 'My Pictures' | tr -d '\r' | sed -nE 's/.*REG_SZ +//p')" | tr -d '\r')
+[[ -n "$pictures" ]] || fail "Wine names no Pictures folder"
+rm -f "$pictures" && mkdir -p "$pictures"
+wmctrl -c Form1
+wait_for_exit 20
+started_in="$x_session_dir/started-in"
+mkdir "$started_in"
+pushd "$started_in" >/dev/null
+start_program "$wine" "$program"
+popd >/dev/null
+draw_the_worked_example "$shot"
+save_as "from-the-dialog.png"
+wait_until 20 test -s "$pictures/from-the-dialog.png" ||
+    fail "not saved in the Pictures folder: $(ls "$pictures" "$started_in")"
+expect_saved_worked_example "$pictures/from-the-dialog.png"
+[[ -z "$(ls "$started_in")" ]] || fail "saved where the program started: $(ls "$started_in")"
+passed=$((passed + 1))
+
+echo "- a name keeps a suffix of the types offered, and any other gets the chosen type's"
+save_as "$(in_saves pic.svg)"
+wait_until 20 test -s "$saves/pic.svg" || fail "pic.svg was not saved: $(ls "$saves")"
+grep -q '<svg' "$saves/pic.svg" || fail "pic.svg is not SVG: $(head -c 60 "$saves/pic.svg")"
+save_as "$(in_saves pic.jpg)"
+wait_until 20 test -s "$saves/pic.jpg.png" || fail "pic.jpg was not saved as pic.jpg.png: $(ls "$saves")"
+expect_saved_worked_example "$saves/pic.jpg.png"
+[[ "$(ls "$saves" | tr '\n' ' ')" == "pic.jpg.png pic.svg " ]] || fail "saved: $(ls "$saves")"
+passed=$((passed + 1))
+
+echo "- a name ending in a dot is refused with a message, and nothing is saved"
+save_as "$(in_saves dot.png.)"
+refusal_shown() {
+    xdotool search --onlyvisible --name '^Save Picture As$' | grep -vqx "$save_dialog"
+}
+wait_until 20 refusal_shown || fail "no message came up"
+message=$(xdotool search --onlyvisible --name '^Save Picture As$' | grep -vx "$save_dialog" | head -n 1)
+xdotool windowfocus --sync "$message" key Return
+wait_until 20 bash -c "! xdotool search --onlyvisible --name '^Save Picture As\$'" || fail "the message stayed"
+[[ "$(ls "$saves" | tr '\n' ' ')" == "pic.jpg.png pic.svg " ]] || fail "saved: $(ls "$saves")"
 passed=$((passed + 1))
 
 echo "- Esc in the error dialog ends the program with code 0"
