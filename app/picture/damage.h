@@ -36,12 +36,14 @@ public:
     {
         // Most lines are a curve's short pieces, within one cell or across
         // one cell's edge: their box is their cells.
-        const int left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
-        const int top = std::min(from.y(), to.y()), bottom = std::max(from.y(), to.y());
+        // In 64 bits: the ends may lie anywhere in the canvas's range.
+        const std::int64_t left = std::min(from.x(), to.x()), right = std::max(from.x(), to.x());
+        const std::int64_t top = std::min(from.y(), to.y()), bottom = std::max(from.y(), to.y());
         if (right - left < cellSize && bottom - top < cellSize && left > reach && top > reach &&
             right < bounds.right() - reach && bottom < bounds.bottom() - reach) {
-            const int firstColumn = (left - reach) / cellSize, lastColumn = (right + reach) / cellSize;
-            const int firstRow = (top - reach) / cellSize, lastRow = (bottom + reach) / cellSize;
+            // Inside the bounds, so within int.
+            const int firstColumn = int(left - reach) / cellSize, lastColumn = int(right + reach) / cellSize;
+            const int firstRow = int(top - reach) / cellSize, lastRow = int(bottom + reach) / cellSize;
             if (lastColumn - firstColumn + lastRow - firstRow <= 1) {
                 for (int row = firstRow; row <= lastRow; ++row)
                     for (int column = firstColumn; column <= lastColumn; ++column)
