@@ -91,6 +91,24 @@ wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
 expect_saved_worked_example "$saved"
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
 
+echo "- saved again under that name, the picture shows around the question whether to replace it; No keeps the file"
+screenshot "$x_session_dir/before-replace.png"
+xdotool key ctrl+s
+wait_until 10 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
+save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
+xdotool windowfocus --sync "$save_dialog"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 -- "$saved"
+xdotool key Return
+wait_until 10 replace_question || fail "no question whether to replace $saved"
+question=$(replace_question)
+wait_until 10 picture_shown_around "$x_session_dir/before-replace.png" "$question" ||
+    fail "the picture is not shown around the question (see $x_session_dir/around.png)"
+before_bytes=$(md5sum <"$saved")
+xdotool windowfocus --sync "$question" key Escape
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the question stayed open"
+[[ "$(md5sum <"$saved")" == "$before_bytes" ]] || fail "No replaced the file"
+
 echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"
 type_into "${count_field[@]}" ""
 xdotool key Return

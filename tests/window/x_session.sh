@@ -229,3 +229,33 @@ expect_steps_within_pixels() {
             END { print n + 0 }')
     ((steps > 10)) || fail "the curve steps only at the window's pixel edges ($steps steps within a pixel)"
 }
+
+# The small window titled Save Picture As (the question whether to replace a
+# file, not the file dialog), when one is on the screen.
+replace_question() {
+    local window w h
+    for window in $(xdotool search --onlyvisible --name '^Save Picture As$' 2>/dev/null); do
+        read -r _ _ w h < <(client_geometry "$window")
+        ((h < 300)) && echo "$window" && return 0
+    done
+    return 1
+}
+
+# Whether the drawing area on the screen shows the black pixels of an
+# earlier screenshot everywhere but under a window in front of it (its frame
+# and a margin included): what lay under a window that has closed is shown
+# again, not left blank.
+picture_shown_around() {
+    local before=$1 window=$2 now="$x_session_dir/around.png" wx wy ww wh
+    read -r wx wy ww wh < <(client_geometry "$window")
+    screenshot "$now" || return 1
+    local left=$((wx - client_x - 40)) top=$((wy - client_y - 60))
+    local mask="rectangle $left,$top $((left + ww + 80)),$((top + wh + 100))"
+    convert "$before" -crop "755x504+$client_x+$client_y" +repage -fill white +opaque black -draw "$mask" \
+        -monochrome "$x_session_dir/around-before.png" &&
+        convert "$now" -crop "755x504+$client_x+$client_y" +repage -fill white +opaque black -draw "$mask" \
+            -monochrome "$x_session_dir/around-now.png" || return 1
+    local differing
+    differing=$(compare -metric AE "$x_session_dir/around-before.png" "$x_session_dir/around-now.png" null: 2>&1) || true
+    [[ "$differing" == 0 ]]
+}

@@ -104,6 +104,19 @@ expect_saved_worked_example "$saves/pic.jpg.png"
 [[ "$(ls "$saves" | tr '\n' ' ')" == "pic.jpg.png pic.svg " ]] || fail "saved: $(ls "$saves")"
 passed=$((passed + 1))
 
+echo "- saved again under a name, the picture shows around the question whether to replace it; No keeps the file"
+screenshot "$x_session_dir/before-replace.png"
+before_bytes=$(md5sum <"$saves/pic.svg")
+save_as "$(in_saves pic.svg)"
+wait_until 20 replace_question || fail "no question whether to replace pic.svg"
+question=$(replace_question)
+wait_until 20 picture_shown_around "$x_session_dir/before-replace.png" "$question" ||
+    fail "the picture is not shown around the question (see $x_session_dir/around.png)"
+xdotool windowfocus --sync "$question" key Escape
+wait_until 20 bash -c "! xdotool search --onlyvisible --name '^Save Picture As\$'" || fail "the question stayed open"
+[[ "$(md5sum <"$saves/pic.svg")" == "$before_bytes" ]] || fail "No replaced the file"
+passed=$((passed + 1))
+
 echo "- a name ending in a dot is refused with a message, and nothing is saved"
 save_as "$(in_saves dot.png.)"
 refusal_shown() {
