@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the locale's separators, the scale factors, the application,
 // the main window, the event loop.
+#include "program/command_line_picture.h"
 #include "program/informational_options.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
@@ -14,6 +15,8 @@
 int main(int argc, char *argv[])
 {
     if (const auto exitCode = answerInformationalOption(argc, argv))
+        return *exitCode;
+    if (const auto exitCode = runCommandLinePicture(argc, argv))
         return *exitCode;
 
     catchTerminationSignals();
