@@ -86,7 +86,10 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
                 return;
             endPath();
             clip = rect;
-            painter.setClipRect(rect);
+            // Poppler counts a pixel the clip's edge runs along as inside;
+            // a hair within, the edge leaves it out, as the picture does.
+            constexpr double hair = 1.0 / 64;
+            painter.setClipRect(rect.adjusted(0, 0, -hair, -hair));
         };
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step &step = steps[i];

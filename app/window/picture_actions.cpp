@@ -3,6 +3,7 @@
 
 #include "window/picture_actions.h"
 
+#include "picture/pdf_document.h"
 #include "picture/svg_document.h"
 #include "window/file_replacement.h"
 
@@ -30,6 +31,10 @@ bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &dr
     QString reason;
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         bytes = svgDocumentOf(drawing);
+    } else if (path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        bytes = pdfDocumentOf(drawing);
+        if (bytes.isEmpty())
+            reason = QStringLiteral("the PDF could not be made");
     } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
@@ -96,11 +101,12 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
 {
-    const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
+    const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)"),
+                  pdf = QStringLiteral("PDF document (*.pdf)");
     QFileDialog dialog(parent, QStringLiteral("Save Picture As"));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg});
+    dialog.setNameFilters({png, svg, pdf});
     // Asked below, once the name has its suffix and in plain text.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.selectFile(suggestedPicturePath());
@@ -111,7 +117,9 @@ void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &
         return;
     // A name typed without a suffix takes the chosen type's.
     if (QFileInfo(path).suffix().isEmpty())
-        path += dialog.selectedNameFilter() == svg ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += dialog.selectedNameFilter() == svg   ? QStringLiteral(".svg")
+                : dialog.selectedNameFilter() == pdf ? QStringLiteral(".pdf")
+                                                     : QStringLiteral(".png");
     if (allowedToReplace(parent, path))
         savePicture(parent, picture, drawing, path);
 }
