@@ -146,10 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
 } // namespace
 
 // QPdfWriter draws through QPainter, which wants an application for its
-// fonts, as the program has one.
+// fonts, as the program has one: on the offscreen platform, which needs no
+// display, even while the tests are listed.
 int main(int argc, char **argv)
 {
-    QGuiApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    std::string platformOption = "-platform", platform = "offscreen";
+    char *qtArguments[] = {argv[0], platformOption.data(), platform.data(), nullptr};
+    int qtArgumentCount = 3;
+    QGuiApplication application(qtArgumentCount, qtArguments);
     return RUN_ALL_TESTS();
 }
