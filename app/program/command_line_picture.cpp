@@ -377,7 +377,8 @@ int makePicture(const PictureOptions &options)
         return 1;
     }
     if (rangeError) {
-        printError(QStringLiteral("spline: ") + *rangeError + QStringLiteral(" The picture shows what was drawn before it."));
+        printError(QStringLiteral("spline: ") + *rangeError +
+                   QStringLiteral(" The picture shows what was drawn before it."));
         return 1;
     }
     return 0;
