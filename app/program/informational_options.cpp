@@ -23,7 +23,7 @@ const char *const helpText =
     "\n"
     "With --output the picture is drawn without a window or a display and written to FILE:\n"
     "  -o, --output FILE     PNG, SVG or PDF by the name's suffix; - for standard output\n"
-    "      --format FORMAT   png, svg or pdf, for a name without that suffix or for -\n"
+    "      --format FORMAT   png, svg or pdf, whatever the name's suffix; needed for - and other names\n"
     "      --count N         the number of points, as the window's upper field takes it\n"
     "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
     "                        - reads them from standard input\n"
