@@ -194,6 +194,21 @@ else
     fail "an endless standard input: exit $code, $(cat "$work/err")"
 fi
 
+# The user's locale, read as the window reads it: a point is the decimal
+# separator under C, and refused where the comma is.
+code=0
+env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o c.png --count 1 --points '12.5, 7' 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]]; then pass; else fail "12.5 under C.UTF-8: exit $code, $(cat "$work/err")"; fi
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    code=0
+    env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o de.png --count 1 --points '12.5, 7' 2>"$work/err" || code=$?
+    if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "12.5" is an invalid float.' ]]; then pass; else
+        fail "12.5 under de_DE.UTF-8: exit $code, $(cat "$work/err")"
+    fi
+else
+    echo "skipped: the German locale is not installed"
+fi
+
 # What the options change: the area's size, the scale, the control points.
 size_of() { file -b "$1" | grep -o '[0-9]* x [0-9]*'; }
 spline -o sized.png --size 300x200 --count 4 --points "$worked"
