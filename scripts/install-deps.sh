@@ -5,7 +5,7 @@
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, the
 # accessibility bus and its Python bindings, clang's fuzzing runtime, the
-# packaging validators, an SVG renderer, mingw-w64 and Wine for the Windows
+# packaging validators, an SVG renderer, a PDF renderer, mingw-w64 and Wine for the Windows
 # build, and German and Pashto locales for the separator tests). Installs only
 # what is missing.
 set -euo pipefail
@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
                fonts-dejavu-core locales weston qt6-wayland wl-clipboard
                reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                at-spi2-core python3-pyatspi dbus
-               mingw-w64 wine64 ninja-build nsis librsvg2-bin)
+               mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils)
 fi
 
 as_root=()

@@ -3,15 +3,13 @@
 #include "picture/svg_document.h"
 
 #include "picture/drawing_record.h"
+#include "picture/line_clipping.h"
 
 #include <QColor>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
 #include <QXmlStreamWriter>
-
-#include <optional>
-#include <utility>
 
 namespace {
 
@@ -23,28 +21,6 @@ QString colourName(QRgb color)
 QString number(double value)
 {
     return QString::number(value, 'g', 12);
-}
-
-// The part of the line from a to b inside `area` (Liang and Barsky's
-// clipping), or none.
-std::optional<std::pair<QPointF, QPointF>> clipped(QPointF a, QPointF b, const QRectF &area)
-{
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double enter = 0, leave = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        return enter <= leave;
-    };
-    if (!edge(-dx, a.x() - area.left()) || !edge(dx, area.right() - a.x()) || !edge(-dy, a.y() - area.top()) ||
-        !edge(dy, area.bottom() - a.y()))
-        return std::nullopt;
-    return std::pair{QPointF(a.x() + enter * dx, a.y() + enter * dy), QPointF(a.x() + leave * dx, a.y() + leave * dy)};
 }
 
 } // namespace
@@ -123,8 +99,8 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
             if (step.from == step.to)
                 break;
             const QRectF inside(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0);
-            const auto part = clipped(QPointF(step.from) + QPointF(0.5, 0.5), QPointF(step.to) + QPointF(0.5, 0.5),
-                                      inside);
+            const auto part = clippedLine(QPointF(step.from) + QPointF(0.5, 0.5),
+                                          QPointF(step.to) + QPointF(0.5, 0.5), inside);
             if (!part)
                 break;
             // One path for each run of lines that join, in one colour.

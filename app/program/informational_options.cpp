@@ -16,9 +16,27 @@ namespace {
 
 const char *const helpText =
     "Usage: spline [--help | --version]\n"
+    "       spline --output FILE [--count N] [--points TEXT | --points -] [OPTION...]\n"
     "Draws the uniform cubic B-spline that smooths a list of control points.\n"
-    "Type the number of points and their coordinates in the window, then press SPLINE.\n"
-    "The program takes no other options of its own; Qt's (such as -platform) still apply.\n";
+    "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
+    "Qt's options (such as -platform) apply to the window.\n"
+    "\n"
+    "With --output the picture is drawn without a window or a display and written to FILE:\n"
+    "  -o, --output FILE     PNG, SVG or PDF by the name's suffix; - for standard output\n"
+    "      --format FORMAT   png, svg or pdf, whatever the name's suffix; needed for - and other names\n"
+    "      --count N         the number of points, as the window's upper field takes it\n"
+    "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
+    "                        - reads them from standard input\n"
+    "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
+    "      --control-points  marks the control points and joins them, as Show Control Points does\n"
+    "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
+    "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
+    "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
+    "\n"
+    "Examples:\n"
+    "  spline -o curve.png --count 4 --points '10, 10, 40, 60, 80, 60, 110, 10'\n"
+    "  spline -o curve.svg --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20' --control-points\n"
+    "  spline -o curve.pdf --count 4 --points - < points.txt\n";
 
 // A program of the GUI subsystem starts without standard output unless it
 // was redirected: the text then goes to the console it was started from.

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// Start-up: the termination signals, the locale's separators, the scale
-// factors, the application, the main window, the event loop.
+// Start-up: the termination signals, the informational options, a picture
+// made from the command line, the locale's separators, the scale factors,
+// the application, the main window, the event loop.
+#include "program/command_line_picture.h"
 #include "program/informational_options.h"
 #include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
@@ -20,6 +22,8 @@ int main(int argc, char *argv[])
     // Then at once: an installer started a moment later must already see it.
     markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
+        return *exitCode;
+    if (const auto exitCode = runCommandLinePicture(argc, argv))
         return *exitCode;
 
     // Read before the toolkit starts, once for the whole run.

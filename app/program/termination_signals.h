@@ -17,3 +17,8 @@ void catchTerminationSignals();
 // Closes window, and so ends the program, at the first signal caught, also
 // one caught before this call.
 void closeOnTerminationSignals(QWidget *window);
+
+// For a run without a window: the signals end the program as they end any
+// (a command reading a pipe must stop at Ctrl+C), one caught before this
+// call included.
+void endOnTerminationSignals();

@@ -20,12 +20,13 @@ namespace {
 // other end and does the rest.
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int)
+void onSignal(int signal)
 {
     // Never blocks: both ends are non-blocking, and when the socket is full
-    // a byte is already waiting, which is all the event loop needs.
+    // a byte is already waiting, which is all the event loop needs. The byte
+    // is the signal, for a run without a window to end by it.
     const int savedErrno = errno;
-    const char byte = 1;
+    const char byte = char(signal);
     [[maybe_unused]] const auto written = ::send(signalPipe[0], &byte, 1, MSG_DONTWAIT | MSG_NOSIGNAL);
     errno = savedErrno;
 }
@@ -84,4 +85,22 @@ void closeOnTerminationSignals(QWidget *window)
         // its way to the screen for its closing to end the program.
         QCoreApplication::quit();
     });
+}
+
+void endOnTerminationSignals()
+{
+    // Blocked while the default comes back, so that none slips between the
+    // two; one caught before is raised again, now to end the program.
+    sigset_t caught, before;
+    sigemptyset(&caught);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&caught, signal);
+    pthread_sigmask(SIG_BLOCK, &caught, &before);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
+    char byte = 0;
+    const bool arrived = signalPipe[1] >= 0 && ::read(signalPipe[1], &byte, 1) == 1;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (arrived)
+        ::raise(byte);
 }

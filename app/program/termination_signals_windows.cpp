@@ -66,3 +66,9 @@ void closeOnTerminationSignals(QWidget *window)
     if (pending)
         closeOnTheGuiThread(window);
 }
+
+void endOnTerminationSignals()
+{
+    // Ctrl+C in the console then ends the program as it ends any.
+    SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+}

@@ -3,6 +3,7 @@
 
 #include "window/picture_actions.h"
 
+#include "picture/pdf_document.h"
 #include "picture/svg_document.h"
 #include "window/file_replacement.h"
 
@@ -20,6 +21,9 @@
 #include <QPixmapCache>
 #include <QStandardPaths>
 
+#include <algorithm>
+#include <iterator>
+
 #include <optional>
 
 #ifdef _WIN32
@@ -33,7 +37,25 @@ void copyPictureToClipboard(const QImage &picture)
 
 namespace {
 
-const QString pngSuffix = QStringLiteral(".png"), svgSuffix = QStringLiteral(".svg");
+// The types offered, in the order the dialogs list them.
+struct PictureType {
+    QString filter, suffix;
+};
+const PictureType pictureTypes[] = {
+    {QStringLiteral("PNG image (*.png)"), QStringLiteral(".png")},
+    {QStringLiteral("SVG image (*.svg)"), QStringLiteral(".svg")},
+    {QStringLiteral("PDF document (*.pdf)"), QStringLiteral(".pdf")},
+};
+
+// The offered type a name ends in, if any.
+const PictureType *typeNamed(const QString &name)
+{
+    for (const PictureType &type : pictureTypes) {
+        if (name.endsWith(type.suffix, Qt::CaseInsensitive))
+            return &type;
+    }
+    return nullptr;
+}
 
 void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 {
@@ -55,16 +77,21 @@ bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &dr
     // the encoding worked.
     QByteArray bytes;
     QString reason;
-    if (path.endsWith(svgSuffix, Qt::CaseInsensitive)) {
+    const PictureType *type = typeNamed(path);
+    if (!type) {
+        // Never a file whose contents belie its name.
+        reason = QStringLiteral("only a name ending in .png, .svg or .pdf says what the file holds");
+    } else if (type->suffix == QLatin1String(".svg")) {
         bytes = svgDocumentOf(drawing);
-    } else if (path.endsWith(pngSuffix, Qt::CaseInsensitive)) {
+    } else if (type->suffix == QLatin1String(".pdf")) {
+        bytes = pdfDocumentOf(drawing);
+        if (bytes.isEmpty())
+            reason = QStringLiteral("the PDF could not be made");
+    } else {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
             reason = writer.errorString();
-    } else {
-        // Never a file whose contents belie its name.
-        reason = QStringLiteral("only a name ending in .png or .svg says what the file holds");
     }
     if (reason.isEmpty())
         reason = replaceFileContents(path, bytes);
@@ -74,7 +101,7 @@ bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &dr
     return false;
 }
 
-QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal)
+QString pictureNameFor(const QString &path, const QString &chosenSuffix, QString *refusal)
 {
     const QString name = QFileInfo(path).fileName();
 #ifdef _WIN32
@@ -86,9 +113,9 @@ QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal)
     }
 #endif
     refusal->clear();
-    if (name.endsWith(pngSuffix, Qt::CaseInsensitive) || name.endsWith(svgSuffix, Qt::CaseInsensitive))
+    if (typeNamed(name))
         return path;
-    return path + (svgChosen ? svgSuffix : pngSuffix);
+    return path + chosenSuffix;
 }
 
 QString suggestedPicturePath()
@@ -166,14 +193,16 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 struct SaveChoice {
     QString path;
-    bool svgChosen = false;
+    QString chosenSuffix;
 };
 
 // Where the user chose to save, with the name as typed, and which type.
 std::optional<SaveChoice> askWhereToSave(QWidget *parent)
 {
     const QString title = QStringLiteral("Save Picture As");
-    const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)");
+    QStringList filters;
+    for (const PictureType &type : pictureTypes)
+        filters.append(type.filter);
     const QFileInfo suggested(suggestedPicturePath());
 #ifdef _WIN32
     // Windows' own dialog, which gives back the name as typed; Qt's dialog
@@ -181,10 +210,15 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     // cannot be made.
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
         bool shown = false;
-        const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), {png, svg},
-                                                     {QStringLiteral("*.png*"), QStringLiteral("*.svg*")}, &shown);
+        QStringList patterns;
+        for (const PictureType &type : pictureTypes)
+            patterns.append(QLatin1Char('*') + type.suffix + QLatin1Char('*'));
+        const auto choice =
+            askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters, patterns, &shown);
         if (choice)
-            return SaveChoice{choice->path, choice->typeIndex == 1};
+            return SaveChoice{choice->path,
+                              pictureTypes[std::clamp<std::size_t>(choice->typeIndex, 0, std::size(pictureTypes) - 1)]
+                                  .suffix};
         if (shown)
             return std::nullopt;
     }
@@ -195,7 +229,7 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     // the proxy unused): owned by the dialog either way.
     dialog.setProxyModel(new SteadyHeaderDecoration(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({png, svg});
+    dialog.setNameFilters(filters);
     // Asked below, once the name has its suffix and in plain text.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The folder and the name apart: a native dialog may take only the name
@@ -207,7 +241,8 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     const QString path = chosenPath(dialog);
     if (path.isEmpty())
         return std::nullopt;
-    return SaveChoice{path, dialog.selectedNameFilter() == svg};
+    const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
+    return SaveChoice{path, pictureTypes[chosen < 0 ? 0 : chosen].suffix};
 }
 
 } // namespace
@@ -218,7 +253,7 @@ void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &
     if (!choice)
         return;
     QString refusal;
-    const QString path = pictureNameFor(choice->path, choice->svgChosen, &refusal);
+    const QString path = pictureNameFor(choice->path, choice->chosenSuffix, &refusal);
     if (!refusal.isEmpty())
         sayNotSaved(parent, path, refusal);
     else if (allowedToReplace(parent, path))

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // What the user can do with the picture beyond looking at it: copy it to the
-// clipboard, and save it as a PNG image or as SVG (the same drawing as vector
-// paths, piece for piece). Nothing is written unless asked for.
+// clipboard, and save it as a PNG image, or as SVG or PDF (the same drawing
+// as vector paths, piece for piece). Nothing is written unless asked for.
 #pragma once
 
 #include <QByteArray>
@@ -17,19 +17,19 @@ class QWidget;
 // the platform's bitmap type).
 void copyPictureToClipboard(const QImage &picture);
 
-// Writes to path the drawing as SVG if its name ends in .svg, the picture as
-// PNG if it ends in .png (any other name is refused), through a new file that
-// takes the name only once it is whole, so that a failure never loses or
-// truncates what the name held. A failure gets a message dialog naming the
+// Writes to path the drawing as SVG or PDF if its name ends in .svg or .pdf,
+// the picture as PNG if it ends in .png (any other name is refused), through
+// a new file that takes the name only once it is whole, so that a failure
+// never loses or truncates what the name held. A failure gets a message dialog naming the
 // file and the reason; returns whether it saved.
 bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path);
 
 // The name a picture chosen to be saved at path is saved under: a name ending
-// in .png or .svg (in any case) keeps it and is saved as that type, any other
-// name gets the chosen type's suffix added (pic.jpg as pic.jpg.png). On
-// Windows a name ending in a dot or a space is refused: refusal then says why
-// (it is empty otherwise).
-QString pictureNameFor(const QString &path, bool svgChosen, QString *refusal);
+// in .png, .svg or .pdf (in any case) keeps it and is saved as that type, any
+// other name gets the chosen type's suffix (".png", ".svg", ".pdf") added
+// (pic.jpg as pic.jpg.png). On Windows a name ending in a dot or a space is
+// refused: refusal then says why (it is empty otherwise).
+QString pictureNameFor(const QString &path, const QString &chosenSuffix, QString *refusal);
 
 // Where Save Picture As suggests saving: spline.png in the user's pictures
 // folder, or in the home folder where there is none.

@@ -205,35 +205,40 @@ private slots:
     void aNameIsSavedAsWhatItSays_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("svgChosen");
+        QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("saved");
         QTest::addColumn<QString>("refusal");
-        const auto row = [](const char *name, const QString &typed, bool svg, const QString &saved) {
-            QTest::newRow(name) << typed << svg << saved << QString();
+        const QString png = QStringLiteral("PNG image (*.png)"), svg = QStringLiteral("SVG image (*.svg)"),
+                      pdf = QStringLiteral("PDF document (*.pdf)");
+        const auto row = [](const char *name, const QString &typed, const QString &chosen, const QString &saved) {
+            QTest::newRow(name) << typed << chosen << saved << QString();
         };
-        row("another suffix, PNG chosen", QStringLiteral("pic.jpg"), false, QStringLiteral("pic.jpg.png"));
-        row("another suffix, SVG chosen", QStringLiteral("pic.jpg"), true, QStringLiteral("pic.jpg.svg"));
-        row("two other suffixes", QStringLiteral("pic.tar.gz"), false, QStringLiteral("pic.tar.gz.png"));
-        row(".svg with PNG chosen", QStringLiteral("pic.svg"), false, QStringLiteral("pic.svg"));
-        row(".png with SVG chosen", QStringLiteral("pic.png"), true, QStringLiteral("pic.png"));
-        row("capitals", QStringLiteral("PIC.SVG"), false, QStringLiteral("PIC.SVG"));
-        row("no suffix, SVG chosen", QStringLiteral("plain"), true, QStringLiteral("plain.svg"));
-        row(".png inside the name", QStringLiteral("a.png.txt"), false, QStringLiteral("a.png.txt.png"));
+        row("another suffix, PNG chosen", QStringLiteral("pic.jpg"), png, QStringLiteral("pic.jpg.png"));
+        row("another suffix, SVG chosen", QStringLiteral("pic.jpg"), svg, QStringLiteral("pic.jpg.svg"));
+        row("another suffix, PDF chosen", QStringLiteral("pic.jpg"), pdf, QStringLiteral("pic.jpg.pdf"));
+        row("two other suffixes", QStringLiteral("pic.tar.gz"), png, QStringLiteral("pic.tar.gz.png"));
+        row(".svg with PNG chosen", QStringLiteral("pic.svg"), png, QStringLiteral("pic.svg"));
+        row(".png with SVG chosen", QStringLiteral("pic.png"), svg, QStringLiteral("pic.png"));
+        row(".pdf with PNG chosen", QStringLiteral("pic.pdf"), png, QStringLiteral("pic.pdf"));
+        row("capitals", QStringLiteral("PIC.SVG"), png, QStringLiteral("PIC.SVG"));
+        row("no suffix, SVG chosen", QStringLiteral("plain"), svg, QStringLiteral("plain.svg"));
+        row("no suffix, PDF chosen", QStringLiteral("plain"), pdf, QStringLiteral("plain.pdf"));
+        row(".png inside the name", QStringLiteral("a.png.txt"), png, QStringLiteral("a.png.txt.png"));
 #ifdef _WIN32
         const QString endsBadly = QStringLiteral("Windows does not allow a name that ends in a dot or a space");
-        QTest::newRow("a final dot") << QStringLiteral("dot.png.") << false << QString() << endsBadly;
-        QTest::newRow("a final space") << QStringLiteral("spc.png ") << false << QString() << endsBadly;
+        QTest::newRow("a final dot") << QStringLiteral("dot.png.") << png << QString() << endsBadly;
+        QTest::newRow("a final space") << QStringLiteral("spc.png ") << png << QString() << endsBadly;
         const QString device = QStringLiteral("it is a device, not a file");
-        QTest::newRow("printer port") << QStringLiteral("LPT1.png") << false << QString() << device;
-        QTest::newRow("console input") << QStringLiteral("CONIN$.png") << false << QString() << device;
+        QTest::newRow("printer port") << QStringLiteral("LPT1.png") << png << QString() << device;
+        QTest::newRow("console input") << QStringLiteral("CONIN$.png") << png << QString() << device;
 #else
-        row("a final dot", QStringLiteral("dot.png."), false, QStringLiteral("dot.png..png"));
+        row("a final dot", QStringLiteral("dot.png."), png, QStringLiteral("dot.png..png"));
 #endif
     }
     void aNameIsSavedAsWhatItSays()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, svgChosen);
+        QFETCH(QString, chosen);
         QFETCH(QString, saved);
         QFETCH(QString, refusal);
         QTemporaryDir folder;
@@ -246,7 +251,7 @@ private slots:
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             },
-            svgChosen);
+            chosen);
         if (!refusal.isEmpty()) {
             QCOMPARE(said, QStringLiteral("The picture could not be saved to \"") +
                                QDir::toNativeSeparators(folder.filePath(typed)) + QStringLiteral("\": ") + refusal +
@@ -262,6 +267,8 @@ private slots:
         if (saved.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
             QVERIFY(bytes.startsWith("\x89PNG\r\n"));
             QCOMPARE(QImage::fromData(bytes).convertToFormat(QImage::Format_RGB32), form->PaintBox1->picture());
+        } else if (saved.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+            QVERIFY2(bytes.startsWith("%PDF-"), bytes.left(40).constData());
         } else {
             QVERIFY2(bytes.startsWith("<?xml") || bytes.startsWith("<svg"), bytes.left(40).constData());
         }
@@ -302,7 +309,7 @@ private slots:
         QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(),
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
-        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png or .svg says what the file holds.")),
+        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),
                  qPrintable(said));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -346,17 +353,19 @@ private:
     }
 
     // Ctrl+S's action, with the name typed into the dialog's field in the
-    // folder given and the SVG type chosen if asked; answer takes the message
-    // box that may follow.
+    // folder given and the type chosen if one is given; answer takes the
+    // message box that may follow.
     void saveThroughTheDialog(const QString &folder, const QString &typed,
-                              std::function<void(QMessageBox &)> answer = {}, bool svgChosen = false)
+                              std::function<void(QMessageBox &)> answer = {}, const QString &chosen = {})
     {
         bool offered = false;
         whenDialogShows<QFileDialog>([&, answer](QFileDialog &dialog) {
             offered = true;
             dialog.setDirectory(folder);
-            if (svgChosen)
-                dialog.selectNameFilter(QStringLiteral("SVG image (*.svg)"));
+            if (!chosen.isEmpty()) {
+                QVERIFY(dialog.nameFilters().contains(chosen));
+                dialog.selectNameFilter(chosen);
+            }
             auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(field);
             field->setText(typed);

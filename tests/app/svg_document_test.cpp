@@ -9,6 +9,7 @@
 #include "plot/errors.h"
 #include "plot/unit1.h"
 
+#include "support/ink_nearby.h"
 #include "support/picture_area.h"
 #include "support/point_texts.h"
 #include "support/table_cases.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr QRgb background = qRgb(0xef, 0xef, 0xef);
 
 using Area = testing_support::PictureArea;
+using testing_support::strays;
 
 // The plot command's drawing; a range error part way leaves what it drew.
 void plot(Area &area, const std::string &count, const std::string &coordinates)
@@ -38,24 +40,6 @@ void plot(Area &area, const std::string &count, const std::string &coordinates)
         Unit1::Button1Click(area, count, coordinates);
     } catch (const Unit1::Exception &) {
     }
-}
-
-// Pixels of one image with no inked pixel of the other within one pixel.
-int strays(const QImage &inked, const QImage &near, QRgb blank)
-{
-    int count = 0;
-    for (int y = 0; y < inked.height(); ++y) {
-        for (int x = 0; x < inked.width(); ++x) {
-            if (inked.pixel(x, y) == blank)
-                continue;
-            bool found = false;
-            for (int dy = -1; dy <= 1 && !found; ++dy)
-                for (int dx = -1; dx <= 1 && !found; ++dx)
-                    found = near.valid(x + dx, y + dy) && near.pixel(x + dx, y + dy) != blank;
-            count += !found;
-        }
-    }
-    return count;
 }
 
 struct SvgCase {

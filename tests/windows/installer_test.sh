@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Spline developers
 # SPDX-License-Identifier: MIT
 # The Windows installer under Wine: installed silently; the Start-menu entry
-# starts the installed program, which draws the worked example; while it
+# starts the installed program, which draws the worked example, and the
+# installed program writes a picture from the command line; while it
 # runs, neither a silent uninstall nor a silent or an interactive install
 # changes anything; once it is closed, installing over it and uninstalling
 # work, and nothing of it is left, in the files or in the registry.
@@ -42,7 +43,8 @@ expect_refused() {
 echo "- the installer installs silently: the program, its DLLs, a Start-menu entry and an uninstall entry"
 "$wine" "$installer" /S >/dev/null 2>&1 || fail "the installer failed"
 "$wineserver" -w
-for file in spline.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll libstdc++-6.dll Uninstall.exe; do
+for file in spline.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll platforms/qwindows.dll platforms/qoffscreen.dll \
+    libstdc++-6.dll Uninstall.exe; do
     [[ -f "$folder/$file" ]] || fail "$file was not installed"
 done
 [[ -f "$menu/Spline.lnk" ]] || fail "no Start-menu entry: $(ls "$menu" 2>&1)"
@@ -115,6 +117,12 @@ old=$(find "$folder" -type f ! -newermt '2001-02-04' -printf '%P\n')
 [[ -z "$old" ]] || fail "not replaced: $old"
 [[ -f "$menu/Spline.lnk" ]] || fail "no Start-menu entry after installing again"
 "$wine" reg query "$key" >/dev/null 2>&1 || fail "no uninstall entry after installing again"
+passed=$((passed + 1))
+
+echo "- the installed program writes a picture from the command line, without a display"
+env -u DISPLAY "$wine" "$folder/spline.exe" -o "Z:${x_session_dir//\//\\}\\installed.png" --count 4 \
+    --points '10, 10, 40, 60, 80, 60, 110, 10' || fail "the picture command failed"
+[[ "$(head -c 4 "$x_session_dir/installed.png" | od -An -tx1 | tr -d ' ')" == 89504e47 ]] || fail "no PNG written"
 passed=$((passed + 1))
 
 echo "- the uninstaller removes everything it installed, in the files and in the registry"

@@ -1,0 +1,35 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The part of a line inside a rectangle, for the vector documents: a line to
+// the end of the coordinate range is cut to what can show before it is
+// written, so that no reader meets numbers far beyond the page.
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+// The part of the line from a to b inside `area` (Liang and Barsky's
+// clipping), or none.
+inline std::optional<std::pair<QPointF, QPointF>> clippedLine(QPointF a, QPointF b, const QRectF &area)
+{
+    const double dx = b.x() - a.x(), dy = b.y() - a.y();
+    double enter = 0, leave = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0)
+            enter = std::max(enter, t);
+        else
+            leave = std::min(leave, t);
+        return enter <= leave;
+    };
+    if (!edge(-dx, a.x() - area.left()) || !edge(dx, area.right() - a.x()) || !edge(-dy, a.y() - area.top()) ||
+        !edge(dy, area.bottom() - a.y()))
+        return std::nullopt;
+    return std::pair{QPointF(a.x() + enter * dx, a.y() + enter * dy), QPointF(a.x() + leave * dx, a.y() + leave * dy)};
+}

@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The drawing as a PDF document: one page the size of the picture in points,
+// so that at 72 dots per inch it is the picture's size in pixels, with what
+// the picture shows as vector shapes through the centres of its pixels.
+#pragma once
+
+#include <QByteArray>
+
+class DrawingRecord;
+
+// The blank colour, each rectangle, and each connected run of lines of one
+// colour as one path, clipped as the SVG is; empty if Qt could not write it.
+QByteArray pdfDocumentOf(const DrawingRecord &drawing);

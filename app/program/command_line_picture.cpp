@@ -1,0 +1,412 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "program/command_line_picture.h"
+
+#include "program/termination_signals.h"
+
+#include "picture/pdf_document.h"
+#include "picture/plot_canvas.h"
+#include "picture/record_picture.h"
+#include "picture/svg_document.h"
+#include "program/error_message.h"
+#include "program/picture_options.h"
+#include "window/file_replacement.h"
+
+#include "plot/errors.h"
+#include "plot/format_settings.h"
+#include "plot/unit1.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMessageLogContext>
+#include <QPalette>
+#include <QSet>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <windows.h>
+// After windows.h, which it needs.
+#include <fcntl.h>
+#include <io.h>
+#include <shellapi.h>
+#else
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+// More coordinates than anyone types: a stream without end must not take
+// the machine's memory.
+constexpr std::size_t largestStandardInput = std::size_t{16} << 20;
+// A PNG is one image in memory before it is encoded: at 4 bytes a pixel,
+// 1 GiB. SVG and PDF have no such cost.
+constexpr qint64 largestPngPixels = qint64{1} << 28;
+
+// The dialog's quote is cut where it would not fit a screen; a terminal
+// line is no wider.
+constexpr qsizetype longestQuoteShown = 256;
+
+// A drawing area of the asked size on the program's own canvas.
+class CommandLineArea : public Unit1::TDrawingArea {
+public:
+    CommandLineArea(QSize size, QRgb background)
+    {
+        canvas_.setDefaultColor(background);
+        canvas_.resize(size);
+    }
+    std::int32_t Width() const override { return canvas_.size().width(); }
+    std::int32_t Height() const override { return canvas_.size().height(); }
+    Unit1::TCanvas &Canvas() override { return canvas_; }
+    const DrawingRecord &record() const { return canvas_.record(); }
+
+private:
+    PlotCanvas canvas_;
+};
+
+#ifdef _WIN32
+// The arguments as the system holds them (UTF-16), in UTF-8 as the fields
+// give their texts: the narrow argv has only the ANSI code page.
+std::vector<std::string> argumentsOf(int argc, char **argv)
+{
+    std::vector<std::string> arguments;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 1; i < count; ++i)
+            arguments.push_back(QString::fromWCharArray(wide[i]).toStdString());
+        LocalFree(wide);
+        return arguments;
+    }
+    for (int i = 1; i < argc; ++i)
+        arguments.emplace_back(argv[i]);
+    return arguments;
+}
+
+QString pathOf(const std::string &argument)
+{
+    return QString::fromStdString(argument);
+}
+
+// A program of the GUI subsystem starts with no standard streams unless
+// they were redirected: the missing ones go to the console it was started
+// from.
+void reachTheConsole()
+{
+    const auto missing = [](DWORD which) {
+        const HANDLE handle = GetStdHandle(which);
+        return handle == nullptr || handle == INVALID_HANDLE_VALUE;
+    };
+    const bool noOutput = missing(STD_OUTPUT_HANDLE), noError = missing(STD_ERROR_HANDLE);
+    if ((noOutput || noError) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (noOutput)
+            std::freopen("CONOUT$", "w", stdout);
+        if (noError)
+            std::freopen("CONOUT$", "w", stderr);
+    }
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stdin), _O_BINARY);
+}
+
+bool standardOutputOpen()
+{
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    return out != nullptr && out != INVALID_HANDLE_VALUE;
+}
+
+// A console shows UTF-16; anything else gets the UTF-8 bytes.
+void printError(const QString &line)
+{
+    const HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (error != nullptr && error != INVALID_HANDLE_VALUE && GetConsoleMode(error, &mode)) {
+        std::fflush(stderr);
+        const std::wstring text = (line + QLatin1Char('\n')).toStdWString();
+        DWORD written = 0;
+        WriteConsoleW(error, text.data(), DWORD(text.size()), &written, nullptr);
+        return;
+    }
+    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+#else
+std::vector<std::string> argumentsOf(int argc, char **argv)
+{
+    return std::vector<std::string>(argv + 1, argv + argc);
+}
+
+QString pathOf(const std::string &argument)
+{
+    return QFile::decodeName(QByteArray::fromStdString(argument));
+}
+
+void reachTheConsole() {}
+
+bool standardOutputOpen()
+{
+    return ::fcntl(STDOUT_FILENO, F_GETFD) != -1;
+}
+
+void printError(const QString &line)
+{
+    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
+    std::fflush(stderr);
+}
+
+// A closed standard stream would be the next file opened: the picture's,
+// and a warning or the picture meant for standard output would go into it.
+// It is opened on the null device instead, once its state is noted.
+void holdStandardStreams()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) != -1)
+            continue;
+        const int null = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+        if (null != -1 && null != fd) {
+            ::dup2(null, fd);
+            ::close(null);
+        }
+    }
+}
+#endif
+
+// Qt's notes about the session (no runtime folder, no fonts) have nothing to
+// do with the picture; standard error carries the program's own messages.
+// Only Qt's critical and fatal ones get through.
+void quietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        printError(message);
+}
+
+void printUsageError(const std::string &why)
+{
+    printError(QStringLiteral("spline: ") + QString::fromStdString(why));
+    printError(QStringLiteral("Try 'spline --help' for more information."));
+}
+
+// The dialog's message on one line: its quote as the dialog shows it, a
+// full stop as the dialog adds, and each control character (a line break in
+// the quote, a NUL) as its visible picture.
+QString oneLineMessage(const Unit1::Exception &error)
+{
+    QString text = withShortenedQuote(withBoundedCharacters(errorMessageOf(error)), longestQuoteShown).text;
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20)
+            c = QChar(char16_t(0x2400 + unit));
+        else if (unit == 0x7f)
+            c = QChar(u'\u2421');
+        else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
+            c = QChar(u'\u2424');
+    }
+    return text;
+}
+
+// The coordinates from standard input, without the line end that echo and
+// here-documents put after them; nothing if it could not be read.
+std::optional<std::string> readStandardInput(std::string &why)
+{
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const std::size_t got = std::fread(chunk, 1, sizeof chunk, stdin);
+        text.append(chunk, got);
+        if (text.size() > largestStandardInput) {
+            why = "standard input holds more than 16 MiB of coordinates";
+            return std::nullopt;
+        }
+        if (got < sizeof chunk)
+            break;
+    }
+    if (std::ferror(stdin)) {
+        why = std::string("cannot read standard input: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    if (!text.empty() && text.back() == '\n')
+        text.pop_back();
+    if (!text.empty() && text.back() == '\r')
+        text.pop_back();
+    return text;
+}
+
+// The bytes to standard output, all of them or an error.
+QString writeStandardOutput(const QByteArray &bytes)
+{
+    errno = 0;
+    if (std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout) == std::size_t(bytes.size()) &&
+        std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return {};
+    const int error = errno;
+    return error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("write error");
+}
+
+// Whether the picture has few enough colours for a palette: the rasteriser
+// draws in the record's colours only, with no smoothing between them.
+bool fitsAPalette(const DrawingRecord &record)
+{
+    QSet<QRgb> colours{record.blankColor()};
+    for (const DrawingRecord::Step &step : record.steps()) {
+        if (step.kind == DrawingRecord::Step::Kind::Rectangle)
+            colours.insert(step.brush);
+        if (step.kind != DrawingRecord::Step::Kind::Resize)
+            colours.insert(step.pen.color);
+        if (colours.size() > 256)
+            return false;
+    }
+    return true;
+}
+
+QByteArray pngOf(const DrawingRecord &record, double scale, QString &why)
+{
+    QImage image = pictureOf(record, scale).image();
+    if (image.isNull()) {
+        why = QStringLiteral("not enough memory for the picture");
+        return {};
+    }
+    // The same pixels with a palette: a quarter of the bytes to compress,
+    // which makes the encoding, most of a run's own time, four times faster.
+    if (fitsAPalette(record))
+        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
+    if (image.isNull()) {
+        why = QStringLiteral("not enough memory for the picture");
+        return {};
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (QImageWriter writer(&buffer, "png"); !writer.write(image)) {
+        why = writer.errorString();
+        return {};
+    }
+    return bytes;
+}
+
+int makePicture(const PictureOptions &options)
+{
+    if (options.output == "-" && !standardOutputOpen()) {
+        printError(QStringLiteral("spline: write error: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
+        return 1;
+    }
+    if (options.format == PictureFormat::Png) {
+        const qint64 pixels = qint64(std::llround(options.width * options.scale)) *
+                              qint64(std::llround(options.height * options.scale));
+        if (pixels > largestPngPixels) {
+            printUsageError("a PNG of " + std::to_string(pixels) + " pixels is larger than " +
+                            std::to_string(largestPngPixels) + ": choose a smaller size or scale, or SVG or PDF");
+            return 2;
+        }
+    }
+    std::string points = options.pointsText;
+    if (options.pointsFromStandardInput) {
+        std::string why;
+        const auto read = readStandardInput(why);
+        if (!read) {
+            printError(QStringLiteral("spline: ") + QString::fromStdString(why));
+            return 1;
+        }
+        points = *read;
+    }
+
+    // Read before Qt starts, as the window's run reads them.
+    Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
+    // Qt's offscreen platform whatever the environment names: no display
+    // is needed, and no window can open.
+    std::string program = "spline";
+    std::string platformOption = "-platform";
+    std::string platform = "offscreen";
+    char *qtArguments[] = {program.data(), platformOption.data(), platform.data(), nullptr};
+    int qtArgumentCount = 3;
+    qInstallMessageHandler(quietQtMessages);
+    QGuiApplication application(qtArgumentCount, qtArguments);
+
+    CommandLineArea area(QSize(options.width, options.height),
+                         QGuiApplication::palette().color(QPalette::Window).rgb());
+    Unit1::showControlPoints = options.controlPoints;
+    // The inputs are read once on their own: one that does not convert (or
+    // an x beyond the range of numbers) leaves no file, where an error in
+    // the drawing leaves what was drawn, as the window shows it behind the
+    // dialog. The plot command reads them again, the same way.
+    try {
+        Unit1::getCoords(options.countText, points);
+    } catch (const Unit1::Exception &error) {
+        printError(QStringLiteral("spline: ") + oneLineMessage(error));
+        return 1;
+    }
+    std::optional<QString> rangeError;
+    try {
+        Unit1::Button1Click(area, options.countText, points);
+    } catch (const Unit1::Exception &error) {
+        rangeError = oneLineMessage(error);
+    }
+
+    QString why;
+    QByteArray bytes;
+    switch (options.format) {
+    case PictureFormat::Png:
+        bytes = pngOf(area.record(), options.scale, why);
+        break;
+    case PictureFormat::Svg:
+        bytes = svgDocumentOf(area.record());
+        break;
+    case PictureFormat::Pdf:
+        bytes = pdfDocumentOf(area.record());
+        if (bytes.isEmpty())
+            why = QStringLiteral("the PDF could not be made");
+        break;
+    }
+    const bool toStandardOutput = options.output == "-";
+    const QString path = pathOf(options.output);
+    if (why.isEmpty())
+        why = toStandardOutput ? writeStandardOutput(bytes) : replaceFileContents(path, bytes);
+    if (!why.isEmpty()) {
+        if (toStandardOutput)
+            printError(QStringLiteral("spline: write error: ") + why);
+        else
+            printError(QStringLiteral("spline: the picture could not be saved to \"%1\": %2.")
+                           .arg(QDir::toNativeSeparators(path), why));
+        return 1;
+    }
+    if (rangeError) {
+        printError(QStringLiteral("spline: ") + *rangeError +
+                   QStringLiteral(" The picture shows what was drawn before it."));
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+std::optional<int> runCommandLinePicture(int argc, char **argv)
+{
+    const auto command = parsePictureCommand(argumentsOf(argc, argv));
+    if (!command)
+        return std::nullopt;
+    // No window to close: Ctrl+C or a polite end stops the command at once.
+    endOnTerminationSignals();
+    reachTheConsole();
+#ifndef _WIN32
+    const bool outputWasOpen = standardOutputOpen();
+    holdStandardStreams();
+    if (command->usageError.empty() && command->options.output == "-" && !outputWasOpen) {
+        printError(QStringLiteral("spline: write error: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
+        return 1;
+    }
+#endif
+    if (!command->usageError.empty()) {
+        printUsageError(command->usageError);
+        return 2;
+    }
+    return makePicture(command->options);
+}

@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "program/picture_options.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <utility>
+
+namespace {
+
+struct OptionName {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array<OptionName, 7> longOptions{{
+    {"output", true},
+    {"format", true},
+    {"count", true},
+    {"points", true},
+    {"size", true},
+    {"control-points", false},
+    {"scale", true},
+}};
+
+const OptionName *longOptionNamed(std::string_view name)
+{
+    for (const OptionName &option : longOptions)
+        if (option.name == name)
+            return &option;
+    return nullptr;
+}
+
+// The long option an argument names: "--name" or "--name=value".
+const OptionName *longOptionOf(std::string_view argument)
+{
+    if (argument.size() < 3 || argument.substr(0, 2) != "--")
+        return nullptr;
+    const std::string_view body = argument.substr(2);
+    return longOptionNamed(body.substr(0, body.find('=')));
+}
+
+bool isShortOutput(std::string_view argument)
+{
+    return argument.size() >= 2 && argument.substr(0, 2) == "-o";
+}
+
+// A side of the drawing area: digits only, 1 to largestSide.
+std::optional<int> sideOf(std::string_view text)
+{
+    if (text.empty() || text.size() > 5)
+        return std::nullopt;
+    int value = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        value = value * 10 + (c - '0');
+    }
+    if (value < 1 || value > largestSide)
+        return std::nullopt;
+    return value;
+}
+
+// The point is the decimal separator whatever the locale: a script's
+// options must not change meaning with the user's settings.
+std::optional<double> scaleOf(std::string_view text)
+{
+    double value = 0;
+    const char *const end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::fixed);
+    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value) || value < 1.0 ||
+        value > largestScale)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<PictureFormat> formatNamed(std::string_view name)
+{
+    std::string lower(name);
+    for (char &c : lower)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    if (lower == "png")
+        return PictureFormat::Png;
+    if (lower == "svg")
+        return PictureFormat::Svg;
+    if (lower == "pdf")
+        return PictureFormat::Pdf;
+    return std::nullopt;
+}
+
+// The format a file name's suffix names, if any.
+std::optional<PictureFormat> formatOfName(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0)
+        return std::nullopt;
+    return formatNamed(name.substr(dot + 1));
+}
+
+PictureCommand failed(std::string why)
+{
+    PictureCommand command;
+    command.usageError = std::move(why);
+    return command;
+}
+
+} // namespace
+
+bool isPictureOption(std::string_view argument)
+{
+    return longOptionOf(argument) != nullptr || isShortOutput(argument);
+}
+
+std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments)
+{
+    bool asked = false;
+    for (const std::string &argument : arguments)
+        asked = asked || isPictureOption(argument);
+    if (!asked)
+        return std::nullopt;
+
+    // Each option's value as given, once at most.
+    std::array<std::optional<std::string>, longOptions.size()> given;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string_view argument = arguments[i];
+        const OptionName *option = nullptr;
+        std::optional<std::string> value;
+        if (isShortOutput(argument)) {
+            option = longOptionNamed("output");
+            if (argument.size() > 2)
+                value = std::string(argument.substr(2));
+        } else if ((option = longOptionOf(argument))) {
+            if (const std::size_t equals = argument.find('='); equals != std::string_view::npos)
+                value = std::string(argument.substr(equals + 1));
+        } else if (argument.size() > 1 && argument[0] == '-') {
+            return failed("unknown option '" + std::string(argument) + "'");
+        } else {
+            return failed("unexpected argument '" + std::string(argument) + "'");
+        }
+        const std::string name = "--" + std::string(option->name);
+        if (!option->takesValue && value)
+            return failed("option " + name + " takes no value");
+        if (option->takesValue && !value) {
+            // The next argument, unless the value was left out before
+            // another option.
+            if (i + 1 >= arguments.size() || isPictureOption(arguments[i + 1]))
+                return failed("option " + name + " needs a value");
+            value = arguments[++i];
+        }
+        auto &slot = given[std::size_t(option - longOptions.data())];
+        if (slot)
+            return failed("option " + name + " given twice");
+        slot = value.value_or(std::string());
+    }
+    const auto valueOf = [&](std::string_view name) -> const std::optional<std::string> & {
+        return given[std::size_t(longOptionNamed(name) - longOptions.data())];
+    };
+
+    PictureCommand command;
+    PictureOptions &options = command.options;
+    if (!valueOf("output"))
+        return failed("a picture needs --output FILE (or -o FILE)");
+    options.output = *valueOf("output");
+    if (options.output.empty())
+        return failed("option --output needs a file name");
+
+    if (const auto &format = valueOf("format")) {
+        const auto named = formatNamed(*format);
+        if (!named)
+            return failed("unknown format '" + *format + "' (png, svg or pdf)");
+        options.format = *named;
+    } else if (options.output == "-") {
+        return failed("standard output needs --format png, svg or pdf");
+    } else if (const auto byName = formatOfName(options.output)) {
+        options.format = *byName;
+    } else {
+        return failed("cannot tell the format of '" + options.output +
+                      "': name it .png, .svg or .pdf, or give --format");
+    }
+
+    if (const auto &count = valueOf("count"))
+        options.countText = *count;
+    if (const auto &points = valueOf("points")) {
+        options.pointsFromStandardInput = *points == "-";
+        if (!options.pointsFromStandardInput)
+            options.pointsText = *points;
+    }
+    if (const auto &size = valueOf("size")) {
+        const std::size_t by = size->find_first_of("xX");
+        const auto width = by == std::string::npos ? std::nullopt : sideOf(std::string_view(*size).substr(0, by));
+        const auto height = by == std::string::npos ? std::nullopt : sideOf(std::string_view(*size).substr(by + 1));
+        if (!width || !height)
+            return failed("size '" + *size + "' is not WIDTHxHEIGHT, each from 1 to " + std::to_string(largestSide));
+        options.width = *width;
+        options.height = *height;
+    }
+    options.controlPoints = valueOf("control-points").has_value();
+    if (const auto &scale = valueOf("scale")) {
+        if (options.format != PictureFormat::Png)
+            return failed("option --scale is for PNG pictures only");
+        const auto value = scaleOf(*scale);
+        if (!value)
+            return failed("scale '" + *scale + "' is not a number from 1 to 8");
+        options.scale = *value;
+    }
+    return command;
+}

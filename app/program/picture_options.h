@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The options that make a picture without the window: which ones the
+// command line gives, checked before anything is drawn or written.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+struct PictureOptions {
+    // "-" stands for standard output.
+    std::string output;
+    PictureFormat format = PictureFormat::Png;
+    // The two fields' texts, exactly as given.
+    std::string countText;
+    std::string pointsText;
+    bool pointsFromStandardInput = false;
+    // The designed drawing area.
+    int width = 770;
+    int height = 504;
+    bool controlPoints = false;
+    double scale = 1.0;
+};
+
+// Either the options, or why the command line is not a valid one.
+struct PictureCommand {
+    PictureOptions options;
+    std::string usageError;
+};
+
+inline constexpr int largestSide = 32767;
+inline constexpr double largestScale = 8.0;
+
+// Whether the argument is one of the picture's options (or, for the long
+// ones, the option with its value after "=").
+bool isPictureOption(std::string_view argument);
+
+// Nothing when no argument is one of the picture's options: the window's
+// command line, which Qt reads. Otherwise every argument must be one of them.
+std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments);

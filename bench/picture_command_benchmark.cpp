@@ -1,0 +1,128 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The picture command's whole run, from the process's start to the file
+// written and the process gone, for each format, against a bare Qt program
+// that starts its application on the offscreen platform and exits. The pair
+// runs alternately in one benchmark, so that a loaded machine slows both
+// alike; its ratio counter is the command's time over the bare program's
+// (the goal: at most 2).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+namespace {
+
+const std::string workedPoints = "10, 10, 40, 60, 80, 60, 110, 10";
+
+// Runs the program to its end; whether it exited with 0.
+bool run(const std::vector<std::string> &command)
+{
+    std::vector<char *> argv;
+    for (const std::string &argument : command)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    // Qt's notes about the session would fill the report.
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return false;
+    int status = 0;
+    while (waitpid(child, &status, 0) == -1) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+std::string outputFolder()
+{
+    char folder[] = "/tmp/spline-bench-XXXXXX";
+    return mkdtemp(folder) ? std::string(folder) : std::string("/tmp");
+}
+
+std::vector<std::string> pictureCommand(const std::string &output)
+{
+    return {SPLINE_PROGRAM, "--output", output, "--count", "4", "--points", workedPoints};
+}
+
+void BM_PictureCommand(benchmark::State &state, const char *suffix)
+{
+    const std::string folder = outputFolder();
+    const auto command = pictureCommand(folder + "/curve." + suffix);
+    for (auto _ : state) {
+        if (!run(command)) {
+            state.SkipWithError("the command failed");
+            break;
+        }
+    }
+    std::remove((folder + "/curve." + suffix).c_str());
+    rmdir(folder.c_str());
+}
+BENCHMARK_CAPTURE(BM_PictureCommand, png, "png")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PictureCommand, svg, "svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_PictureCommand, pdf, "pdf")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BareOffscreenStart(benchmark::State &state)
+{
+    const std::vector<std::string> command{BARE_OFFSCREEN_PROGRAM};
+    for (auto _ : state) {
+        if (!run(command)) {
+            state.SkipWithError("the bare program failed");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_BareOffscreenStart)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The two alternately; the iteration's time is the pair's.
+void BM_CommandOverBare(benchmark::State &state, const char *suffix)
+{
+    using Clock = std::chrono::steady_clock;
+    const std::string folder = outputFolder();
+    const std::string output = folder + "/curve." + suffix;
+    const auto command = pictureCommand(output);
+    const std::vector<std::string> bare{BARE_OFFSCREEN_PROGRAM};
+    Clock::duration commandTime{}, bareTime{};
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        const bool commandDone = run(command);
+        const auto middle = Clock::now();
+        const bool bareDone = run(bare);
+        const auto end = Clock::now();
+        if (!commandDone || !bareDone) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        commandTime += middle - start;
+        bareTime += end - middle;
+    }
+    const auto ms = [&](Clock::duration total) {
+        return std::chrono::duration<double, std::milli>(total).count() / double(state.iterations());
+    };
+    if (state.iterations() > 0 && bareTime.count() > 0) {
+        state.counters["command_ms"] = ms(commandTime);
+        state.counters["bare_ms"] = ms(bareTime);
+        state.counters["ratio"] = double(commandTime.count()) / double(bareTime.count());
+    }
+    std::remove(output.c_str());
+    rmdir(folder.c_str());
+}
+BENCHMARK_CAPTURE(BM_CommandOverBare, png, "png")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CommandOverBare, svg, "svg")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_CommandOverBare, pdf, "pdf")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,269 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The picture from the command line, run as a user runs it: without a display
+# (and with an environment that names X), every option, format and error, the
+# old file kept whole whenever nothing is written, and no file left behind.
+set -uo pipefail
+program=$(realpath "$1")
+passed=0
+failed=0
+work=$(mktemp -d)
+trap 'chmod -R u+w "$work"; rm -rf "$work"' EXIT
+worked='10, 10, 40, 60, 80, 60, 110, 10'
+six='10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'
+try_help="Try 'spline --help' for more information."
+
+pass() { passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+# spline ARGS...: the program without a display, even where the environment
+# asks for X; its standard error in $work/err, its exit code in $code.
+spline() {
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$program" "$@" 2>"$work/err" || code=$?
+}
+
+# kind FILE: png, svg, pdf, old (the bytes "old"), none or other.
+kind() {
+    if [[ ! -e "$1" ]]; then
+        echo none
+    elif [[ "$(head -c 5 "$1")" == old ]]; then
+        echo old
+    elif [[ "$(head -c 4 "$1" | od -An -tx1 | tr -d ' ')" == 89504e47 ]]; then
+        echo png
+    elif [[ "$(head -c 5 "$1")" == %PDF- ]]; then
+        echo pdf
+    elif grep -q '<svg' "$1"; then
+        echo svg
+    else
+        echo other
+    fi
+}
+
+# case NAME CODE STDERR FILE_KIND OUTPUT -- ARGS...: run in a folder of its
+# own where OUTPUT already holds "old"; the exit code, the whole of standard
+# error and what OUTPUT holds afterwards are compared, and nothing else may
+# be left in the folder.
+case_() {
+    local name=$1 want_code=$2 want_err=$3 want_kind=$4 output=$5
+    shift 6
+    local folder="$work/case"
+    rm -rf "$folder" && mkdir "$folder"
+    [[ -n "$output" ]] && printf old >"$folder/$output"
+    (cd "$folder" && spline "$@"; echo "$code" >"$work/code")
+    code=$(cat "$work/code")
+    local got_kind=none
+    [[ -n "$output" ]] && got_kind=$(kind "$folder/$output")
+    local left
+    left=$(ls -A "$folder" | grep -vxF -- "$output" | tr '\n' ' ')
+    if [[ "$code" == "$want_code" && "$(cat "$work/err")" == "$want_err" && "$got_kind" == "$want_kind" && -z "$left" ]]; then
+        pass
+    else
+        fail "$name: exit $code (want $want_code), file $got_kind (want $want_kind), left '$left', stderr: $(cat "$work/err")"
+    fi
+}
+
+# Each format by the name, by --format, in any case of the suffix; the short
+# and long forms of the options, with their values after a space or "=".
+case_ "PNG by its name" 0 "" png out.png -- -o out.png --count 4 --points "$worked"
+case_ "SVG by its name" 0 "" svg out.svg -- --output out.svg --count 4 --points "$worked"
+case_ "PDF by its name" 0 "" pdf out.pdf -- --output=out.pdf --count=4 --points="$worked"
+case_ "suffix in capitals" 0 "" pdf OUT.PDF -- -oOUT.PDF --count 4 --points "$worked"
+case_ "--format for a name without one" 0 "" svg picture -- -o picture --format svg --count 4 --points "$worked"
+case_ "--format over the suffix" 0 "" pdf out.png -- -o out.png --format PDF --count 4 --points "$worked"
+case_ "every option at once" 0 "" png out.png -- -o out.png --count 6 --points "$six" --size 300x200 \
+    --control-points --scale 1.5 --format png
+case_ "fewer than four points: the frame" 0 "" png out.png -- -o out.png --count 3 --points '1, 1, 2, 2, 3, 3'
+case_ "the smallest area" 0 "" png out.png -- -o out.png --size 1x1 --count 4 --points "$worked"
+case_ "the longest side" 0 "" svg out.svg -- -o out.svg --size 32767x1 --count 4 --points "$worked"
+
+# Inputs that do not convert: the dialog's message on one line, nothing written.
+case_ "empty count" 1 'spline: "" is an invalid integer.' old out.png -- -o out.png --points "$worked"
+case_ "bad count" 1 'spline: "4x" is an invalid integer.' old out.png -- -o out.png --count 4x --points "$worked"
+case_ "missing coordinates" 1 'spline: "" is an invalid float.' old out.svg -- -o out.svg --count 4
+case_ "bad y" 1 'spline: "7.5" is an invalid integer.' old out.pdf -- -o out.pdf --count 1 --points '12, 7.5'
+case_ "too many points" 1 'spline: 31 points are more than the 30 that can be plotted.' old out.png -- \
+    -o out.png --count 31 --points "$worked"
+case_ "x beyond the numbers" 1 'spline: "1e400" is too large for a floating-point number.' old out.png -- \
+    -o out.png --count 1 --points '1e400, 5'
+case_ "a line break in the quote" 1 'spline: "1␊2" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'1\n2, 5'
+long=$(head -c 100000 /dev/zero | tr '\0' 7)
+case_ "a long quote is shortened" 1 "spline: \"$(head -c 128 /dev/zero | tr '\0' 7)…$(head -c 127 /dev/zero | tr '\0' 7)x\" is an invalid float." \
+    old out.png -- -o out.png --count 1 --points "${long}x, 5"
+
+# A range error part way: what was drawn is written, and said.
+case_ "range error mid-curve" 1 \
+    "spline: The curve leaves the range of drawing coordinates. The picture shows what was drawn before it." png out.png -- \
+    -o out.png --count 5 --points '10, 10, 40, 60, 80, 60, 110, 10, 5000000000, 10'
+
+# Command lines that are not valid ones: a usage message, exit 2, nothing written.
+usage() { printf 'spline: %s\n%s' "$1" "$try_help"; }
+case_ "no --output" 2 "$(usage 'a picture needs --output FILE (or -o FILE)')" old out.png -- --count 4 --points "$worked"
+case_ "unknown option" 2 "$(usage "unknown option '--colour'")" old out.png -- -o out.png --colour red
+case_ "Qt's option with a picture" 2 "$(usage "unknown option '-platform'")" old out.png -- -platform offscreen -o out.png
+case_ "stray argument" 2 "$(usage "unexpected argument 'extra'")" old out.png -- -o out.png extra
+case_ "missing value at the end" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count
+case_ "missing value before an option" 2 "$(usage 'option --points needs a value')" old out.png -- -o out.png --points --count 4
+case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
+case_ "option given twice" 2 "$(usage 'option --output given twice')" old out.png -- -o out.png --output out.png
+case_ "flag with a value" 2 "$(usage 'option --control-points takes no value')" old out.png -- -o out.png --control-points=yes
+case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg or pdf)")" old out.gif -- -o out.gif --format gif
+case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg or .pdf, or give --format")" \
+    old out.gif -- -o out.gif
+case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg or pdf')" none "" -- -o -
+case_ "--scale for SVG" 2 "$(usage 'option --scale is for PNG pictures only')" old out.svg -- -o out.svg --scale 2
+for scale in 0.5 9 2x nan inf -1 "" 1e0; do
+    case_ "scale '$scale'" 2 "$(usage "scale '$scale' is not a number from 1 to 8")" old out.png -- -o out.png --scale "$scale"
+done
+for size in 0x0 0x504 770x0 99999x1 32768x1 -1x5 +5x5 5x 5 x5 5x5x5 " 5x5" 5x5junk 1.5x2 ""; do
+    case_ "size '$size'" 2 "$(usage "size '$size' is not WIDTHxHEIGHT, each from 1 to 32767")" old out.png -- \
+        -o out.png --size "$size"
+done
+case_ "a PNG too large" 2 "$(usage 'a PNG of 1073676289 pixels is larger than 268435456: choose a smaller size or scale, or SVG or PDF')" \
+    old out.png -- -o out.png --size 32767x32767 --count 4 --points "$worked"
+case_ "the largest area as SVG" 0 "" svg out.svg -- -o out.svg --size 32767x32767 --count 4 --points "$worked"
+case_ "the largest area as PDF" 0 "" pdf out.pdf -- -o out.pdf --size 32767x32767 --count 4 --points "$worked"
+
+# Where the picture cannot go: the system's reason, exit 1, the old file whole.
+mkdir "$work/folder.png"
+case_ "a folder" 1 "spline: the picture could not be saved to \"$work/folder.png\": it is a folder, not a file." none "" -- \
+    -o "$work/folder.png" --count 4 --points "$worked"
+mkfifo "$work/pipe.png"
+case_ "a named pipe" 1 "spline: the picture could not be saved to \"$work/pipe.png\": it is a named pipe, not a file." none "" -- \
+    -o "$work/pipe.png" --count 4 --points "$worked"
+case_ "a device" 1 'spline: the picture could not be saved to "/dev/full": it is a device, not a file.' none "" -- \
+    -o /dev/full --format png --count 4 --points "$worked"
+case_ "a folder that does not exist" 1 \
+    'spline: the picture could not be saved to "missing/out.png": No such file or directory.' none "" -- \
+    -o missing/out.png --count 4 --points "$worked"
+if [[ "$(id -u)" -ne 0 ]]; then
+    mkdir "$work/locked" && printf old >"$work/locked/out.png" && chmod a-w "$work/locked"
+    spline -o "$work/locked/out.png" --count 4 --points "$worked"
+    if [[ "$code" == 1 && "$(kind "$work/locked/out.png")" == old && "$(cat "$work/err")" == *"Permission denied." ]]; then
+        pass
+    else
+        fail "a folder without write permission: exit $code, $(cat "$work/err")"
+    fi
+    chmod u+w "$work/locked"
+fi
+
+# Standard output: the same bytes as the file; a full or closed one an error.
+cd "$work" || exit 1
+spline -o same.png --count 4 --points "$worked"
+code=0
+env -u DISPLAY "$program" -o - --format png --count 4 --points "$worked" >stdout.png 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png stdout.png && [[ ! -s "$work/err" ]]; then pass; else fail "PNG to standard output"; fi
+code=0
+env -u DISPLAY "$program" -o - --format svg --count 4 --points "$worked" >/dev/full 2>"$work/err" || code=$?
+if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: write error: No space left on device" ]]; then pass; else
+    fail "to a full disk: exit $code, $(cat "$work/err")"
+fi
+code=0
+env -u DISPLAY "$program" -o - --format pdf --count 4 --points "$worked" >&- 2>"$work/err" || code=$?
+if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: write error: Bad file descriptor" ]]; then pass; else
+    fail "to a closed output: exit $code, $(cat "$work/err")"
+fi
+
+# The coordinates from standard input: the same picture as from the option,
+# the line end after them left out; NUL bytes and megabytes read as bytes.
+code=0
+echo "$worked" | env -u DISPLAY "$program" -o stdin.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png stdin.png; then pass; else fail "coordinates from standard input: exit $code"; fi
+code=0
+printf '10, 10, 40, 60\r\n' | env -u DISPLAY "$program" -o crlf.png --count 2 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]]; then pass; else fail "a CRLF line end: exit $code, $(cat "$work/err")"; fi
+code=0
+printf '1\0002, 5' | env -u DISPLAY "$program" -o nul.png --count 1 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "1␀2" is an invalid float.' && ! -e nul.png ]]; then pass; else
+    fail "a NUL byte: exit $code, $(cat "$work/err")"
+fi
+code=0
+{ printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
+    env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
+code=0
+head -c 20000000 /dev/zero | env -u DISPLAY "$program" -o huge.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: standard input holds more than 16 MiB of coordinates" && ! -e huge.png ]]; then
+    pass
+else
+    fail "an endless standard input: exit $code, $(cat "$work/err")"
+fi
+
+# The user's locale, read as the window reads it: a point is the decimal
+# separator under C, and refused where the comma is.
+code=0
+env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o c.png --count 1 --points '12.5, 7' 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]]; then pass; else fail "12.5 under C.UTF-8: exit $code, $(cat "$work/err")"; fi
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    code=0
+    env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o de.png --count 1 --points '12.5, 7' 2>"$work/err" || code=$?
+    if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "12.5" is an invalid float.' ]]; then pass; else
+        fail "12.5 under de_DE.UTF-8: exit $code, $(cat "$work/err")"
+    fi
+else
+    echo "skipped: the German locale is not installed"
+fi
+
+# What the options change: the area's size, the scale, the control points.
+size_of() { file -b "$1" | grep -o '[0-9]* x [0-9]*'; }
+spline -o sized.png --size 300x200 --count 4 --points "$worked"
+spline -o scaled.png --scale 2 --count 4 --points "$worked"
+spline -o marked.png --control-points --count 4 --points "$worked"
+if [[ "$(size_of same.png)" == "770 x 504" && "$(size_of sized.png)" == "300 x 200" &&
+      "$(size_of scaled.png)" == "1540 x 1008" ]]; then pass; else
+    fail "sizes: $(size_of same.png), $(size_of sized.png), $(size_of scaled.png)"
+fi
+if ! cmp -s same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
+spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
+if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
+
+# A hundred runs in a row replace the file each time and leave nothing else.
+mkdir "$work/hundred"
+for run in $(seq 100); do
+    env -u DISPLAY "$program" -o "$work/hundred/out.svg" --count 4 --points "$worked" 2>/dev/null || fail "run $run"
+done
+if [[ "$(ls -A "$work/hundred")" == out.svg ]]; then pass; else fail "left after 100 runs: $(ls -A "$work/hundred")"; fi
+
+# Reading coordinates that never come, the command stops at Ctrl+C or a
+# polite end as any command does, and leaves no file.
+for signal in INT TERM; do
+    mkfifo "$work/never-$signal"
+    exec {held}<>"$work/never-$signal"
+    env -u DISPLAY "$program" -o "$work/never-$signal.png" --count 4 --points - <"$work/never-$signal" 2>/dev/null &
+    command_pid=$!
+    # Once it waits on the pipe, the signal.
+    for _ in $(seq 600); do
+        [[ "$(cat /proc/$command_pid/wchan 2>/dev/null)" == pipe_read* ]] && break
+        [[ -r /proc/$command_pid/stat ]] || break
+        sleep 0.05
+    done
+    kill -"$signal" "$command_pid"
+    for _ in $(seq 600); do
+        kill -0 "$command_pid" 2>/dev/null || break
+        sleep 0.05
+    done
+    # One that takes no notice is ended for good, and fails below.
+    kill -KILL "$command_pid" 2>/dev/null || true
+    code=0
+    wait "$command_pid" || code=$?
+    exec {held}>&-
+    expected=$((128 + $(kill -l "$signal")))
+    if [[ "$code" == "$expected" && ! -e "$work/never-$signal.png" ]]; then pass; else
+        fail "SIG$signal while reading standard input: exit $code, not $expected"
+    fi
+done
+
+# --help shows the picture's options and an example of each format.
+help=$("$program" --help)
+for wanted in "--output FILE" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
+    "-o curve.png" "-o curve.svg" "-o curve.pdf"; do
+    if [[ "$help" == *"$wanted"* ]]; then pass; else fail "--help does not show '$wanted'"; fi
+done
+
+echo "picture command: $passed passed, $failed failed"
+((failed == 0))

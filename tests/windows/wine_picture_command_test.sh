@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The picture command of the Windows build, typed into cmd (as a batch file)
+# under Wine with no display at all: each format written, the worked example
+# drawn as the Linux build draws it, standard output redirected in binary,
+# a non-ASCII quote read from the wide command line, and the exit codes and
+# messages of the errors. (Wine's powershell is a stub that runs nothing.)
+#   wine_picture_command_test.sh SPLINE.EXE
+set -uo pipefail
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WINEPREFIX=${WINEPREFIX:-$work/wine} WINEDEBUG=-all
+passed=0
+failed=0
+exe="Z:${program//\//\\}"
+worked='10, 10, 40, 60, 80, 60, 110, 10'
+
+pass() { passed=$((passed + 1)); }
+fail() {
+    echo "FAIL: $*"
+    failed=$((failed + 1))
+}
+
+# in_cmd NAME LINE: LINE run by cmd from a batch file in $work, in UTF-8,
+# without a display; its exit code in $code, its standard error in $err.
+in_cmd() {
+    printf '@echo off\r\nchcp 65001 >nul\r\n%s 2>err.txt\r\nexit /b %%errorlevel%%\r\n' "$2" >"$work/$1.bat"
+    code=0
+    (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 "$wine" cmd /c "$1.bat") || code=$?
+    err=$(tr -d '\r' <"$work/err.txt" 2>/dev/null)
+}
+
+in_cmd png "\"$exe\" -o worked.png --count 4 --points \"$worked\""
+# The frame and the curve in black, the first 755 columns as the window shows them.
+if ((code == 0)) && [[ -z "$err" ]] &&
+    convert "$work/worked.png" -crop 755x504+0+0 +repage -fill white +opaque black -monochrome "$work/black.png" &&
+    [[ "$(compare -metric AE "$here/worked_click_black.png" "$work/black.png" null: 2>&1)" == 0 ]]; then
+    pass
+else
+    fail "PNG: exit $code, $err"
+fi
+for format in svg pdf; do
+    in_cmd "$format" "\"$exe\" -o worked.$format --count 4 --points \"$worked\" --control-points"
+    magic=$(head -c 5 "$work/worked.$format" 2>/dev/null | tr -d '\0')
+    if ((code == 0)) && [[ "$magic" == "<?xml" || "$magic" == "%PDF-" ]]; then pass; else fail "$format: exit $code, $err"; fi
+done
+in_cmd stdout "\"$exe\" -o - --format png --count 4 --points \"$worked\" >stdout.png"
+if ((code == 0)) && cmp -s "$work/worked.png" "$work/stdout.png"; then pass; else fail "standard output: exit $code, $err"; fi
+
+# Errors: the same words as on Linux, the exit codes through cmd, the old
+# file kept whole unless a range error wrote what was drawn.
+while IFS='|' read -r name want_code want_kind want_err line; do
+    printf old >"$work/kept.png"
+    in_cmd case "\"$exe\" -o kept.png $line"
+    kind=png
+    cmp -s <(printf old) "$work/kept.png" && kind=old
+    if [[ "$code" == "$want_code" && "${err%%$'\n'*}" == "$want_err" && "$kind" == "$want_kind" ]]; then pass; else
+        fail "$name: exit $code (want $want_code), file $kind (want $want_kind), $err"
+    fi
+done <<'CASES'
+bad count|1|old|spline: "4x" is an invalid integer.|--count 4x
+range error|1|png|spline: The curve leaves the range of drawing coordinates. The picture shows what was drawn before it.|--count 5 --points "10, 10, 40, 60, 80, 60, 110, 10, 5000000000, 10"
+bad size|2|old|spline: size '0x0' is not WIDTHxHEIGHT, each from 1 to 32767|--size 0x0
+unknown option|2|old|spline: unknown option '--colour'|--colour red
+CASES
+
+# A quote beyond ASCII reaches the message whole: the arguments are read as
+# the system holds them, not through the ANSI code page. (Wine's cmd reads a
+# batch file in the OEM code page, so this one is started directly.)
+code=0
+(cd "$work" && env -u DISPLAY "$wine" "$program" -o kept.png --count 1 --points 'жук, 5' 2>"$work/err.txt") || code=$?
+err=$(tr -d '\r' <"$work/err.txt")
+if [[ "$code" == 1 && "$err" == 'spline: "жук" is an invalid float.' ]]; then pass; else fail "a quote beyond ASCII: exit $code, $err"; fi
+
+echo "picture command under Wine: $passed passed, $failed failed"
+((failed == 0))
