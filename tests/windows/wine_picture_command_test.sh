@@ -27,11 +27,17 @@ fail() {
 
 # in_cmd NAME LINE: LINE run by cmd from a batch file in $work, in UTF-8,
 # without a display; its exit code in $code, its standard error in $err.
+# Each run writes its standard error to a file of its own: a service that
+# Wine starts on the program's behalf (when the prefix's server is new, as
+# when other tests share it) inherits the handle and keeps the file open.
+runs=0
 in_cmd() {
-    printf '@echo off\r\nchcp 65001 >nul\r\n%s 2>err.txt\r\nexit /b %%errorlevel%%\r\n' "$2" >"$work/$1.bat"
+    runs=$((runs + 1))
+    local errors="err-$runs.txt"
+    printf '@echo off\r\nchcp 65001 >nul\r\n%s 2>%s\r\nexit /b %%errorlevel%%\r\n' "$2" "$errors" >"$work/$1.bat"
     code=0
     (cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY timeout 120 "$wine" cmd /c "$1.bat") || code=$?
-    err=$(tr -d '\r' <"$work/err.txt" 2>/dev/null)
+    err=$(tr -d '\r' <"$work/$errors" 2>/dev/null)
 }
 
 in_cmd png "\"$exe\" -o worked.png --count 4 --points \"$worked\""
