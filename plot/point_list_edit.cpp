@@ -78,6 +78,26 @@ bool readsAsY(std::string_view token, double y)
     }
 }
 
+// x in plain digits, with the locale's decimal separator where it has a
+// fraction; none when that does not read back as x.
+std::optional<std::string> decimalText(double x, const TFormatSettings &settings)
+{
+    if (!std::isfinite(x))
+        return std::nullopt;
+    x += 0.0; // no "-0"
+    // The shortest digits that give x back; plain digits where they are few.
+    char digits[400];
+    const auto format = std::fabs(x) < 1e16 ? std::chars_format::fixed : std::chars_format::scientific;
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, format);
+    if (error != std::errc{})
+        return std::nullopt;
+    std::string text(digits, end);
+    std::replace(text.begin(), text.end(), '.', settings.DecimalSeparator);
+    if (text.find_first_of(", ") != std::string::npos || !readsAsX(text, x, settings))
+        return std::nullopt;
+    return text;
+}
+
 std::string yText(double y)
 {
     if (!(y >= std::numeric_limits<std::int32_t>::min() && y <= std::numeric_limits<std::int32_t>::max()) ||
@@ -163,25 +183,35 @@ std::optional<PointTable> readPointList(const PointListTexts &texts, const TForm
 
 std::optional<std::string> xText(double x, const TFormatSettings &settings)
 {
+    if (std::optional<std::string> text = decimalText(x, settings))
+        return text;
+    // No separator needed: the digits as a whole number and a power of ten
+    // ("122e-1"), which every locale reads. Only a value read from such a
+    // token needs it where the decimal separator is the comma.
     if (!std::isfinite(x))
         return std::nullopt;
-    x += 0.0; // no "-0"
-    // The shortest digits that give x back; plain digits where they are few.
-    char digits[400];
-    const auto format = std::fabs(x) < 1e16 ? std::chars_format::fixed : std::chars_format::scientific;
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, format);
+    x += 0.0;
+    char digits[64];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::scientific);
     if (error != std::errc{})
         return std::nullopt;
-    std::string text(digits, end);
-    std::replace(text.begin(), text.end(), '.', settings.DecimalSeparator);
-    if (text.find_first_of(", ") != std::string::npos || !readsAsX(text, x, settings))
+    const std::string_view shortest(digits, std::size_t(end - digits));
+    const std::size_t e = shortest.find('e');
+    std::string mantissa;
+    for (const char c : shortest.substr(0, e))
+        if (c != '.')
+            mantissa += c;
+    const std::size_t digitCount = mantissa.size() - (mantissa.front() == '-' ? 1 : 0);
+    const long exponent = std::stol(std::string(shortest.substr(e + 1))) - long(digitCount) + 1;
+    std::string text = mantissa + (exponent == 0 ? "" : "e" + std::to_string(exponent));
+    if (!readsAsX(text, x, settings))
         return std::nullopt;
     return text;
 }
 
 bool fractionsReadBack(const TFormatSettings &settings)
 {
-    return xText(0.5, settings).has_value();
+    return decimalText(0.5, settings).has_value();
 }
 
 PointListTexts textsReadingTo(const PointListTexts &texts, const PointTable &table, const TFormatSettings &settings)

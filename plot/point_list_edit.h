@@ -39,13 +39,13 @@ struct PointListTexts {
 // where getCoords would fail. A count of none or fewer reads no point.
 std::optional<PointTable> readPointList(const PointListTexts &texts, const TFormatSettings &settings);
 
-// A text for x that reads back, under settings, as exactly x; none when
-// there is none: a fraction where the decimal separator cannot be typed (the
-// comma, which the scanner drops; the space, which ends a token), a value
-// that is not finite.
+// A text for x that reads back, under settings, as exactly x: plain digits
+// with the locale's decimal separator where that reads back, else the digits
+// as a whole number with a power of ten ("122e-1"), for a fraction where the
+// decimal separator cannot be typed (the comma, which the scanner drops; the
+// space, which ends a token). None for a value that is not finite.
 std::optional<std::string> xText(double x, const TFormatSettings &settings);
-
-// Whether an x with a fraction can be typed under settings.
+// Whether an x with a fraction can be typed with the decimal separator.
 bool fractionsReadBack(const TFormatSettings &settings);
 
 // Texts that read to table, keeping what of texts already reads to it.

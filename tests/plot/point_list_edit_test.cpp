@@ -93,11 +93,11 @@ public:
         return choices[below(int(std::size(choices)))];
     }
 
-    // A value the list can hold: a fifth of a unit where the locale types
-    // fractions, whole units elsewhere, inside the area and beyond it.
-    TablePoint point(const TFormatSettings &settings)
+    // A value the list can hold, in fifths of a unit or whole, inside the
+    // area and beyond it.
+    TablePoint point()
     {
-        const double x = fractionsReadBack(settings) ? (below(1200) - 100) / 5.0 : below(240) - 20;
+        const double x = below(2) ? (below(1200) - 100) / 5.0 : below(240) - 20;
         return {x, double(below(150) - 20)};
     }
 
@@ -107,7 +107,7 @@ public:
         typed.texts.count = countText(count);
         std::vector<std::string> tokens;
         for (int p = 0; p < count; ++p) {
-            const TablePoint point = this->point(settings);
+            const TablePoint point = this->point();
             typed.table.push_back(point);
             tokens.push_back(xToken(point.x, settings));
             tokens.push_back(yToken(std::int32_t(point.y)));
@@ -144,7 +144,10 @@ private:
     {
         const auto whole = static_cast<std::int32_t>(x);
         std::string text;
-        if (double(whole) != x) {
+        if (double(whole) != x && !fractionsReadBack(settings)) {
+            // Where the decimal separator cannot be typed: tenths and a power of ten.
+            text = std::to_string(static_cast<std::int32_t>(std::lround(x * 10))) + "e-1";
+        } else if (double(whole) != x) {
             // One decimal digit; the locale's separator.
             const std::int32_t tenths = static_cast<std::int32_t>(x * 10 + (x < 0 ? -0.5 : 0.5));
             text = (tenths < 0 ? "-" : "") + std::to_string(std::abs(tenths) / 10) + settings.DecimalSeparator +
@@ -225,7 +228,7 @@ TEST_F(PointListEditRoundTrip, AMovedPointReadsBackAndNoOtherTokenChanges)
 {
     forGeneratedLists(1, [](ListGenerator &generator, const TFormatSettings &settings, const TypedList &typed) {
         const std::size_t p = std::size_t(generator.below(int(typed.table.size())));
-        TablePoint to = generator.point(settings);
+        TablePoint to = generator.point();
         // Now and then only one coordinate moves.
         if (generator.below(4) == 0)
             to.x = typed.table[p].x;
@@ -255,7 +258,7 @@ TEST_F(PointListEditRoundTrip, AnInsertedPointReadsBackBetweenUntouchedTokens)
 {
     forGeneratedLists(2, [](ListGenerator &generator, const TFormatSettings &settings, const TypedList &typed) {
         const std::size_t at = std::size_t(generator.below(int(typed.table.size()) + 1));
-        const TablePoint point = generator.point(settings);
+        const TablePoint point = generator.point();
         PointTable intended = typed.table;
         intended.insert(intended.begin() + std::ptrdiff_t(at), point);
         if (typed.table.size() == std::size_t(maxPoints)) {
@@ -305,12 +308,12 @@ TEST_F(PointListEditRoundTrip, TextsThatNoLongerReadToTheDrawnPointsAreMadeTo)
         PointTable drawn = typed.table;
         for (TablePoint &point : drawn)
             if (generator.below(3) == 0)
-                point = generator.point(settings);
+                point = generator.point();
         const int change = generator.below(5) - 2;
         if (change < 0 && drawn.size() > std::size_t(-change))
             drawn.resize(drawn.size() - std::size_t(-change));
         for (int added = 0; added < change && drawn.size() < std::size_t(maxPoints); ++added)
-            drawn.push_back(generator.point(settings));
+            drawn.push_back(generator.point());
 
         const PointListTexts made = textsReadingTo(typed.texts, drawn, settings);
         SCOPED_TRACE("made: " + describe(made));
@@ -327,7 +330,7 @@ TEST_F(PointListEditRoundTrip, TextsThatNoLongerReadToTheDrawnPointsAreMadeTo)
 
         // An edit on them lands on the drawn table.
         const std::size_t p = std::size_t(generator.below(int(drawn.size())));
-        const TablePoint to = generator.point(settings);
+        const TablePoint to = generator.point();
         PointTable intended = drawn;
         intended[p] = to;
         ASSERT_EQ(readByGetCoords(movePoint(typed.texts, drawn, p, to, settings), settings), intended);
@@ -391,9 +394,11 @@ INSTANTIATE_TEST_SUITE_P(
                       XTextCase{"large", 1e20, {'.', ','}, "1e+20"},
                       XTextCase{"theRangeEnd", -429496729.6, {'.', ','}, "-429496729.6"},
                       XTextCase{"commaLocaleWhole", 12, {',', '.'}, "12"},
-                      XTextCase{"commaLocaleFraction", 12.2, {',', '.'}, std::nullopt},
+                      XTextCase{"commaLocaleFraction", 12.2, {',', '.'}, "122e-1"},
+                      XTextCase{"commaLocaleSmall", -0.05, {',', '.'}, "-5e-2"},
+                      XTextCase{"commaLocaleLarge", 1.5e20, {',', '.'}, "15e19"},
                       XTextCase{"apostropheLocale", 12.5, {'\'', '.'}, "12'5"},
-                      XTextCase{"spaceAsDecimal", 12.5, {' ', ','}, std::nullopt},
+                      XTextCase{"spaceAsDecimal", 12.5, {' ', ','}, "125e-1"},
                       XTextCase{"infinite", HUGE_VAL, {'.', ','}, std::nullopt}),
     testing_support::CaseName());
 
@@ -404,7 +409,7 @@ TEST_F(PointListEditRefusals, WhatCannotBeWrittenIsRefusedAndSaysWhy)
     const PointListTexts texts{"1", "10, 10"};
     const PointTable table{{10, 10}};
     const TFormatSettings comma{',', '.'};
-    EXPECT_EQ(messageOf<EConvertError>([&] { movePoint(texts, table, 0, {10.2, 10}, comma); }),
+    EXPECT_EQ(messageOf<EConvertError>([&] { movePoint(texts, table, 0, {HUGE_VAL, 10}, comma); }),
               "This x cannot be typed under the locale's separators");
     EXPECT_EQ(messageOf<EConvertError>([&] { movePoint(texts, table, 0, {10, 10.5}, TFormatSettings{}); }),
               "A y of the point list must be a whole number of 32 bits");
