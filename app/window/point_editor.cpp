@@ -8,6 +8,7 @@
 #include "window/point_dragging.h"
 #include "window/tpaintbox.h"
 
+#include "plot/drawing_styles.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/unit1.h"
@@ -15,7 +16,9 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
 
@@ -30,6 +33,56 @@ QPoint pixelOf(const QMouseEvent &event)
     // between two of the area's.
     const QPointF position = event.position();
     return {int(std::floor(position.x())), int(std::floor(position.y()))};
+}
+
+// A ring around the selected point's marker, over the picture: the picture
+// itself stays what SPLINE draws.
+class SelectionMark : public QWidget {
+public:
+    explicit SelectionMark(QWidget *area) : QWidget(area)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        hide();
+    }
+
+    // Two pixels clear of the marker, two pixels thick.
+    static constexpr int reach = Unit1::markerReach + 4;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(palette().color(QPalette::Highlight));
+        const QRegion ring = QRegion(rect()) - QRegion(rect().adjusted(2, 2, -2, -2));
+        for (const QRect &part : ring)
+            painter.drawRect(part);
+    }
+};
+
+// The values whose markers lie inside bounds: x in fifths of a unit where
+// the locale types them, else like y in whole units.
+struct UnitBounds {
+    double left, right, top, bottom;
+};
+
+UnitBounds unitBounds(const QRect &bounds)
+{
+    const bool fifths = Unit1::fractionsReadBack(Unit1::DefaultFormatSettings);
+    const double scale = Unit1::plotScale;
+    const double left = fifths ? bounds.left() / scale : std::ceil(bounds.left() / scale);
+    const double right = fifths ? bounds.right() / scale : std::floor(bounds.right() / scale);
+    const double top = std::ceil(bounds.top() / scale), bottom = std::floor(bounds.bottom() / scale);
+    // An area narrower than a unit holds none: its first edge is taken.
+    return {left, std::max(left, right), top, std::max(top, bottom)};
+}
+
+// Whole units nearest to value, or fifths of a unit (one pixel) where x can
+// be typed with them.
+double onGrid(double value, bool fifths)
+{
+    return fifths ? std::round(value * Unit1::plotScale) / Unit1::plotScale : std::round(value);
 }
 
 } // namespace
@@ -49,7 +102,9 @@ PointEditor::PointEditor(TPaintBox &area, QLineEdit &countField, QLineEdit &coor
         area_.setMouseTracking(shown);
         if (!shown)
             setCursorShape(std::nullopt);
+        placeSelectionMark();
     });
+    selectionMark_ = new SelectionMark(&area_);
 
     // The area's own: in a field, Ctrl+Z is the field's.
     undoAction_ = new QAction(QStringLiteral("&Undo"), &area_);
@@ -104,6 +159,9 @@ bool PointEditor::eventFilter(QObject *watched, QEvent *event)
                 cancelDrag();
             return true;
         }
+        return key(static_cast<const QKeyEvent &>(*event));
+    case QEvent::FocusIn:
+        placeSelectionMark();
         return false;
     case QEvent::ContextMenu:
         return bool(drag_);
@@ -113,6 +171,7 @@ bool PointEditor::eventFilter(QObject *watched, QEvent *event)
         // The drag ends where it stands.
         if (drag_)
             finishDrag();
+        placeSelectionMark();
         return false;
     case QEvent::Leave:
         if (!drag_)
@@ -206,11 +265,177 @@ void PointEditor::finishDrag()
     setCursorShape(area_.controlPointsAction()->isChecked() ? std::optional(Qt::OpenHandCursor) : std::nullopt);
     if (!drag.written)
         return;
+    select(drag.point);
     const PointListState after{*drag.written, *drag.written};
     if (after == drag.before)
         return;
     undoStack_.push(new PointEditCommand(QStringLiteral("Move Point %1").arg(drag.point + 1), drag.before, after,
                                          [this](const PointListState &state) { show(state); }));
+}
+
+std::optional<std::size_t> PointEditor::selectedPoint() const
+{
+    // A plot since may have read fewer points.
+    if (selected_ && *selected_ < Unit1::lastPlotPoints().size())
+        return selected_;
+    return std::nullopt;
+}
+
+bool PointEditor::key(const QKeyEvent &event)
+{
+    if (!area_.controlPointsAction()->isChecked())
+        return false;
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const std::size_t count = Unit1::lastPlotPoints().size();
+    const std::optional<std::size_t> selected = selectedPoint();
+    if (modifiers == Qt::AltModifier && (event.key() == Qt::Key_Right || event.key() == Qt::Key_Left)) {
+        if (count == 0)
+            return true;
+        const bool next = event.key() == Qt::Key_Right;
+        if (!selected)
+            select(next ? 0 : count - 1);
+        else
+            select(next ? (*selected + 1) % count : (*selected + count - 1) % count);
+        return true;
+    }
+    if (modifiers == Qt::NoModifier && (event.key() == Qt::Key_Home || event.key() == Qt::Key_End)) {
+        if (count > 0)
+            select(event.key() == Qt::Key_Home ? 0 : count - 1);
+        return true;
+    }
+    if (modifiers != Qt::NoModifier && modifiers != Qt::ShiftModifier)
+        return false;
+    const int step = modifiers == Qt::ShiftModifier ? 10 : 1;
+    switch (event.key()) {
+    case Qt::Key_Left: moveSelected(-step, 0); return true;
+    case Qt::Key_Right: moveSelected(step, 0); return true;
+    case Qt::Key_Up: moveSelected(0, -step); return true;
+    case Qt::Key_Down: moveSelected(0, step); return true;
+    case Qt::Key_Insert:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        insertAfterSelected();
+        return true;
+    case Qt::Key_Delete:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        removeSelected();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PointEditor::select(std::optional<std::size_t> point)
+{
+    selected_ = point;
+    placeSelectionMark();
+}
+
+void PointEditor::moveSelected(int dx, int dy)
+{
+    const std::optional<std::size_t> p = selectedPoint();
+    if (!p)
+        return;
+    const Unit1::PointTable table = Unit1::lastPlotPoints();
+    const Unit1::TablePoint from = table[*p];
+    // Kept inside the area as a drag is, but never pulled in from outside.
+    const UnitBounds bounds = unitBounds(dragBounds());
+    const auto keep = [](double value, double step, double low, double high) {
+        const double moved = value + step;
+        if (step < 0 && moved < low)
+            return std::min(value, std::max(moved, low));
+        if (step > 0 && moved > high)
+            return std::max(value, std::min(moved, high));
+        return moved;
+    };
+    const Unit1::TablePoint to{keep(from.x, dx, bounds.left, bounds.right), keep(from.y, dy, bounds.top, bounds.bottom)};
+    if (to == from)
+        return;
+    const PointListState before = currentFields();
+    try {
+        commit(QStringLiteral("Move Point %1").arg(*p + 1), before,
+               Unit1::movePoint(before.fields, table, *p, to, Unit1::DefaultFormatSettings));
+    } catch (const Unit1::Exception &) {
+        // A value that cannot be written (a y beyond 32 bits): the point stays.
+    }
+}
+
+void PointEditor::insertAfterSelected()
+{
+    const std::optional<std::size_t> p = selectedPoint();
+    if (!p)
+        return;
+    const Unit1::PointTable table = Unit1::lastPlotPoints();
+    if (table.size() >= std::size_t(Unit1::maxPoints)) {
+        QMessageBox::information(area_.window(), TApplication::instance()->title(),
+                                 QStringLiteral("%1 points are the most that can be plotted: no point was added.")
+                                     .arg(Unit1::maxPoints));
+        return;
+    }
+    // Halfway to the next point; after the last, as far on as the one before it lies back.
+    const Unit1::TablePoint &at = table[*p];
+    Unit1::TablePoint beside{at.x + 10, at.y};
+    if (*p + 1 < table.size())
+        beside = {(at.x + table[*p + 1].x) / 2, (at.y + table[*p + 1].y) / 2};
+    else if (*p > 0)
+        beside = {2 * at.x - table[*p - 1].x, 2 * at.y - table[*p - 1].y};
+    const UnitBounds bounds = unitBounds(dragBounds());
+    const bool fifths = Unit1::fractionsReadBack(Unit1::DefaultFormatSettings);
+    const Unit1::TablePoint point{std::clamp(onGrid(beside.x, fifths), bounds.left, bounds.right),
+                                  std::clamp(std::round(beside.y), bounds.top, bounds.bottom)};
+    const PointListState before = currentFields();
+    try {
+        commit(QStringLiteral("Insert Point %1").arg(*p + 2), before,
+               Unit1::insertPoint(before.fields, table, *p + 1, point, Unit1::DefaultFormatSettings));
+    } catch (const Unit1::Exception &) {
+        return;
+    }
+    select(*p + 1);
+}
+
+void PointEditor::removeSelected()
+{
+    const std::optional<std::size_t> p = selectedPoint();
+    if (!p)
+        return;
+    const Unit1::PointTable table = Unit1::lastPlotPoints();
+    const PointListState before = currentFields();
+    try {
+        commit(QStringLiteral("Delete Point %1").arg(*p + 1), before,
+               Unit1::removePoint(before.fields, table, *p, Unit1::DefaultFormatSettings));
+    } catch (const Unit1::Exception &) {
+        return;
+    }
+    // The one that took its place, or the one before the last.
+    const std::size_t left = table.size() - 1;
+    select(left == 0 ? std::nullopt : std::optional(std::min(*p, left - 1)));
+}
+
+void PointEditor::commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after)
+{
+    const PointListState state{after, after};
+    show(state);
+    if (state != before)
+        undoStack_.push(new PointEditCommand(name, before, state, [this](const PointListState &shown) { show(shown); }));
+}
+
+void PointEditor::placeSelectionMark()
+{
+    const std::optional<std::size_t> p = selectedPoint();
+    std::optional<Unit1::CanvasPoint> centre;
+    if (p && area_.hasFocus() && area_.controlPointsAction()->isChecked()) {
+        const Unit1::TablePoint point = Unit1::lastPlotPoints()[*p];
+        centre = Unit1::markerCentre(point.x, point.y);
+    }
+    if (!centre || std::abs(std::int64_t{centre->x}) > 1'000'000 || std::abs(std::int64_t{centre->y}) > 1'000'000) {
+        selectionMark_->hide();
+        return;
+    }
+    const int reach = SelectionMark::reach;
+    selectionMark_->setGeometry(centre->x - reach, centre->y - reach, 2 * reach + 1, 2 * reach + 1);
+    selectionMark_->show();
+    selectionMark_->raise();
 }
 
 void PointEditor::cancelDrag()
@@ -227,6 +452,7 @@ void PointEditor::show(const PointListState &state)
     countField_.setText(QString::fromStdString(state.fields.count));
     coordinatesField_.setText(QString::fromStdString(state.fields.coordinates));
     TApplication::instance()->deliver([this, &state] { plot(state.plotted); });
+    placeSelectionMark();
 }
 
 void PointEditor::plot(const Unit1::PointListTexts &texts)

@@ -8,6 +8,13 @@
 // finished edit is one step of the area's undo stack, which Ctrl+Z,
 // Ctrl+Shift+Z and Ctrl+Y reach while the area has the keys.
 //
+// The keyboard does the same while the area has the keys and the markers
+// are shown: Alt+Right and Alt+Left select the next and the previous point,
+// Home and End the first and the last (Tab keeps leaving the area); the
+// selected marker is ringed; the arrows move it one
+// unit, with Shift ten; Insert adds a point after it, halfway to the next;
+// Delete removes it. Each key is one undo step.
+//
 // An edit starts from the points drawn, the last plot's. Text typed into the
 // fields since (or text that did not read) is replaced by text that reads to
 // those points, keeping each token that still does; undo brings it back.
@@ -27,6 +34,7 @@
 #include <optional>
 
 class QAction;
+class QKeyEvent;
 class QLineEdit;
 class QMouseEvent;
 class TPaintBox;
@@ -42,6 +50,8 @@ public:
     QAction *undoAction() const { return undoAction_; }
     QAction *redoAction() const { return redoAction_; }
     bool isDragging() const { return drag_.has_value(); }
+    // The point the keys act on, none before one is chosen.
+    std::optional<std::size_t> selectedPoint() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,6 +75,15 @@ private:
     void finishDrag();
     void cancelDrag();
 
+    bool key(const QKeyEvent &event);
+    void select(std::optional<std::size_t> point);
+    void moveSelected(int dx, int dy);
+    void insertAfterSelected();
+    void removeSelected();
+    // Shows the edit's texts and makes it one undo step.
+    void commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after);
+    void placeSelectionMark();
+
     // The fields get state's texts, and the picture is plotted from its own.
     void show(const PointListState &state);
     void plot(const Unit1::PointListTexts &texts);
@@ -83,4 +102,6 @@ private:
     QTimer frameTimer_;
     QElapsedTimer sinceFrame_;
     bool cursorSet_ = false;
+    std::optional<std::size_t> selected_;
+    QWidget *selectionMark_ = nullptr;
 };

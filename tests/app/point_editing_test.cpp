@@ -25,6 +25,7 @@
 #include <QUndoStack>
 
 #include <initializer_list>
+#include <optional>
 
 using testing_support::workedCoordinates;
 using testing_support::workedCount;
@@ -327,6 +328,123 @@ private slots:
         showsWhatSplineDraws();
     }
 
+    // Alt+Right and Alt+Left choose a point (Home and End the first and the
+    // last), whose marker is ringed; the arrows move it a unit, ten with
+    // Shift. Each key is one undo step.
+    void theKeysChooseAPointAndMoveIt()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        focusTheArea();
+        const struct {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+            QString text;
+            int selected;
+        } steps[] = {
+            {Qt::Key_Right, Qt::AltModifier, workedCoordinates, 0},
+            {Qt::Key_Right, {}, QStringLiteral("11, 10, 40, 60, 80, 60, 110, 10"), 0},
+            {Qt::Key_Down, Qt::ShiftModifier, QStringLiteral("11, 20, 40, 60, 80, 60, 110, 10"), 0},
+            {Qt::Key_Left, Qt::AltModifier, QStringLiteral("11, 20, 40, 60, 80, 60, 110, 10"), 3}, // round to the last
+            {Qt::Key_Up, {}, QStringLiteral("11, 20, 40, 60, 80, 60, 110, 9"), 3},
+            {Qt::Key_Left, Qt::AltModifier, QStringLiteral("11, 20, 40, 60, 80, 60, 110, 9"), 2},
+            {Qt::Key_Left, Qt::ShiftModifier, QStringLiteral("11, 20, 40, 60, 70, 60, 110, 9"), 2},
+            {Qt::Key_Home, {}, QStringLiteral("11, 20, 40, 60, 70, 60, 110, 9"), 0},
+            {Qt::Key_End, {}, QStringLiteral("11, 20, 40, 60, 70, 60, 110, 9"), 3},
+            {Qt::Key_Left, Qt::AltModifier, QStringLiteral("11, 20, 40, 60, 70, 60, 110, 9"), 2},
+        };
+        for (const auto &step : steps) {
+            QTest::keyClick(form->PaintBox1, Qt::Key(step.key), step.modifiers);
+            QCOMPARE(form->Edit1->text(), step.text);
+            QCOMPARE(editor()->selectedPoint(), std::optional<std::size_t>(step.selected));
+        }
+        QCOMPARE(editor()->undoStack().count(), 4);
+        // The ring shows on the screen, around the chosen marker, not in the picture.
+        const QPointF onRing = QPointF(350 + 5.5, 300.5);
+        QTRY_COMPARE(shownPixel(onRing), form->PaintBox1->palette().color(QPalette::Highlight).rgb());
+        QCOMPARE(form->PaintBox1->picture().pixel(onRing.toPoint()), background());
+        showsWhatSplineDraws();
+        // Tab still leaves the area, and the ring goes with the keys.
+        QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
+        QTRY_VERIFY(!form->PaintBox1->hasFocus());
+        QTRY_COMPARE(shownPixel(onRing), background());
+    }
+
+    // Insert adds a point halfway to the next (after the last, as far on as
+    // the one before lies back), Delete removes the chosen one; below four
+    // points there is no curve.
+    void insertAndDeleteChangeTheCount()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+        const struct {
+            QList<int> keys;
+            QString count, text;
+        } steps[] = {
+            {{Qt::Key_Insert}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
+            {{Qt::Key_End, Qt::Key_Insert}, QStringLiteral("6"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10 140, 0")},
+            {{Qt::Key_Delete}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
+            {{Qt::Key_Delete}, QStringLiteral("4"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60,")},
+            {{Qt::Key_Delete}, QStringLiteral("3"), QStringLiteral("10, 10, 25, 35, 40, 60,")},
+        };
+        for (const auto &step : steps) {
+            for (const int key : step.keys)
+                QTest::keyClick(form->PaintBox1, Qt::Key(key));
+            QCOMPARE(form->Edit2->text(), step.count);
+            QCOMPARE(form->Edit1->text(), step.text);
+        }
+        int curvePixels = 0;
+        const QImage picture = form->PaintBox1->picture();
+        for (int y = 1; y < picture.height() - 1; ++y)
+            for (int x = 1; x < picture.width() - 1; ++x)
+                curvePixels += picture.pixel(x, y) == qRgb(0, 0, 0);
+        QCOMPARE(curvePixels, 0);
+        showsWhatSplineDraws();
+        focusTheArea();
+        for (int undo = 0; undo < 5; ++undo)
+            QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+    }
+
+    void aThirtyFirstPointIsRefusedWithAMessage()
+    {
+        QString thirty;
+        for (int p = 0; p < 30; ++p)
+            thirty += QStringLiteral("%1 %2 ").arg(5 + 5 * p).arg(p % 2 ? 90 : 10);
+        plotWithMarkers(QStringLiteral("30"), thirty);
+        const QImage before = form->PaintBox1->picture();
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+        QString said;
+        testing_support::whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
+        QTRY_COMPARE(said, QStringLiteral("30 points are the most that can be plotted: no point was added."));
+        QCOMPARE(form->Edit2->text(), QStringLiteral("30"));
+        QCOMPARE(form->Edit1->text(), thirty);
+        QCOMPARE(form->PaintBox1->picture(), before);
+        QCOMPARE(editor()->undoStack().count(), 0);
+    }
+
+    // With the markers hidden the keys leave the points alone.
+    void theKeysDoNothingWithTheMarkersHidden()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        const QImage plain = form->PaintBox1->picture();
+        focusTheArea();
+        for (const int key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Insert, Qt::Key_Delete}) {
+            QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+            QTest::keyClick(form->PaintBox1, Qt::Key(key));
+        }
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+        QCOMPARE(form->PaintBox1->picture(), plain);
+        QCOMPARE(editor()->selectedPoint(), std::nullopt);
+    }
+
 private:
     PointEditor *editor() const { return form->PaintBox1->findChild<PointEditor *>(); }
 
@@ -337,6 +455,23 @@ private:
         QTest::keyClicks(form->Edit2, count);
         QTest::keyClicks(form->Edit1, coordinates);
         QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+
+    QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
+
+    // A click off every marker gives the area the keys.
+    void focusTheArea()
+    {
+        QTest::mouseClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 480));
+        QTRY_VERIFY(form->PaintBox1->hasFocus());
+    }
+
+    // The area's pixel as the window shows it, at any ratio.
+    QRgb shownPixel(QPointF pixel) const
+    {
+        const QImage shown = form->PaintBox1->grab().toImage();
+        const double ratio = shown.devicePixelRatio();
+        return shown.pixel(int(pixel.x() * ratio), int(pixel.y() * ratio));
     }
 
     void plotWithMarkers(const QString &count, const QString &coordinates)
