@@ -41,6 +41,25 @@ std::optional<std::size_t> markerAt(const std::vector<Unit1::TablePoint> &points
     return std::nullopt;
 }
 
+std::optional<std::size_t> sideAt(const std::vector<Unit1::TablePoint> &points, QPoint pixel)
+{
+    for (std::size_t p = points.size(); p-- > 1;) {
+        const auto from = Unit1::markerCentre(points[p - 1].x, points[p - 1].y);
+        const auto to = Unit1::markerCentre(points[p].x, points[p].y);
+        if (!from || !to)
+            continue;
+        // In doubles: the ends may lie anywhere in the canvas's range.
+        const double ax = from->x, ay = from->y, dx = double(to->x) - ax, dy = double(to->y) - ay;
+        const double length2 = dx * dx + dy * dy;
+        const double along =
+            length2 > 0 ? std::clamp(((pixel.x() - ax) * dx + (pixel.y() - ay) * dy) / length2, 0.0, 1.0) : 0.0;
+        const double ex = ax + along * dx - pixel.x(), ey = ay + along * dy - pixel.y();
+        if (ex * ex + ey * ey <= sideGrabReach * sideGrabReach)
+            return p - 1;
+    }
+    return std::nullopt;
+}
+
 Unit1::TablePoint draggedTo(QPoint pixel, const QRect &bounds, const Unit1::TFormatSettings &settings)
 {
     const int x = std::clamp(pixel.x(), bounds.left(), std::max(bounds.left(), bounds.right()));

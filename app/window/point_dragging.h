@@ -24,6 +24,14 @@ inline constexpr int markerGrabReach = 4;
 // which lies on top, where markers overlap; none off every drawn marker.
 std::optional<std::size_t> markerAt(const std::vector<Unit1::TablePoint> &points, QPoint pixel, QSize area);
 
+// How far from a side of the control polygon, in pixels, a double-click
+// still lands on it.
+inline constexpr double sideGrabReach = 3.0;
+
+// The side of the control polygon at pixel, given as the index of its first
+// point: the last drawn where sides cross; none off every side drawn.
+std::optional<std::size_t> sideAt(const std::vector<Unit1::TablePoint> &points, QPoint pixel);
+
 // The values of a point whose marker is dragged to pixel, kept inside
 // bounds: x in fifths of a unit (one pixel) where settings let a fraction be
 // typed, else in whole units, like y always. The marker of the result lies

@@ -91,6 +91,9 @@ PointEditor::PointEditor(TPaintBox &area, QLineEdit &countField, QLineEdit &coor
     : QObject(&area), area_(area), countField_(countField), coordinatesField_(coordinatesField)
 {
     area_.installEventFilter(this);
+    // Enough to go back a long way, bounded so that a long session of key
+    // moves cannot grow without end.
+    undoStack_.setUndoLimit(1000);
     frameTimer_.setSingleShot(true);
     frameTimer_.setTimerType(Qt::PreciseTimer);
     connect(&frameTimer_, &QTimer::timeout, this, &PointEditor::showPendingMove);
@@ -135,10 +138,16 @@ bool PointEditor::eventFilter(QObject *watched, QEvent *event)
         return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         if (drag_)
             return true;
         return press(static_cast<const QMouseEvent &>(*event));
+    case QEvent::MouseButtonDblClick:
+        if (drag_)
+            return true;
+        if (press(static_cast<const QMouseEvent &>(*event)))
+            return true;
+        insertOnSide(static_cast<const QMouseEvent &>(*event));
+        return false;
     case QEvent::MouseMove:
         if (drag_) {
             move(static_cast<const QMouseEvent &>(*event));
@@ -367,12 +376,6 @@ void PointEditor::insertAfterSelected()
     if (!p)
         return;
     const Unit1::PointTable table = Unit1::lastPlotPoints();
-    if (table.size() >= std::size_t(Unit1::maxPoints)) {
-        QMessageBox::information(area_.window(), TApplication::instance()->title(),
-                                 QStringLiteral("%1 points are the most that can be plotted: no point was added.")
-                                     .arg(Unit1::maxPoints));
-        return;
-    }
     // Halfway to the next point; after the last, as far on as the one before it lies back.
     const Unit1::TablePoint &at = table[*p];
     Unit1::TablePoint beside{at.x + 10, at.y};
@@ -382,16 +385,37 @@ void PointEditor::insertAfterSelected()
         beside = {2 * at.x - table[*p - 1].x, 2 * at.y - table[*p - 1].y};
     const UnitBounds bounds = unitBounds(dragBounds());
     const bool fifths = Unit1::fractionsReadBack(Unit1::DefaultFormatSettings);
-    const Unit1::TablePoint point{std::clamp(onGrid(beside.x, fifths), bounds.left, bounds.right),
-                                  std::clamp(std::round(beside.y), bounds.top, bounds.bottom)};
+    insertPoint(*p + 1, {std::clamp(onGrid(beside.x, fifths), bounds.left, bounds.right),
+                         std::clamp(std::round(beside.y), bounds.top, bounds.bottom)});
+}
+
+void PointEditor::insertOnSide(const QMouseEvent &event)
+{
+    if (event.button() != Qt::LeftButton || !area_.controlPointsAction()->isChecked())
+        return;
+    const QPoint pixel = pixelOf(event);
+    const std::optional<std::size_t> side = sideAt(Unit1::lastPlotPoints(), pixel);
+    if (side)
+        insertPoint(*side + 1, draggedTo(pixel, dragBounds(), Unit1::DefaultFormatSettings));
+}
+
+void PointEditor::insertPoint(std::size_t at, Unit1::TablePoint point)
+{
+    const Unit1::PointTable table = Unit1::lastPlotPoints();
+    if (table.size() >= std::size_t(Unit1::maxPoints)) {
+        QMessageBox::information(area_.window(), TApplication::instance()->title(),
+                                 QStringLiteral("%1 points are the most that can be plotted: no point was added.")
+                                     .arg(Unit1::maxPoints));
+        return;
+    }
     const PointListState before = currentFields();
     try {
-        commit(QStringLiteral("Insert Point %1").arg(*p + 2), before,
-               Unit1::insertPoint(before.fields, table, *p + 1, point, Unit1::DefaultFormatSettings));
+        commit(QStringLiteral("Insert Point %1").arg(at + 1), before,
+               Unit1::insertPoint(before.fields, table, at, point, Unit1::DefaultFormatSettings));
     } catch (const Unit1::Exception &) {
         return;
     }
-    select(*p + 1);
+    select(at);
 }
 
 void PointEditor::removeSelected()

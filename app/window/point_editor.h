@@ -79,6 +79,9 @@ private:
     void select(std::optional<std::size_t> point);
     void moveSelected(int dx, int dy);
     void insertAfterSelected();
+    void insertOnSide(const QMouseEvent &event);
+    // Inserts point at position at and selects it; at the limit, says so instead.
+    void insertPoint(std::size_t at, Unit1::TablePoint point);
     void removeSelected();
     // Shows the edit's texts and makes it one undo step.
     void commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after);

@@ -407,8 +407,43 @@ private slots:
         QCOMPARE(form->Edit1->text(), workedCoordinates);
     }
 
+    // A double-click on a side of the control polygon inserts a point there;
+    // off every side, or with the markers hidden, it does nothing.
+    void aDoubleClickOnASideInsertsAPointThere()
+    {
+        typeAndClick(workedCount, workedCoordinates);
+        QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 176));
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(125, 190));
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+        QCOMPARE(editor()->undoStack().count(), 0);
+
+        QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 176));
+        QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 25.2, 35, 40, 60, 80, 60, 110, 10"));
+        // A marker there, beneath the curve that now passes through it.
+        int markerPixels = 0;
+        for (int y = 173; y <= 177; ++y)
+            for (int x = 124; x <= 128; ++x)
+                markerPixels += form->PaintBox1->picture().pixel(x, y) == markerColour;
+        QVERIFY2(markerPixels >= 15, qPrintable(QString::number(markerPixels)));
+        QCOMPARE(editor()->selectedPoint(), std::optional<std::size_t>(1));
+        QCOMPARE(editor()->undoStack().count(), 1);
+        showsWhatSplineDraws();
+    }
+
+    // At thirty points neither Insert nor a double-click adds one: a message
+    // says why, and nothing changes.
+    void aThirtyFirstPointIsRefusedWithAMessage_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Insert") << true;
+        QTest::newRow("double-click") << false;
+    }
     void aThirtyFirstPointIsRefusedWithAMessage()
     {
+        QFETCH(bool, byKey);
         QString thirty;
         for (int p = 0; p < 30; ++p)
             thirty += QStringLiteral("%1 %2 ").arg(5 + 5 * p).arg(p % 2 ? 90 : 10);
@@ -421,7 +456,10 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
+        if (byKey)
+            QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
+        else
+            QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(37, 250)); // halfway along the first side
         QTRY_COMPARE(said, QStringLiteral("30 points are the most that can be plotted: no point was added."));
         QCOMPARE(form->Edit2->text(), QStringLiteral("30"));
         QCOMPARE(form->Edit1->text(), thirty);
