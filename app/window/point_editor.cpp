@@ -31,8 +31,10 @@ QPoint pixelOf(const QMouseEvent &event)
 {
     // The pixel under the pointer, which at a fractional ratio may lie
     // between two of the area's.
+    // Far beyond any screen, so that the offsets worked out from it stay in int.
     const QPointF position = event.position();
-    return {int(std::floor(position.x())), int(std::floor(position.y()))};
+    const auto pixel = [](double at) { return int(std::clamp(std::floor(at), -1e8, 1e8)); };
+    return {pixel(position.x()), pixel(position.y())};
 }
 
 // A ring around the selected point's marker, over the picture: the picture
@@ -234,7 +236,7 @@ void PointEditor::move(const QMouseEvent &event)
         return;
     drag.pending = to;
     if (!frameTimer_.isActive())
-        frameTimer_.start(std::max(0, frameInterval() - int(sinceFrame_.elapsed())));
+        frameTimer_.start(int(std::max<qint64>(0, frameInterval() - sinceFrame_.elapsed())));
 }
 
 void PointEditor::hover(const QMouseEvent &event)
