@@ -108,6 +108,7 @@ PointEditor::PointEditor(TPaintBox &area, QLineEdit &countField, QLineEdit &coor
         if (!shown)
             setCursorShape(std::nullopt);
         placeSelectionMark();
+        describeSelection();
     });
     selectionMark_ = new SelectionMark(&area_);
 
@@ -341,6 +342,25 @@ void PointEditor::select(std::optional<std::size_t> point)
 {
     selected_ = point;
     placeSelectionMark();
+    describeSelection();
+}
+
+void PointEditor::describeSelection()
+{
+    QString description = area_.accessibleDescription();
+    if (!selectionSentence_.isEmpty() && description.endsWith(selectionSentence_))
+        description.chop(selectionSentence_.size());
+    selectionSentence_.clear();
+    const std::optional<std::size_t> p = selectedPoint();
+    if (p && area_.controlPointsAction()->isChecked()) {
+        const Unit1::PointTable points = Unit1::lastPlotPoints();
+        const Unit1::TablePoint &point = points[*p];
+        const std::optional<std::string> x = Unit1::xText(point.x, Unit1::DefaultFormatSettings);
+        selectionSentence_ = QLatin1Char(' ') +
+                             selectedPointDescription(*p, points.size(), QString::fromStdString(x.value_or("?")),
+                                                      QString::number(point.y, 'f', 0));
+    }
+    area_.setAccessibleDescription(description + selectionSentence_);
 }
 
 void PointEditor::moveSelected(int dx, int dy)
@@ -492,9 +512,13 @@ void PointEditor::plot(const Unit1::PointListTexts &texts)
         // does; a dialog at every step would end the drag, so the
         // description alone says why.
         area_.setAccessibleDescription(failedPictureDescription(errorMessageOf(error).text));
+        selectionSentence_.clear();
+        describeSelection();
         return;
     }
     area_.setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+    selectionSentence_.clear();
+    describeSelection();
 }
 
 PointListState PointEditor::currentFields() const

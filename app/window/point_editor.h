@@ -86,6 +86,8 @@ private:
     // Shows the edit's texts and makes it one undo step.
     void commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after);
     void placeSelectionMark();
+    // The picture's description, with the selected point after what was drawn.
+    void describeSelection();
 
     // The fields get state's texts, and the picture is plotted from its own.
     void show(const PointListState &state);
@@ -107,4 +109,5 @@ private:
     bool cursorSet_ = false;
     std::optional<std::size_t> selected_;
     QWidget *selectionMark_ = nullptr;
+    QString selectionSentence_; // as added to the description
 };

@@ -358,6 +358,8 @@ private slots:
             QCOMPARE(editor()->selectedPoint(), std::optional<std::size_t>(step.selected));
         }
         QCOMPARE(editor()->undoStack().count(), 4);
+        QCOMPARE(form->PaintBox1->accessibleDescription(),
+                 QStringLiteral("4 control points, 1 segment drawn. Point 3 of 4 selected, at 70, 60."));
         // The ring shows on the screen, around the chosen marker, not in the picture.
         const QPointF onRing = QPointF(350 + 5.5, 300.5);
         QTRY_COMPARE(shownPixel(onRing), form->PaintBox1->palette().color(QPalette::Highlight).rgb());
@@ -367,6 +369,8 @@ private slots:
         QTest::keyClick(form->PaintBox1, Qt::Key_Tab);
         QTRY_VERIFY(!form->PaintBox1->hasFocus());
         QTRY_COMPARE(shownPixel(onRing), background());
+        form->PaintBox1->controlPointsAction()->setChecked(false);
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
     }
 
     // Insert adds a point halfway to the next (after the last, as far on as
