@@ -92,6 +92,7 @@ double onGrid(double value, bool fifths)
 PointEditor::PointEditor(TPaintBox &area, QLineEdit &countField, QLineEdit &coordinatesField)
     : QObject(&area), area_(area), countField_(countField), coordinatesField_(coordinatesField)
 {
+    selectionMark_ = new SelectionMark(&area_);
     area_.installEventFilter(this);
     // Enough to go back a long way, bounded so that a long session of key
     // moves cannot grow without end.
@@ -110,7 +111,6 @@ PointEditor::PointEditor(TPaintBox &area, QLineEdit &countField, QLineEdit &coor
         placeSelectionMark();
         describeSelection();
     });
-    selectionMark_ = new SelectionMark(&area_);
 
     // The area's own: in a field, Ctrl+Z is the field's.
     undoAction_ = new QAction(QStringLiteral("&Undo"), &area_);

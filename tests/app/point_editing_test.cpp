@@ -411,6 +411,28 @@ private slots:
         QCOMPARE(form->Edit1->text(), workedCoordinates);
     }
 
+    // Points at the ends of the canvas's range keep their text through a
+    // drag of another; the keys move one toward the area, never away.
+    void pointsAtTheEndsOfTheRangeKeepTheirText()
+    {
+        answerErrorsWithOk();
+        plotWithMarkers(workedCount, QStringLiteral("429496729.4, -429496729, 40, 60, 80, 60, -429496729.6, 10"));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        drag(workedMarkers[1], {QPoint(250, 350)});
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, -429496729, 50, 70, 80, 60, -429496729.6, 10"));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right);
+        QTest::keyClick(form->PaintBox1, Qt::Key_Down);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, -429496728, 50, 70, 80, 60, -429496729.6, 10"));
+        QTest::keyClick(form->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496719.4, -429496728, 50, 70, 80, 60, -429496729.6, 10"));
+        QVERIFY(!QApplication::activeModalWidget());
+        answerErrorsWithOk();
+        showsWhatSplineDraws();
+    }
+
     // A double-click on a side of the control polygon inserts a point there;
     // off every side, or with the markers hidden, it does nothing.
     void aDoubleClickOnASideInsertsAPointThere()
