@@ -416,18 +416,19 @@ private slots:
     void pointsAtTheEndsOfTheRangeKeepTheirText()
     {
         answerErrorsWithOk();
-        plotWithMarkers(workedCount, QStringLiteral("429496729.4, -429496729, 40, 60, 80, 60, -429496729.6, 10"));
+        plotWithMarkers(workedCount, QStringLiteral("429496729.4, 429496729, 40, 60, 80, 60, 429496729.4, 10"));
         QTRY_VERIFY(!QApplication::activeModalWidget());
         drag(workedMarkers[1], {QPoint(250, 350)});
-        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, -429496729, 50, 70, 80, 60, -429496729.6, 10"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, 429496729, 50, 70, 80, 60, 429496729.4, 10"));
         QVERIFY(!QApplication::activeModalWidget());
 
-        QTest::keyClick(form->PaintBox1, Qt::Key_Home);
-        QTest::keyClick(form->PaintBox1, Qt::Key_Right);
-        QTest::keyClick(form->PaintBox1, Qt::Key_Down);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, -429496728, 50, 70, 80, 60, -429496729.6, 10"));
+        // Right and Down would take the first point further out: nothing.
+        for (const int key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up})
+            QTest::keyClick(form->PaintBox1, Qt::Key(key));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, 429496728, 50, 70, 80, 60, 429496729.4, 10"));
         QTest::keyClick(form->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("429496719.4, -429496728, 50, 70, 80, 60, -429496729.6, 10"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("429496719.4, 429496728, 50, 70, 80, 60, 429496729.4, 10"));
+        QCOMPARE(editor()->undoStack().count(), 3);
         QVERIFY(!QApplication::activeModalWidget());
         answerErrorsWithOk();
         showsWhatSplineDraws();
