@@ -127,10 +127,13 @@ bool tokenReads(std::string_view token, const PointTable &table, std::size_t k, 
     return k % 2 == 0 ? readsAsX(token, point.x, settings) : readsAsY(token, point.y);
 }
 
+// Whether the count text reads to this many points: any count of none or
+// fewer reads none.
 bool countReads(const std::string &count, std::size_t points)
 {
     try {
-        return StrToInt(count) == static_cast<std::int64_t>(points);
+        const std::int32_t read = StrToInt(count);
+        return points == 0 ? read <= 0 : read == static_cast<std::int64_t>(points);
     } catch (const Exception &) {
         return false;
     }

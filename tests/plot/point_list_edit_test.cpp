@@ -364,7 +364,9 @@ INSTANTIATE_TEST_SUITE_P(
         MadeCase{"twoSpacesInARow", {"2", "10,  40, 60"}, {{10, 7}, {40, 60}}, {"2", "10, 7, 40, 60"}},
         MadeCase{"countRewrittenRestKept", {"$5", "0x0A, $a, 40 60 junk"}, {{10, 10}, {40, 60}},
                  {"2", "10, $a, 40 60 junk"}},
-        MadeCase{"tooManyPointsTyped", {"99", "1 2"}, {{1, 2}}, {"1", "1 2"}}),
+        MadeCase{"tooManyPointsTyped", {"99", "1 2"}, {{1, 2}}, {"1", "1 2"}},
+        MadeCase{"aNegativeCountReadsNone", {"-$80000000", "junk"}, {}, {"-$80000000", "junk"}},
+        MadeCase{"noneWrittenAsNought", {"2", "1 2 3 4"}, {}, {"0", "1 2 3 4"}}),
     testing_support::CaseName());
 
 struct XTextCase {
