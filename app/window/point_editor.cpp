@@ -263,6 +263,8 @@ void PointEditor::showPendingMove()
         // be, the point stays where it is shown.
         return;
     }
+    if (!fitsTheFields(texts))
+        return;
     drag.shown = to;
     drag.written = texts;
     show({texts, texts});
@@ -432,8 +434,9 @@ void PointEditor::insertPoint(std::size_t at, Unit1::TablePoint point)
     }
     const PointListState before = currentFields();
     try {
-        commit(QStringLiteral("Insert Point %1").arg(at + 1), before,
-               Unit1::insertPoint(before.fields, table, at, point, Unit1::DefaultFormatSettings));
+        if (!commit(QStringLiteral("Insert Point %1").arg(at + 1), before,
+                    Unit1::insertPoint(before.fields, table, at, point, Unit1::DefaultFormatSettings)))
+            return;
     } catch (const Unit1::Exception &) {
         return;
     }
@@ -448,8 +451,9 @@ void PointEditor::removeSelected()
     const Unit1::PointTable table = Unit1::lastPlotPoints();
     const PointListState before = currentFields();
     try {
-        commit(QStringLiteral("Delete Point %1").arg(*p + 1), before,
-               Unit1::removePoint(before.fields, table, *p, Unit1::DefaultFormatSettings));
+        if (!commit(QStringLiteral("Delete Point %1").arg(*p + 1), before,
+                    Unit1::removePoint(before.fields, table, *p, Unit1::DefaultFormatSettings)))
+            return;
     } catch (const Unit1::Exception &) {
         return;
     }
@@ -458,12 +462,22 @@ void PointEditor::removeSelected()
     select(left == 0 ? std::nullopt : std::optional(std::min(*p, left - 1)));
 }
 
-void PointEditor::commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after)
+bool PointEditor::fitsTheFields(const Unit1::PointListTexts &texts) const
 {
+    // A field cuts a longer text short, and then it would not read back.
+    return QString::fromStdString(texts.count).size() <= countField_.maxLength() &&
+           QString::fromStdString(texts.coordinates).size() <= coordinatesField_.maxLength();
+}
+
+bool PointEditor::commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after)
+{
+    if (!fitsTheFields(after))
+        return false;
     const PointListState state{after, after};
     show(state);
     if (state != before)
         undoStack_.push(new PointEditCommand(name, before, state, [this](const PointListState &shown) { show(shown); }));
+    return true;
 }
 
 void PointEditor::placeSelectionMark()

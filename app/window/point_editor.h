@@ -83,8 +83,10 @@ private:
     // Inserts point at position at and selects it; at the limit, says so instead.
     void insertPoint(std::size_t at, Unit1::TablePoint point);
     void removeSelected();
-    // Shows the edit's texts and makes it one undo step.
-    void commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after);
+    // Shows the edit's texts and makes it one undo step; false, with nothing
+    // changed, when they do not fit the fields.
+    bool commit(const QString &name, const PointListState &before, const Unit1::PointListTexts &after);
+    bool fitsTheFields(const Unit1::PointListTexts &texts) const;
     void placeSelectionMark();
     // The picture's description, with the selected point after what was drawn.
     void describeSelection();

@@ -434,6 +434,30 @@ private slots:
         showsWhatSplineDraws();
     }
 
+    // A field holds a text of its greatest length at most: an edit that
+    // would make the list longer than that is not made.
+    void anEditTheFieldCannotHoldIsNotMade()
+    {
+        const QString points = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10");
+        const QString full = QString(form->Edit1->maxLength() - points.size(), QLatin1Char('0')) + points;
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        form->Edit2->setText(workedCount);
+        form->Edit1->setText(full);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(form->Edit1->text(), full);
+
+        drag(workedMarkers[1], {QPoint(260, 330)});
+        QCOMPARE(form->Edit1->text().size(), full.size());
+        QVERIFY(form->Edit1->text().endsWith(QStringLiteral(", 52, 66, 80, 60, 110, 10")));
+        const QString moved = form->Edit1->text();
+        const QImage shown = form->PaintBox1->picture();
+        drag(QPoint(260, 330), {QPoint(261, 330)}); // 52.2 is longer than 52
+        QCOMPARE(form->Edit1->text(), moved);
+        QCOMPARE(form->PaintBox1->picture(), shown);
+        QCOMPARE(editor()->undoStack().count(), 1);
+        showsWhatSplineDraws();
+    }
+
     // A double-click on a side of the control polygon inserts a point there;
     // off every side, or with the markers hidden, it does nothing.
     void aDoubleClickOnASideInsertsAPointThere()
