@@ -362,7 +362,9 @@ void PointEditor::describeSelection()
                              selectedPointDescription(*p, points.size(), QString::fromStdString(x.value_or("?")),
                                                       QString::number(point.y, 'f', 0));
     }
-    area_.setAccessibleDescription(description + selectionSentence_);
+    // Unchanged, a screen reader is told nothing.
+    if (description + selectionSentence_ != area_.accessibleDescription())
+        area_.setAccessibleDescription(description + selectionSentence_);
 }
 
 void PointEditor::moveSelected(int dx, int dy)
