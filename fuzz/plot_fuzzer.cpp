@@ -3,16 +3,22 @@
 // Drives the conversions and the whole plot command with arbitrary texts. The
 // input's first line is the count, the rest the coordinates; its first byte
 // also picks the separators. Only the plotter's own errors may leave a call,
-// and no click may issue more calls than its segments allow.
+// and no click may issue more calls than its segments allow. Texts that read
+// read the same through the point list editor, which leaves them as they are
+// for their own points, and whose edits of them read back.
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
+#include "plot/point_list_edit.h"
 #include "plot/unit1.h"
 
 #include "support/null_area.h"
 #include "support/recording_canvas.h"
 
+#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -36,6 +42,37 @@ void convertAlone(std::string_view text, const Unit1::TFormatSettings &settings)
     }
 }
 
+// Edits of texts that read to points: each must give texts that read back,
+// or the editor would have thrown.
+void editAlone(const Unit1::PointListTexts &texts, std::uint8_t pick)
+{
+    const std::optional<Unit1::PointTable> read = Unit1::readPointList(texts, Unit1::DefaultFormatSettings);
+    // What getCoords read, the editor's reading reads too.
+    if (!read || *read != Unit1::lastPlotPoints())
+        std::abort();
+    const Unit1::PointTable &table = *read;
+    if (Unit1::textsReadingTo(texts, table, Unit1::DefaultFormatSettings) != texts)
+        std::abort();
+    if (table.empty())
+        return;
+    const std::size_t p = pick % table.size();
+    const Unit1::TablePoint near{table[p].x + 0.2, table[p].y > 0 ? table[p].y - 1 : table[p].y + 1};
+    try {
+        Unit1::movePoint(texts, table, p, near, Unit1::DefaultFormatSettings);
+        Unit1::removePoint(texts, table, p, Unit1::DefaultFormatSettings);
+        if (table.size() < std::size_t(Unit1::maxPoints))
+            Unit1::insertPoint(texts, table, p, near, Unit1::DefaultFormatSettings);
+        // The points in another order: the texts are made to read to them.
+        Unit1::PointTable reversed(table.rbegin(), table.rend());
+        Unit1::textsReadingTo(texts, reversed, Unit1::DefaultFormatSettings);
+    } catch (const Unit1::EConvertError &) {
+        // A value near one typed that cannot be written would be refused;
+        // every finite x and every y of 32 bits can be.
+        if (std::isfinite(near.x))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -53,11 +90,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     convertAlone(coordinatesText, Unit1::DefaultFormatSettings);
 
     testing_support::NullArea area;
+    bool read = true;
     try {
         Unit1::Button1Click(area, countText, coordinatesText);
     } catch (const Unit1::EConvertError &) {
+        read = false;
     } catch (const Unit1::EMathError &) {
+        // A curve beyond the canvas's range stops; its points were read.
+        read = Unit1::pointIndex == Unit1::pointCount || Unit1::pointCount <= 0;
     }
+    if (read)
+        editAlone({std::string(countText), std::string(coordinatesText)}, data[0]);
     constexpr std::int64_t mostCalls = 1 + (Unit1::maxPoints - 3) * std::int64_t{testing_support::callsPerSegment};
     if (area.canvas.calls < 1 || area.canvas.calls > mostCalls)
         std::abort();

@@ -12,32 +12,23 @@
 
 namespace Unit1 {
 
-namespace {
-
-struct Place {
-    std::int32_t x, y;
-};
-
-// In pixels, rounded as the curve's points are; none beyond the canvas's range.
-std::optional<Place> placeOf(double x, double y)
+std::optional<CanvasPoint> markerCentre(double x, double y)
 {
     try {
-        return Place{toCanvasCoordinate(x * plotScale), toCanvasCoordinate(y * plotScale)};
+        return CanvasPoint{toCanvasCoordinate(x * plotScale), toCanvasCoordinate(y * plotScale)};
     } catch (const EOverflow &) {
         return std::nullopt;
     }
 }
 
-} // namespace
-
 void drawControlPoints(TDrawingArea &paintBox)
 {
     TCanvas &canvas = paintBox.Canvas();
     const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
-    std::vector<std::optional<Place>> places;
+    std::vector<std::optional<CanvasPoint>> places;
     places.reserve(std::size_t(count));
     for (std::int32_t p = 0; p < count; ++p)
-        places.push_back(placeOf(xCoords[std::size_t(p)], yCoords[std::size_t(p)]));
+        places.push_back(markerCentre(xCoords[std::size_t(p)], yCoords[std::size_t(p)]));
 
     useStyle(canvas, polygonStyle);
     for (std::size_t p = 1; p < places.size(); ++p) {

@@ -6,6 +6,7 @@
 
 #include "plot/errors.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace Unit1 {
@@ -56,6 +57,20 @@ void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::strin
     getCoords(countText, coordinatesText);
     lastPlot = PlotInputs{pointCount, xCoords, yCoords};
     drawPoints(paintBox);
+}
+
+std::vector<TablePoint> lastPlotPoints()
+{
+    std::vector<TablePoint> points;
+    if (!lastPlot)
+        return points;
+    // A count of none or fewer read no point; one above the table's room is
+    // refused before it is stored.
+    const std::int32_t count = std::clamp(lastPlot->count, 0, maxPoints);
+    points.reserve(std::size_t(count));
+    for (std::size_t p = 0; p < std::size_t(count); ++p)
+        points.push_back({lastPlot->x[p], lastPlot->y[p]});
+    return points;
 }
 
 void drawLastPlot(TDrawingArea &paintBox)

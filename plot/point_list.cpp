@@ -3,6 +3,8 @@
 // Point list input: the count and the coordinate scanner.
 #include "plot/unit1.h"
 
+#include "plot/coordinate_tokens.h"
+
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
@@ -22,6 +24,16 @@ std::int32_t charPos = 0;
 std::int32_t pointIndex = 0;
 std::int32_t tokenCount = 0;
 std::int32_t textLength = 0;
+
+std::int32_t scanToken(std::string_view text, std::int32_t length, std::int32_t pos, std::string *token)
+{
+    while (pos <= length && text[std::size_t(pos) - 1] != ' ') {
+        if (token && text[std::size_t(pos) - 1] != ',')
+            *token += text[std::size_t(pos) - 1];
+        ++pos;
+    }
+    return pos;
+}
 
 void getCoords(std::string_view countText, std::string_view coordinatesText)
 {
@@ -44,11 +56,7 @@ void getCoords(std::string_view countText, std::string_view coordinatesText)
 
     while (pointIndex < pointCount) {
         tokenText.clear();
-        while (charPos <= textLength && coordsText[charPos - 1] != ' ') {
-            if (coordsText[charPos - 1] != ',')
-                tokenText += coordsText[charPos - 1];
-            ++charPos;
-        }
+        charPos = scanToken(coordsText, textLength, charPos, &tokenText);
         ++tokenCount;
         if (tokenCount % 2 == 0) {
             yCoords[pointIndex] = StrToInt(tokenText);

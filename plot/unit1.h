@@ -17,8 +17,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Unit1 {
 
@@ -99,6 +101,27 @@ void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::strin
 // without raising it twice; after a plot that read no points, the cleared
 // area. The point table is that plot's again afterwards.
 void drawLastPlot(TDrawingArea &paintBox);
+
+// A point as the table holds it, in input units.
+struct TablePoint {
+    double x, y;
+
+    friend bool operator==(const TablePoint &, const TablePoint &) = default;
+};
+
+// The points the last plot read, in input order: the ones its control points
+// mark. None after a plot that read none.
+std::vector<TablePoint> lastPlotPoints();
+
+struct CanvasPoint {
+    std::int32_t x, y;
+
+    friend bool operator==(const CanvasPoint &, const CanvasPoint &) = default;
+};
+
+// The pixel a point's marker is centred on, rounded as the curve's points
+// are; none for a point beyond canvas coordinates, which gets no marker.
+std::optional<CanvasPoint> markerCentre(double x, double y);
 
 // Round half to even onto a canvas coordinate; EOverflow when the value is not
 // finite or does not fit 32 bits.

@@ -34,6 +34,11 @@ QString failedPictureDescription(const QString &message)
     return text;
 }
 
+QString selectedPointDescription(std::size_t point, std::size_t count, const QString &x, const QString &y)
+{
+    return QStringLiteral("Point %1 of %2 selected, at %3, %4.").arg(point + 1).arg(count).arg(x, y);
+}
+
 QString blankPictureDescription()
 {
     return QStringLiteral("Nothing drawn yet.");

@@ -7,11 +7,15 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 // After a click that drew the curve of pointCount points.
 QString drawnPictureDescription(std::int32_t pointCount);
 // After a click that stopped with this error message.
 QString failedPictureDescription(const QString &message);
+// The point the keys act on: its number, of how many, and its coordinates as
+// the point list would write them.
+QString selectedPointDescription(std::size_t point, std::size_t count, const QString &x, const QString &y);
 // Before the first click.
 QString blankPictureDescription();

@@ -8,6 +8,7 @@
 #include "ui_tform1.h"
 #include "window/field_history.h"
 #include "window/picture_description.h"
+#include "window/point_editor.h"
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
@@ -74,6 +75,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // The plotter draws the points when the check item says so, off at start.
     Unit1::showControlPoints = PaintBox1->controlPointsAction()->isChecked();
+    // Dragging the control points, and undo of what that changed.
+    new PointEditor(*PaintBox1, *Edit2, *Edit1);
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
