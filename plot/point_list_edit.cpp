@@ -206,7 +206,13 @@ std::optional<std::string> xText(double x, const TFormatSettings &settings)
             mantissa += c;
     const std::size_t digitCount = mantissa.size() - (mantissa.front() == '-' ? 1 : 0);
     const long exponent = std::stol(std::string(shortest.substr(e + 1))) - long(digitCount) + 1;
-    std::string text = mantissa + (exponent == 0 ? "" : "e" + std::to_string(exponent));
+    // Appended piece by piece: GCC 12 takes "e" + a temporary string for an
+    // overlapping copy at -O2 and up, and warns.
+    std::string text = mantissa;
+    if (exponent != 0) {
+        text += 'e';
+        text += std::to_string(exponent);
+    }
     if (!readsAsX(text, x, settings))
         return std::nullopt;
     return text;
