@@ -80,7 +80,7 @@ std::int64_t PictureRasteriser::edge(std::int64_t x) const
     return floorOf(double(x) * ratio_ + 0.5);
 }
 
-std::int64_t PictureRasteriser::penPlace(std::int64_t x, int penWidth) const
+[[gnu::always_inline]] inline std::int64_t PictureRasteriser::penPlace(std::int64_t x, int penWidth) const
 {
     // At a whole ratio k the pen is k pixels wide and covers the logical
     // pixel's own: k x, as the formula below gives, in integers (four times
