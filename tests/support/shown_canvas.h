@@ -12,6 +12,8 @@
 
 #include <QRegion>
 
+#include <utility>
+
 namespace testing_support {
 
 class ShownCanvas : public PlotCanvas {
