@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-} // namespace
-
 void Damage::compact(std::vector<Cell> &cells)
 {
     std::sort(cells.begin(), cells.end());

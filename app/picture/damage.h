@@ -26,8 +26,13 @@ public:
     static constexpr int cellSize = 32;
     static constexpr int maxRectangles = 40;
 
-    // Everything, as for a new blank colour or a picture made anew.
-    void markAll() { all_ = true; }
+    // Everything, as for a new blank colour or a picture made anew; what
+    // was inked before goes with it.
+    void markAll()
+    {
+        all_ = true;
+        markErased();
+    }
     // Ink drawn over `area` (in logical pixels, clipped by the caller).
     void markInk(const QRect &area);
     // A line's ink, `reach` logical pixels on either side of the straight
