@@ -7,6 +7,7 @@
 #include "program/tapplication.h"
 #include "ui_tform1.h"
 #include "window/field_history.h"
+#include "window/accessible_roles.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
 #include "window/tpaintbox.h"
@@ -38,6 +39,7 @@ std::string utf8Text(const QLineEdit *edit)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    installAccessibleRoles();
     Ui::TForm1 layout;
     layout.setupUi(this);
     Button1 = layout.Button1;

@@ -7,6 +7,7 @@ started. Prints one line per check and ends with "N passed, N failed".
 """
 import sys
 import os
+import subprocess
 import time
 
 import pyatspi
@@ -72,10 +73,11 @@ if app is None:
     print("FAIL: no application named spline on the accessibility bus")
     print("accessibility: 0 passed, 1 failed")
     sys.exit(1)
-# The window is a plain widget, which Qt offers as a filler.
 window = wait_for(lambda: app.childCount and app.getChildAtIndex(0))
 check("the window is named Form1", window is not None and window.name == "Form1",
       repr([(node.getRoleName(), node.name) for node in walk(app)][:4]))
+check("the window is a frame", window is not None and window.getRole() == pyatspi.ROLE_FRAME,
+      window.getRoleName() if window else "")
 
 fields = [node for node in walk(app) if node.getRole() == pyatspi.ROLE_TEXT]
 names = sorted(field.name for field in fields)
@@ -83,9 +85,10 @@ check("the fields are named by their captions",
       names == sorted(["Введите колиичество точек", "Введите координаты точек через запятую и пробел"]),
       repr(names))
 
-plot = find(app, pyatspi.ROLE_IMAGE, "Spline plot") or next(
-    (node for node in walk(app) if node.name == "Spline plot"), None)
+plot = next((node for node in walk(app) if node.name == "Spline plot"), None)
 check("the drawing area is named Spline plot", plot is not None)
+check("the drawing area is an image", plot is not None and plot.getRole() == pyatspi.ROLE_IMAGE,
+      plot.getRoleName() if plot else "")
 check("before a click it says nothing is drawn", plot is not None and plot.description == "Nothing drawn yet.",
       plot.description if plot else "")
 
@@ -136,6 +139,51 @@ if button is not None and plot is not None and len(fields) == 2:
             check("OK through the accessible action closes it",
                   wait_for(lambda: find(app, pyatspi.ROLE_DIALOG) is None and find(app, pyatspi.ROLE_ALERT) is None,
                            10))
+
+
+
+def xdotool(*arguments):
+    return subprocess.run(["xdotool", *arguments], check=True, capture_output=True, text=True).stdout
+
+
+def client_origin():
+    window = xdotool("search", "--onlyvisible", "--name", "^Form1$").split()[0]
+    info = subprocess.run(["xwininfo", "-id", window], check=True, capture_output=True, text=True).stdout
+    x = int(next(line for line in info.splitlines() if "Absolute upper-left X" in line).split()[-1])
+    y = int(next(line for line in info.splitlines() if "Absolute upper-left Y" in line).split()[-1])
+    return x, y
+
+
+# As a keyboard user would: the control points shown from the drawing area's
+# menu, the area given the keys, the first point chosen and moved a unit.
+if button is not None and plot is not None and len(fields) == 2:
+    type_into("Введите колиичество точек", "4")
+    type_into("Введите координаты точек через запятую и пробел", "10, 10, 40, 60, 80, 60, 110, 10")
+    press()
+    wait_for(lambda: description_is("4 control points, 1 segment drawn."), 10)
+    left, top = client_origin()
+    # A right click opens the menu (a window of its own on the screen); its
+    # mnemonic turns the points on.
+    def shown_windows():
+        return len(subprocess.run(["xdotool", "search", "--onlyvisible", "--class", "spline"],
+                                  capture_output=True, text=True).stdout.split())
+    before = shown_windows()
+    xdotool("mousemove", "--sync", str(left + 600), str(top + 420), "click", "3")
+    check("the drawing area's menu opens", wait_for(lambda: shown_windows() > before, 10) is not None)
+    xdotool("key", "o")
+    xdotool("mousemove", "--sync", str(left + 610), str(top + 430), "click", "1")
+    xdotool("key", "alt+Right")
+    # After what was drawn, which point is chosen and where it stands.
+    first = "Point 1 of 4 selected, at 10, 10."
+    check("choosing a point by its key names it", wait_for(lambda: plot.description.endswith(first), 10),
+          repr(plot.description))
+    xdotool("key", "Right")
+    moved = "Point 1 of 4 selected, at 11, 10."
+    check("a point moved by a key is named where it now is", wait_for(lambda: plot.description.endswith(moved), 10),
+          repr(plot.description))
+    moved_field = field_named("Введите координаты точек через запятую и пробел").queryText()
+    check("the coordinates field says the same", moved_field.getText(0, -1).startswith("11, 10, 40, 60"),
+          repr(moved_field.getText(0, -1)))
 
 print(f"accessibility: {passes} passed, {len(failures)} failed")
 sys.exit(1 if failures else 0)

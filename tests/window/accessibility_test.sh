@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 # The program as a screen reader meets it: a private D-Bus session with the
 # AT-SPI registry, the program in a real window, and pyatspi reading the
-# names, the drawing area's description and pressing the button.
+# names and roles, the drawing area's description (also after a point is
+# chosen and moved by its keys) and pressing the button.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
