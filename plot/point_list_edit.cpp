@@ -344,3 +344,29 @@ PointListTexts removePoint(const PointListTexts &texts, const PointTable &table,
 }
 
 } // namespace Unit1
+
+namespace Unit1 {
+
+std::optional<std::pair<std::string, std::string>> pointTokens(const std::string &coordinates, std::size_t p)
+{
+    if (p >= std::size_t(maxPoints))
+        return std::nullopt;
+    // The scanner's positions are 32-bit: a longer text counts as far as they reach.
+    const auto length = std::int32_t(std::min<std::size_t>(coordinates.size(), std::size_t(std::numeric_limits<std::int32_t>::max() - 1)));
+    std::int32_t pos = 1;
+    std::pair<std::string, std::string> tokens;
+    for (std::size_t t = 0; t <= 2 * p + 1; ++t) {
+        if (pos > length)
+            return std::nullopt;
+        std::string token;
+        const std::int32_t end = scanToken(coordinates, length, pos, &token);
+        if (t == 2 * p)
+            tokens.first = std::move(token);
+        else if (t == 2 * p + 1)
+            tokens.second = std::move(token);
+        pos = end + 1;
+    }
+    return tokens;
+}
+
+} // namespace Unit1

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Unit1 {
@@ -62,6 +63,10 @@ PointListTexts movePoint(const PointListTexts &texts, const PointTable &table, s
 // EConvertError that says so, when the table has maxPoints already.
 PointListTexts insertPoint(const PointListTexts &texts, const PointTable &table, std::size_t at, TablePoint point,
                            const TFormatSettings &settings);
+
+// Point p's two tokens as they stand in the coordinate text, commas dropped
+// as the scanner drops them; none when the text ends before them.
+std::optional<std::pair<std::string, std::string>> pointTokens(const std::string &coordinates, std::size_t p);
 
 // Point p of table removed, with its separator; the count lowered by one.
 PointListTexts removePoint(const PointListTexts &texts, const PointTable &table, std::size_t p,

@@ -17,7 +17,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QScreen>
@@ -189,6 +191,8 @@ bool PointEditor::eventFilter(QObject *watched, QEvent *event)
         if (!drag_)
             setCursorShape(std::nullopt);
         return false;
+    case QEvent::ToolTip:
+        return showPointTip(static_cast<const QHelpEvent &>(*event));
     default:
         return false;
     }
@@ -345,6 +349,32 @@ void PointEditor::select(std::optional<std::size_t> point)
     selected_ = point;
     placeSelectionMark();
     describeSelection();
+}
+
+bool PointEditor::showPointTip(const QHelpEvent &event)
+{
+    if (drag_ || !area_.controlPointsAction()->isChecked())
+        return false;
+    const Unit1::PointTable points = Unit1::lastPlotPoints();
+    const std::optional<std::size_t> p = markerAt(points, event.pos(), QSize(area_.Width(), area_.Height()));
+    if (!p) {
+        QToolTip::hideText();
+        return true;
+    }
+    // As the list holds them, when it still reads to what is drawn; else the
+    // values drawn, as an edit would write them.
+    const Unit1::PointListTexts fields{countField_.text().toStdString(), coordinatesField_.text().toStdString()};
+    QString x, y;
+    const auto tokens = Unit1::pointTokens(fields.coordinates, *p);
+    if (tokens && Unit1::readPointList(fields, Unit1::DefaultFormatSettings) == points) {
+        x = QString::fromStdString(tokens->first);
+        y = QString::fromStdString(tokens->second);
+    } else {
+        x = QString::fromStdString(Unit1::xText(points[*p].x, Unit1::DefaultFormatSettings).value_or("?"));
+        y = QString::number(points[*p].y, 'f', 0);
+    }
+    QToolTip::showText(event.globalPos(), QStringLiteral("Point %1: %2, %3").arg(*p + 1).arg(x, y), &area_);
+    return true;
 }
 
 void PointEditor::describeSelection()

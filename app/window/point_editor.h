@@ -36,6 +36,7 @@
 class QAction;
 class QKeyEvent;
 class QLineEdit;
+class QHelpEvent;
 class QMouseEvent;
 class TPaintBox;
 
@@ -89,6 +90,9 @@ private:
     bool fitsTheFields(const Unit1::PointListTexts &texts) const;
     void placeSelectionMark();
     // The picture's description, with the selected point after what was drawn.
+    // Over a marker, the point's number and its coordinates as the list
+    // holds them.
+    bool showPointTip(const QHelpEvent &event);
     void describeSelection();
 
     // The fields get state's texts, and the picture is plotted from its own.

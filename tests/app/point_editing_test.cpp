@@ -21,7 +21,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 
 #include <initializer_list>
@@ -132,6 +134,30 @@ private slots:
     }
 
     // Where markers overlap, the press takes the one drawn last, on top.
+    // Hovering a marker tells its point's number and its coordinates as the
+    // list holds them; off the markers, or with them hidden, nothing.
+    void aMarkerTellsItsPointAsTheListHoldsIt()
+    {
+        const auto tipAt = [this](QPoint pixel) {
+            // The last one gone first, so that what shows is this one's.
+            QToolTip::hideText();
+            if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 20000))
+                return QStringLiteral("(the last tip stayed)");
+            QHelpEvent hover(QEvent::ToolTip, pixel, form->PaintBox1->mapToGlobal(pixel));
+            QCoreApplication::sendEvent(form->PaintBox1, &hover);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        plotWithMarkers(workedCount, QStringLiteral("10, 10, 40, $3C, 80, 60, 1,10, 10"));
+        QCOMPARE(tipAt(QPoint(201, 299)), QStringLiteral("Point 2: 40, $3C"));
+        QCOMPARE(tipAt(QPoint(550, 50)), QStringLiteral("Point 4: 110, 10"));
+        QCOMPARE(tipAt(QPoint(300, 150)), QString());
+        // Typed but not plotted: the points drawn, as an edit would write them.
+        form->Edit1->setText(QStringLiteral("1, 2, 3"));
+        QCOMPARE(tipAt(QPoint(200, 300)), QStringLiteral("Point 2: 40, 60"));
+        form->PaintBox1->controlPointsAction()->setChecked(false);
+        QCOMPARE(tipAt(QPoint(200, 300)), QString());
+    }
+
     void overlappingMarkersGiveTheTopmostPoint()
     {
         plotWithMarkers(QStringLiteral("5"), QStringLiteral("10, 10, 40, 60, 40, 60, 40.4, 0x3C, 110, 10"));
