@@ -5,8 +5,10 @@
 // written, so that no reader meets numbers far beyond the page.
 #pragma once
 
+#include <QPoint>
 #include <QPointF>
 #include <QRectF>
+#include <QSize>
 
 #include <algorithm>
 #include <optional>
@@ -32,4 +34,15 @@ inline std::optional<std::pair<QPointF, QPointF>> clippedLine(QPointF a, QPointF
         !edge(dy, area.bottom() - a.y()))
         return std::nullopt;
     return std::pair{QPointF(a.x() + enter * dx, a.y() + enter * dy), QPointF(a.x() + leave * dx, a.y() + leave * dy)};
+}
+
+// The part of a line between two pixels that shows on an area of that size,
+// through the pixels' centres and cut just beyond the area (where a pen's
+// half can still show); none for a line of no length or wholly outside.
+inline std::optional<std::pair<QPointF, QPointF>> shownPartOfLine(QPoint from, QPoint to, QSize area)
+{
+    if (from == to)
+        return std::nullopt;
+    const QRectF inside(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0);
+    return clippedLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5), inside);
 }

@@ -106,11 +106,7 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
                 break;
             }
             case Step::Kind::Line: {
-                if (step.from == step.to)
-                    break;
-                const QRectF inside(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0);
-                const auto part = clippedLine(QPointF(step.from) + QPointF(0.5, 0.5),
-                                              QPointF(step.to) + QPointF(0.5, 0.5), inside);
+                const auto part = shownPartOfLine(step.from, step.to, area);
                 if (!part)
                     break;
                 clipTo(kept[i]);

@@ -96,11 +96,7 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
             break;
         }
         case Step::Kind::Line: {
-            if (step.from == step.to)
-                break;
-            const QRectF inside(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0);
-            const auto part = clippedLine(QPointF(step.from) + QPointF(0.5, 0.5),
-                                          QPointF(step.to) + QPointF(0.5, 0.5), inside);
+            const auto part = shownPartOfLine(step.from, step.to, area);
             if (!part)
                 break;
             // One path for each run of lines that join, in one colour.

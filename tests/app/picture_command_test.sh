@@ -236,19 +236,15 @@ for signal in INT TERM; do
     exec {held}<>"$work/never-$signal"
     env -u DISPLAY "$program" -o "$work/never-$signal.png" --count 4 --points - <"$work/never-$signal" 2>/dev/null &
     command_pid=$!
-    # Once it waits on the pipe, the signal.
+    # Polled until it waits on the pipe (half a minute at most), then the signal.
     for _ in $(seq 600); do
         [[ "$(cat /proc/$command_pid/wchan 2>/dev/null)" == pipe_read* ]] && break
         [[ -r /proc/$command_pid/stat ]] || break
         sleep 0.05
     done
     kill -"$signal" "$command_pid"
-    for _ in $(seq 600); do
-        kill -0 "$command_pid" 2>/dev/null || break
-        sleep 0.05
-    done
-    # One that takes no notice is ended for good, and fails below.
-    kill -KILL "$command_pid" 2>/dev/null || true
+    # One that takes no notice within half a minute is ended for good, and fails below.
+    timeout 30 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
     code=0
     wait "$command_pid" || code=$?
     exec {held}>&-

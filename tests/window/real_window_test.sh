@@ -77,29 +77,28 @@ wait_until 10 copied_png || fail "no 770x504 PNG on the clipboard"
 [[ "$(convert "$x_session_dir/copied.png" -format '%[hex:p{300,290}]' info: | cut -c1-6)" == "000000" ]] ||
     fail "the copied picture has no curve at (300, 290)"
 
+# Ctrl+S, and a name typed into Save Picture As, then Return.
+save_as() {
+    xdotool key ctrl+s
+    wait_until 10 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
+    save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
+    xdotool windowfocus --sync "$save_dialog"
+    # The name field has the focus, with the suggested name selected.
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+}
+
 echo "- Ctrl+S opens Save Picture As; a name typed there is saved as that PNG"
 saved="$x_session_dir/saved.png"
-xdotool key ctrl+s
-wait_until 10 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
-save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
-xdotool windowfocus --sync "$save_dialog"
-# The name field has the focus, with the suggested name selected.
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 -- "$saved"
-xdotool key Return
+save_as "$saved"
 wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
 expect_saved_worked_example "$saved"
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
 
 echo "- saved again under that name, the picture shows around the question whether to replace it; No keeps the file"
 screenshot "$x_session_dir/before-replace.png"
-xdotool key ctrl+s
-wait_until 10 xdotool search --onlyvisible --name '^Save Picture As$' || fail "no Save Picture As dialog"
-save_dialog=$(xdotool search --onlyvisible --name '^Save Picture As$' | head -n 1)
-xdotool windowfocus --sync "$save_dialog"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 5 -- "$saved"
-xdotool key Return
+save_as "$saved"
 wait_until 10 replace_question || fail "no question whether to replace $saved"
 question=$(replace_question)
 wait_until 10 picture_shown_around "$x_session_dir/before-replace.png" "$question" ||
