@@ -8,7 +8,9 @@
 // nothing. Beside them the floors, from bare Xlib on the same display at the
 // same device pixel ratio: the whole drawing area pushed once (XShmPutImage,
 // then XSync), the rectangles the zigzag's clicks repaint pushed the same
-// way, and one XSync; and the plot command alone. Needs an X display (xcb),
+// way, and one XSync; and the plot command alone, beside its floor: the
+// plotter on a canvas that does nothing plus the writes of the pixels it
+// changes. Needs an X display (xcb),
 // as under Xvfb; the ratio is QT_SCALE_FACTOR's, as Qt takes it:
 //   for f in 1 1.5 2; do
 //     QT_SCALE_FACTOR=$f xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
@@ -19,6 +21,7 @@
 
 #include "plot/unit1.h"
 
+#include "support/null_area.h"
 #include "support/point_texts.h"
 
 #include <benchmark/benchmark.h>
@@ -39,6 +42,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 // Xlib's macros that clash with the program's names.
 #undef Button1
@@ -185,6 +189,39 @@ void BM_PlotCommandAlone(benchmark::State &state)
 }
 BENCHMARK(BM_PlotCommandAlone);
 
+// The device pixels the zigzag's two pictures differ in, with each one's
+// colour in the first and in the second.
+struct ChangedPixel {
+    int x, y;
+    std::array<QRgb, 2> colour;
+};
+std::vector<ChangedPixel> changedPixels;
+QSize shownSize;
+
+// The plot command's floor that does not move with the design: the plotter
+// on a canvas that does nothing, and a tight loop writing the pixels the
+// click changes into an image of the screen's size.
+void BM_PlotCommandFloor(benchmark::State &state)
+{
+    const std::array<std::string, 2> coordinates{zigzags.coordinates[0].toStdString(),
+                                                 zigzags.coordinates[1].toStdString()};
+    testing_support::NullArea nothing;
+    QImage screen(shownSize, QImage::Format_RGB32);
+    screen.fill(qRgb(0xef, 0xef, 0xef));
+    auto *const pixels = reinterpret_cast<QRgb *>(screen.bits());
+    const auto perLine = std::size_t(screen.bytesPerLine()) / sizeof(QRgb);
+    std::size_t which = 0;
+    for (auto _ : state) {
+        which ^= 1;
+        Unit1::Button1Click(nothing, "30", coordinates[which]);
+        for (const ChangedPixel &changed : changedPixels)
+            pixels[std::size_t(changed.y) * perLine + std::size_t(changed.x)] = changed.colour[which];
+        benchmark::DoNotOptimize(pixels);
+    }
+    state.counters["pixels"] = double(changedPixels.size());
+}
+BENCHMARK(BM_PlotCommandFloor);
+
 // Bare Xlib on the same display: a window of the drawing area's size in
 // device pixels, and a shared-memory image of it.
 class BareXWindow {
@@ -322,6 +359,17 @@ int main(int argc, char *argv[])
                                                           QPoint(int((rect.right() + 1) * ratio) - 1,
                                                                  int((rect.bottom() + 1) * ratio) - 1));
         }
+        // The pixels a click changes, for the plot command's floor.
+        std::array<QImage, 2> pictures;
+        for (int which : {0, 1}) {
+            clickAndWaitForPaint(watch, zigzags, which);
+            pictures[std::size_t(which)] = window.PaintBox1->shownPicture();
+        }
+        shownSize = pictures[0].size();
+        for (int y = 0; y < shownSize.height(); ++y)
+            for (int x = 0; x < shownSize.width(); ++x)
+                if (pictures[0].pixel(x, y) != pictures[1].pixel(x, y))
+                    changedPixels.push_back({x, y, {pictures[0].pixel(x, y), pictures[1].pixel(x, y)}});
         window.PaintBox1->removeEventFilter(&watch);
     }
     benchmark::Initialize(&argc, argv);
