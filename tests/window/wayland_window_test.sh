@@ -28,8 +28,7 @@ cleanup() {
     local status=$?
     stop_weston
     ((status == 0)) || keep_logs "$runtime"
-    (exit "$status")
-    x_session_end
+    x_session_end "$status"
     rm -rf "$runtime"
 }
 trap cleanup EXIT

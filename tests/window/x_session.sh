@@ -9,8 +9,10 @@ x_session_pids=()
 x_session_dir=""
 x_session_managed=0 # whether a window manager runs
 
+# A handler of EXIT that runs other commands first passes the test's status,
+# which $? then no longer holds.
 x_session_end() {
-    local status=$? pid
+    local status=${1:-$?} pid
     for pid in "${x_session_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
