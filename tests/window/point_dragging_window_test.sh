@@ -4,7 +4,9 @@
 # Control points dragged in a real window with a real pointer: the marker
 # follows it and the coordinates field holds the moved point; Esc during a
 # drag puts the point back; Ctrl+Z and Ctrl+Y in the drawing area undo and
-# redo the drag. Ends with exit code 0 from the close box.
+# redo the drag. A double-click on a side of the control polygon inserts a
+# point there, Delete removes the chosen one, and the keys choose a point and
+# move it. Ends with exit code 0 from the close box.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
@@ -12,34 +14,17 @@ source "$(dirname "$0")/x_session.sh"
 coordinates_field=(368 571)
 count_field=(56 528)
 spline_button=(381 632)
-marker=707070
 
 x_session_start
-shot="$x_session_dir/shot.png"
-marker_at() {
-    screenshot "$shot" && [[ "$(pixel_of "$shot" "$1" "$2")" == "$marker" ]]
-}
-no_marker_at() {
-    screenshot "$shot" && [[ "$(pixel_of "$shot" "$1" "$2")" != "$marker" ]]
-}
-# The coordinates field's text, copied through the clipboard.
 coordinates_text() {
-    click_at "${coordinates_field[@]}"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    xclip -selection clipboard -o
+    field_text "${coordinates_field[@]}"
 }
 coordinates_are() {
     [[ "$(coordinates_text)" == "$1" ]]
 }
-# Presses the left button at a client point and moves the pointer in steps to another.
-press_and_move() {
-    local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
-    pointer_to $((client_x + from_x)) $((client_y + from_y))
-    xdotool mousedown 1
-    for step in 1 2 3 4 5; do
-        xdotool mousemove --sync $((client_x + from_x + (to_x - from_x) * step / 5)) \
-            $((client_y + from_y + (to_y - from_y) * step / 5))
-    done
+# Both fields, as "count: coordinates".
+fields_are() {
+    [[ "$(field_text "${count_field[@]}"): $(coordinates_text)" == "$1" ]]
 }
 
 start_program "$program"
@@ -75,6 +60,30 @@ wait_until 10 marker_at 200 300 || fail "Ctrl+Z did not bring the marker back to
 xdotool key --clearmodifiers ctrl+y
 wait_until 10 marker_at 260 330 || fail "Ctrl+Y did not take the marker to (260, 330) again"
 wait_until 10 coordinates_are "10, 10, 52, 66, 80, 60, 110, 10" || fail "after Ctrl+Y the field holds: $(coordinates_text)"
+passed=$((passed + 1))
+
+# The markers now: (50, 50), (260, 330), (400, 300), (550, 50).
+echo "- a double-click on a side of the control polygon inserts a point there"
+double_click_at 475 175
+wait_until 10 marker_at 475 175 || fail "no marker at (475, 175) after the double-click"
+wait_until 10 fields_are "5: 10, 10, 52, 66, 80, 60, 95, 35, 110, 10" ||
+    fail "after the double-click the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
+passed=$((passed + 1))
+
+echo "- Delete in the drawing area removes the point chosen, the one just inserted"
+click_at 300 480
+xdotool key Delete
+wait_until 10 no_marker_at 475 175 || fail "Delete left the marker at (475, 175)"
+wait_until 10 fields_are "4: 10, 10, 52, 66, 80, 60, 110, 10" ||
+    fail "after Delete the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
+passed=$((passed + 1))
+
+echo "- End and Alt+Left choose the third point; Shift+Right and Up move it by ten and by one"
+click_at 300 480
+xdotool key End alt+Left shift+Right Up
+wait_until 10 marker_at 450 295 || fail "the third marker did not move to (450, 295)"
+no_marker_at 400 300 || fail "a marker stayed at (400, 300)"
+wait_until 10 coordinates_are "10, 10, 52, 66, 90, 59, 110, 10" || fail "after the keys the field holds: $(coordinates_text)"
 passed=$((passed + 1))
 
 echo "- closing the window ends the program with code 0"

@@ -6,8 +6,9 @@
 # lets xdotool be the keyboard and mouse and ImageMagick read the screen; its
 # kiosk shell shows the program's window full screen at the top-left corner.
 # The worked example plotted with Enter, the context menu's Copy Picture
-# (read back with wl-paste), the control points, Save Picture As through the
-# file dialog; then on an output of two device pixels per pixel an even
+# (read back with wl-paste), the control points, a marker dragged, a point
+# inserted by a double-click and both undone with Ctrl+Z, Save Picture As
+# through the file dialog; then on an output of two device pixels per pixel an even
 # curve; and ending the session (SIGTERM) closes the window with exit code 0.
 set -euo pipefail
 program=$1
@@ -28,20 +29,20 @@ cleanup() {
     local status=$?
     stop_weston
     ((status == 0)) || keep_logs "$runtime"
-    (exit "$status")
-    x_session_end
+    x_session_end "$status"
     rm -rf "$runtime"
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=spline-test
-# Under the sanitizers: Qt's Wayland clipboard keeps the last copy's data to
-# the process's end and never frees it, so the picture copied here counts as
-# leaked at exit. Allowed in this session only; the X session's copy is
-# checked for leaks as it is.
+# Under the sanitizers: Qt's Wayland clipboard keeps what is copied to the
+# process's end and never frees it, so the picture copied here, and the
+# fields' texts copied to be read back, count as leaked at exit. Allowed in
+# this session only; the X session's copies are checked for leaks as they
+# are.
 if [[ "${LSAN_OPTIONS:-}" == *suppressions=* ]]; then
     shared_suppressions=${LSAN_OPTIONS#*suppressions=}
     shared_suppressions=${shared_suppressions%%:*}
-    { cat "$shared_suppressions"; printf 'leak:TPaintBox::picture\nleak:copyPictureToClipboard\n'; } >"$runtime/lsan.supp"
+    { cat "$shared_suppressions"; printf 'leak:TPaintBox::picture\nleak:copyPictureToClipboard\nleak:QWidgetLineControl::copy\n'; } >"$runtime/lsan.supp"
     export LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=$shared_suppressions/suppressions=$runtime/lsan.supp}
 fi
 shot="$runtime/shot.png"
@@ -117,6 +118,51 @@ xdotool key o
 wait_until 10 shows 50 50 707070 || fail "no marker at (50, 50)"
 shows 300 290 000000 || fail "the curve is gone at (300, 290)"
 
+# The fields' texts, copied through the Wayland clipboard instead.
+field_text() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    timeout 5 env -u DISPLAY wl-paste --no-newline --type text/plain
+}
+fields_are() {
+    [[ "$(field_text 56 528): $(field_text 368 571)" == "$1" ]]
+}
+
+# Weston draws the pointer into its output: it is moved off a marker before
+# the marker is looked for.
+pointer_aside() {
+    pointer_to $((client_x + 700)) $((client_y + 450))
+}
+
+echo "- a dragged marker takes its point along, and the field holds the moved point"
+press_and_move 200 300 260 330
+xdotool mouseup 1
+pointer_aside
+wait_until 10 marker_at 260 330 || fail "the marker did not follow the pointer to (260, 330)"
+wait_until 10 fields_are "4: 10, 10, 52, 66, 80, 60, 110, 10" ||
+    fail "after the drag the fields hold $(field_text 56 528): $(field_text 368 571)"
+no_marker_at 200 300 || fail "a marker stayed at (200, 300)"
+
+echo "- a double-click on a side of the control polygon inserts a point there"
+double_click_at 475 175
+pointer_aside
+wait_until 10 marker_at 475 175 || fail "no marker at (475, 175) after the double-click"
+wait_until 10 fields_are "5: 10, 10, 52, 66, 80, 60, 95, 35, 110, 10" ||
+    fail "after the double-click the fields hold $(field_text 56 528): $(field_text 368 571)"
+
+echo "- Ctrl+Z in the drawing area undoes the insertion, then the drag"
+click_at 300 480
+xdotool key --clearmodifiers ctrl+z
+wait_until 10 no_marker_at 475 175 || fail "Ctrl+Z left the marker at (475, 175)"
+wait_until 10 fields_are "4: 10, 10, 52, 66, 80, 60, 110, 10" ||
+    fail "after Ctrl+Z the fields hold $(field_text 56 528): $(field_text 368 571)"
+click_at 300 480
+xdotool key --clearmodifiers ctrl+z
+wait_until 10 marker_at 200 300 || fail "the second Ctrl+Z did not bring the marker back to (200, 300)"
+wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, 10" ||
+    fail "after the second Ctrl+Z the fields hold $(field_text 56 528): $(field_text 368 571)"
+shows 300 290 000000 || fail "the curve is not back at (300, 290)"
+
 echo "- Ctrl+S opens Save Picture As; a name typed there is saved as that PNG"
 saved="$runtime/saved.png"
 screenshot "$runtime/before.png"
@@ -167,4 +213,4 @@ expect_even_stroke "$shot" "1400x990+$((client_x + 4))+$((client_y + 4))" 2 900
 expect_steps_within_pixels "$shot" "1400x120+$((client_x + 4))+$((client_y + 480))" 2 4
 end_with_sigterm
 
-echo "wayland window: 7 passed, 0 failed"
+echo "wayland window: 10 passed, 0 failed"

@@ -9,8 +9,10 @@ x_session_pids=()
 x_session_dir=""
 x_session_managed=0 # whether a window manager runs
 
+# A handler of EXIT that runs other commands first passes the test's status,
+# which $? then no longer holds.
 x_session_end() {
-    local status=$? pid
+    local status=${1:-$?} pid
     for pid in "${x_session_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
     done
@@ -122,6 +124,25 @@ click_at() {
     xdotool click 1
 }
 
+# Double-clicks at a point of the client area: the two clicks far closer
+# together than the double-click time (400 ms unless set otherwise).
+double_click_at() {
+    pointer_to $((client_x + $1)) $((client_y + $2))
+    xdotool click --repeat 2 --delay 60 1
+}
+
+# Presses the left button at a client point and moves the pointer in steps to
+# another, as a hand drags.
+press_and_move() {
+    local from_x=$1 from_y=$2 to_x=$3 to_y=$4 step
+    pointer_to $((client_x + from_x)) $((client_y + from_y))
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --sync $((client_x + from_x + (to_x - from_x) * step / 5)) \
+            $((client_y + from_y + (to_y - from_y) * step / 5))
+    done
+}
+
 # Clicks into a field, empties it and types text, key by key.
 type_into() {
     click_at "$1" "$2"
@@ -174,6 +195,23 @@ open_context_menu() {
 # The colour of one client-area pixel on a screenshot, as six hex digits.
 pixel_of() {
     convert "$1" -format "%[hex:p{$((client_x + $2)),$((client_y + $3))}]" info: | cut -c1-6
+}
+
+# Whether a control point's marker is, or is not, at a client point on the
+# screen now.
+marker_at() {
+    screenshot "$x_session_dir/marker.png" && [[ "$(pixel_of "$x_session_dir/marker.png" "$1" "$2")" == 707070 ]]
+}
+no_marker_at() {
+    screenshot "$x_session_dir/marker.png" && [[ "$(pixel_of "$x_session_dir/marker.png" "$1" "$2")" != 707070 ]]
+}
+
+# A field's text, copied through the X clipboard: a click into it, Ctrl+A,
+# Ctrl+C.
+field_text() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    xclip -selection clipboard -o
 }
 
 # Fails unless the file is the worked example's picture as saved: the

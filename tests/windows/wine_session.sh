@@ -13,8 +13,7 @@ wine_session_end() {
     local status=$?
     "$wineserver" -k 2>/dev/null || true
     # The session's end keeps its logs when the test failed.
-    (exit "$status")
-    x_session_end
+    x_session_end "$status"
 }
 
 # A new prefix draws dialogs' captions in a serif font; a replacement for

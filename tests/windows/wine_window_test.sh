@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # The Windows build in a real window under Wine, on Xvfb with openbox: the
 # window at its place and size, the worked example drawn pixel for pixel as
-# the Linux build draws it, the error dialog's OK, Cancel and Esc, the close
-# box, and Save Picture As through Windows' own file dialog: in the Pictures
+# the Linux build draws it, a control point's marker dragged with the mouse
+# and the drag undone with Ctrl+Z, the error dialog's OK, Cancel and Esc, the
+# close box, and Save Picture As through Windows' own file dialog: in the Pictures
 # folder, with the names it keeps, adds a suffix to, or refuses.
 #   wine_window_test.sh SPLINE.EXE
 # Qt's variables do not reach a program under Wine, so nothing here relies
@@ -35,6 +36,33 @@ draw_the_worked_example "$shot"
 convert "$shot" -crop "755x504+$client_x+$client_y" +repage -fill white +opaque black -monochrome "$x_session_dir/black.png"
 differing=$(compare -metric AE "$here/worked_click_black.png" "$x_session_dir/black.png" null: 2>&1) || true
 [[ "$differing" == 0 ]] || fail "$differing pixels differ from the Linux build's picture"
+passed=$((passed + 1))
+
+coordinates_are() {
+    [[ "$(field_text 368 571)" == "$1" ]]
+}
+
+echo "- with the control points shown, a dragged marker takes its point along"
+open_context_menu 600 100
+xdotool key o
+wait_until 20 marker_at 200 300 || fail "no marker at (200, 300) after Show Control Points"
+press_and_move 200 300 260 330
+wait_until 20 marker_at 260 330 || fail "the marker did not follow the pointer to (260, 330)"
+xdotool mouseup 1
+wait_until 20 no_marker_at 200 300 || fail "a marker stayed at (200, 300)"
+wait_until 20 coordinates_are "10, 10, 52, 66, 80, 60, 110, 10" || fail "the field holds: $(field_text 368 571)"
+passed=$((passed + 1))
+
+echo "- Ctrl+Z in the drawing area puts the dragged point back"
+click_at 300 480
+xdotool key --clearmodifiers ctrl+z
+wait_until 20 marker_at 200 300 || fail "Ctrl+Z did not bring the marker back to (200, 300)"
+no_marker_at 260 330 || fail "Ctrl+Z left a marker at (260, 330)"
+wait_until 20 coordinates_are "10, 10, 40, 60, 80, 60, 110, 10" || fail "after Ctrl+Z the field holds: $(field_text 368 571)"
+# The control points hidden again, for the picture the checks below expect.
+open_context_menu 600 100
+xdotool key o
+wait_until 20 no_marker_at 50 50 || fail "the markers stayed after Show Control Points was turned off"
 passed=$((passed + 1))
 
 echo "- an invalid count brings up the error dialog; OK goes on"
