@@ -22,75 +22,34 @@
 #include "plot/unit1.h"
 
 #include "support/null_area.h"
-#include "support/point_texts.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QRegion>
-#include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-#include <X11/extensions/XShm.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
+#include "real_window.h"
 
 #include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
-// Xlib's macros that clash with the program's names.
-#undef Button1
-
 namespace {
 
 TForm1 *form = nullptr;
 
-// Two texts a click alternates between, so that each click changes the curve.
-struct Workload {
-    QString count;
-    std::array<QString, 2> coordinates;
-};
+using real_window::PaintWatch;
+using real_window::Workload;
+using real_window::zigzags;
 
-// Two zigzags a little apart.
-std::string zigzag(int shift)
-{
-    return testing_support::pointListText(
-        Unit1::maxPoints, [](int p) { return 8 + 5 * p; }, [shift](int p) { return (p % 2 ? 12 : 88) + shift; });
-}
-const Workload zigzags{QStringLiteral("30"), {QString::fromStdString(zigzag(0)), QString::fromStdString(zigzag(4))}};
 const Workload workedExamples{QStringLiteral("4"),
                               {QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10"),
                                QStringLiteral("10, 12, 40, 62, 80, 62, 110, 12")}};
 
-// Collects the drawing area's paint events and their regions.
-class PaintWatch : public QObject {
-public:
-    int paints = 0;
-    QRegion region;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            region += static_cast<QPaintEvent *>(event)->region();
-        }
-        return false;
-    }
-};
-
 // What the zigzag's two alternating clicks repaint, in the window's device pixels.
 std::array<QRegion, 2> clickRegions;
-
-Display *qtDisplay()
-{
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->display() : nullptr;
-}
 
 // The workload and text the picture shows.
 const Workload *shownWorkload = nullptr;
@@ -112,15 +71,14 @@ void clickAndWaitForPaint(PaintWatch &watch, const Workload &workload, int which
         return;
     shownWorkload = &workload;
     shown = which;
-    while (watch.paints == before)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+    real_window::waitForPaint(watch, before);
 }
 
 // Runs a click the way given for each iteration, with the drawing area's
 // paints counted, each followed by a round trip to the X server.
 void clicksToScreen(benchmark::State &state, const std::function<void(PaintWatch &)> &oneClick)
 {
-    Display *const x = qtDisplay();
+    Display *const x = real_window::qtDisplay();
     if (!x) {
         state.SkipWithError("needs the xcb platform");
         return;
@@ -222,84 +180,18 @@ void BM_PlotCommandFloor(benchmark::State &state)
 }
 BENCHMARK(BM_PlotCommandFloor);
 
-// Bare Xlib on the same display: a window of the drawing area's size in
-// device pixels, and a shared-memory image of it.
-class BareXWindow {
-public:
-    BareXWindow()
-    {
-        x_ = XOpenDisplay(nullptr);
-        if (!x_ || !XShmQueryExtension(x_))
-            return;
-        const qreal ratio = form->devicePixelRatioF();
-        width_ = int(form->PaintBox1->width() * ratio);
-        height_ = int(form->PaintBox1->height() * ratio);
-        const int screen = DefaultScreen(x_);
-        window_ = XCreateSimpleWindow(x_, RootWindow(x_, screen), 0, 0, unsigned(width_), unsigned(height_), 0,
-                                      BlackPixel(x_, screen), WhitePixel(x_, screen));
-        XSelectInput(x_, window_, ExposureMask);
-        XMapWindow(x_, window_);
-        XEvent event;
-        XWindowEvent(x_, window_, ExposureMask, &event);
-        image_ = XShmCreateImage(x_, DefaultVisual(x_, screen), unsigned(DefaultDepth(x_, screen)), ZPixmap, nullptr,
-                                 &segment_, unsigned(width_), unsigned(height_));
-        segment_.shmid = shmget(IPC_PRIVATE, std::size_t(image_->bytes_per_line) * std::size_t(height_), IPC_CREAT | 0600);
-        segment_.shmaddr = image_->data = static_cast<char *>(shmat(segment_.shmid, nullptr, 0));
-        segment_.readOnly = False;
-        XShmAttach(x_, &segment_);
-        shmctl(segment_.shmid, IPC_RMID, nullptr);
-        gc_ = DefaultGC(x_, screen);
-    }
-    ~BareXWindow()
-    {
-        if (image_) {
-            XShmDetach(x_, &segment_);
-            XDestroyImage(image_);
-            shmdt(segment_.shmaddr);
-            XDestroyWindow(x_, window_);
-        }
-        if (x_)
-            XCloseDisplay(x_);
-    }
-    bool usable() const { return image_ != nullptr; }
-    void push(const QRect &rect)
-    {
-        XShmPutImage(x_, window_, gc_, image_, rect.x(), rect.y(), rect.x(), rect.y(), unsigned(rect.width()),
-                     unsigned(rect.height()), False);
-    }
-    void sync() { XSync(x_, False); }
-    QRect whole() const { return QRect(0, 0, width_, height_); }
+using real_window::BareXWindow;
 
-private:
-    Display *x_ = nullptr;
-    Window window_ = 0;
-    XImage *image_ = nullptr;
-    XShmSegmentInfo segment_{};
-    GC gc_{};
-    int width_ = 0, height_ = 0;
-};
-
-// The floor that does not move with the design: the whole drawing area
-// pushed once, then a round trip.
 void BM_WholeAreaFloor(benchmark::State &state)
 {
-    BareXWindow bare;
-    if (!bare.usable()) {
-        state.SkipWithError("needs an X display with MIT-SHM");
-        return;
-    }
-    for (auto _ : state) {
-        bare.push(bare.whole());
-        bare.sync();
-    }
-    state.counters["ratio"] = form->devicePixelRatioF();
+    real_window::wholeAreaFloor(state, *form);
 }
 BENCHMARK(BM_WholeAreaFloor);
 
 // The rectangles the zigzag's two clicks repaint, pushed the same way.
 void BM_SameRectanglesFloor(benchmark::State &state)
 {
-    BareXWindow bare;
+    BareXWindow bare(real_window::areaInDevicePixels(*form));
     if (!bare.usable()) {
         state.SkipWithError("needs an X display with MIT-SHM");
         return;
@@ -318,7 +210,7 @@ BENCHMARK(BM_SameRectanglesFloor);
 // One round trip alone.
 void BM_XSyncFloor(benchmark::State &state)
 {
-    BareXWindow bare;
+    BareXWindow bare(real_window::areaInDevicePixels(*form));
     if (!bare.usable()) {
         state.SkipWithError("needs an X display with MIT-SHM");
         return;
@@ -332,13 +224,11 @@ BENCHMARK(BM_XSyncFloor);
 
 int main(int argc, char *argv[])
 {
-    // Repaint as soon as asked, not on Qt's next frame tick.
-    qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
+    real_window::repaintWithoutDelay();
     TApplication application(argc, argv);
     TForm1 window;
     form = &window;
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!real_window::showWindow(window))
         return 1;
     // The fields hidden: a click here changes the coordinates' text, which a
     // user's click does not, and its relayout and repaint would be measured.
