@@ -60,7 +60,7 @@ void Damage::markErased()
     changed_.insert(changed_.end(), inked_.begin(), inked_.end());
     inked_.clear();
     inkedCompacted_ = 0;
-    lastCell_ = ~Cell{0};
+    forgetRecentCells();
 }
 
 QRegion Damage::take(QSize size)
@@ -72,7 +72,7 @@ QRegion Damage::take(QSize size)
         compact(inked_);
         inkedCompacted_ = inked_.size();
     }
-    lastCell_ = ~Cell{0};
+    forgetRecentCells();
     if (all) {
         changed_.clear();
         return area.isEmpty() ? QRegion() : QRegion(area);

@@ -18,6 +18,8 @@
 #include <QSize>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -25,6 +27,8 @@ class Damage {
 public:
     static constexpr int cellSize = 32;
     static constexpr int maxRectangles = 40;
+
+    Damage() { forgetRecentCells(); }
 
     // Everything, as for a new blank colour or a picture made anew; what
     // was inked before goes with it.
@@ -69,12 +73,18 @@ private:
     static Cell cellOf(int column, int row) { return (Cell(std::uint32_t(row)) << 32) | std::uint32_t(column); }
     void markCell(Cell cell)
     {
-        if (cell == lastCell_)
+        // Most marks repeat a cell marked a moment ago (a curve's pieces,
+        // the halves of a long line): dropped here, they are not sorted later.
+        Cell &recent = recent_[(std::size_t(cell >> 32) * 31 + std::size_t(cell & 0xffffffffu)) % recent_.size()];
+        if (recent == cell)
             return;
-        lastCell_ = cell;
+        recent = cell;
         changed_.push_back(cell);
         inked_.push_back(cell);
     }
+    // Both lists hold every cell the recent ones name; forgotten whenever
+    // either list is emptied.
+    void forgetRecentCells() { recent_.fill(noCell); }
     static void compact(std::vector<Cell> &cells);
     void markLongLine(QPointF from, QPointF to, int reach, const QRect &bounds);
 
@@ -82,6 +92,7 @@ private:
     // the last clear; either may hold a cell more than once until compacted.
     std::vector<Cell> changed_, inked_;
     std::size_t inkedCompacted_ = 0;
-    Cell lastCell_ = ~Cell{0};
+    static constexpr Cell noCell = ~Cell{0};
+    std::array<Cell, 512> recent_;
     bool all_ = false;
 };
