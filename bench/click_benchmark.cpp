@@ -10,8 +10,8 @@
 // then XSync), the rectangles the zigzag's clicks repaint pushed the same
 // way, and one XSync; and the plot command alone, beside its floor: the
 // plotter on a canvas that does nothing plus the writes of the pixels it
-// changes. Needs an X display (xcb),
-// as under Xvfb; the ratio is QT_SCALE_FACTOR's, as Qt takes it:
+// changes. Needs an X display (xcb), as under Xvfb; the ratio is
+// QT_SCALE_FACTOR's, as Qt takes it:
 //   for f in 1 1.5 2; do
 //     QT_SCALE_FACTOR=$f xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
 //   done
