@@ -16,12 +16,6 @@ count_field=(56 528)
 spline_button=(381 632)
 
 x_session_start
-coordinates_text() {
-    field_text "${coordinates_field[@]}"
-}
-coordinates_are() {
-    [[ "$(coordinates_text)" == "$1" ]]
-}
 # Both fields, as "count: coordinates".
 fields_are() {
     [[ "$(field_text "${count_field[@]}"): $(coordinates_text)" == "$1" ]]
@@ -37,11 +31,7 @@ click_at "${spline_button[@]}"
 open_context_menu 600 100
 xdotool key o
 wait_until 10 marker_at 200 300 || fail "no marker at (200, 300) after Show Control Points"
-press_and_move 200 300 260 330
-wait_until 10 marker_at 260 330 || fail "the marker did not follow the pointer to (260, 330)"
-xdotool mouseup 1
-wait_until 10 no_marker_at 200 300 || fail "a marker stayed at (200, 300)"
-wait_until 10 coordinates_are "10, 10, 52, 66, 80, 60, 110, 10" || fail "the field holds: $(coordinates_text)"
+drag_second_worked_marker 10
 passed=$((passed + 1))
 
 echo "- Esc during a drag puts the point back"

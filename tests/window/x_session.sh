@@ -214,6 +214,26 @@ field_text() {
     xclip -selection clipboard -o
 }
 
+# The coordinates field's text, and whether it is the one given.
+coordinates_text() {
+    field_text 368 571
+}
+coordinates_are() {
+    [[ "$(coordinates_text)" == "$1" ]]
+}
+
+# With the worked example's control points shown: drags the second marker
+# from (200, 300) to (260, 330) and fails unless the marker and the
+# coordinates field follow, each within that many seconds.
+drag_second_worked_marker() {
+    local seconds=$1
+    press_and_move 200 300 260 330
+    wait_until "$seconds" marker_at 260 330 || fail "the marker did not follow the pointer to (260, 330)"
+    xdotool mouseup 1
+    wait_until "$seconds" no_marker_at 200 300 || fail "a marker stayed at (200, 300)"
+    wait_until "$seconds" coordinates_are "10, 10, 52, 66, 80, 60, 110, 10" || fail "the field holds: $(coordinates_text)"
+}
+
 # Fails unless the file is the worked example's picture as saved: the
 # drawing area's size, with the curve at (300, 290).
 expect_saved_worked_example() {

@@ -38,19 +38,11 @@ differing=$(compare -metric AE "$here/worked_click_black.png" "$x_session_dir/bl
 [[ "$differing" == 0 ]] || fail "$differing pixels differ from the Linux build's picture"
 passed=$((passed + 1))
 
-coordinates_are() {
-    [[ "$(field_text 368 571)" == "$1" ]]
-}
-
 echo "- with the control points shown, a dragged marker takes its point along"
 open_context_menu 600 100
 xdotool key o
 wait_until 20 marker_at 200 300 || fail "no marker at (200, 300) after Show Control Points"
-press_and_move 200 300 260 330
-wait_until 20 marker_at 260 330 || fail "the marker did not follow the pointer to (260, 330)"
-xdotool mouseup 1
-wait_until 20 no_marker_at 200 300 || fail "a marker stayed at (200, 300)"
-wait_until 20 coordinates_are "10, 10, 52, 66, 80, 60, 110, 10" || fail "the field holds: $(field_text 368 571)"
+drag_second_worked_marker 20
 passed=$((passed + 1))
 
 echo "- Ctrl+Z in the drawing area puts the dragged point back"
@@ -58,7 +50,7 @@ click_at 300 480
 xdotool key --clearmodifiers ctrl+z
 wait_until 20 marker_at 200 300 || fail "Ctrl+Z did not bring the marker back to (200, 300)"
 no_marker_at 260 330 || fail "Ctrl+Z left a marker at (260, 330)"
-wait_until 20 coordinates_are "10, 10, 40, 60, 80, 60, 110, 10" || fail "after Ctrl+Z the field holds: $(field_text 368 571)"
+wait_until 20 coordinates_are "10, 10, 40, 60, 80, 60, 110, 10" || fail "after Ctrl+Z the field holds: $(coordinates_text)"
 # The control points hidden again, for the picture the checks below expect.
 open_context_menu 600 100
 xdotool key o
