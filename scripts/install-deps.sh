@@ -5,7 +5,7 @@
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, the
 # accessibility bus and its Python bindings, clang's fuzzing runtime, the
-# packaging validators, an SVG renderer, a PDF renderer, mingw-w64 and Wine for the Windows
+# packaging validators and git for the licence check of the files it tracks, an SVG renderer, a PDF renderer, mingw-w64 and Wine for the Windows
 # build, and German and Pashto locales for the separator tests). Installs only
 # what is missing.
 set -euo pipefail
@@ -15,7 +15,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx1
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
                fonts-dejavu-core locales weston qt6-wayland wl-clipboard
-               reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
+               git reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                at-spi2-core python3-pyatspi dbus
                mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils)
 fi
