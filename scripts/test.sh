@@ -97,6 +97,15 @@ run_script() {
     failed=$((failed + ${counts#* }))
 }
 
+# Qt for Windows (built once, into a cache outside the work tree) is built
+# from the start, in the background at the lowest priority: it takes what
+# the stages before it leave idle while their tests wait on windows, Wine and
+# the fuzzer's single core, and is waited for where the Windows program needs it.
+next_log "Qt for Windows" log
+qt_log=$log
+nice -n 19 scripts/build-qt-windows.sh >"$qt_log.prefix" 2>"$qt_log" &
+qt_build=$!
+
 # Configures and builds one preset (CMakePresets.json).
 build_preset() {
     build_step "$1" cmake --preset "$2" && build_step "$1" cmake --build --preset "$2" -j "$jobs"
@@ -109,7 +118,7 @@ build_preset "fuzzer" fuzz && run_ctest "fuzzer" fuzz
 # Wine: one prefix made once per run, copied for each stage below and for
 # each test that makes a prefix of its own (SPLINE_WINE_TEMPLATE), and every
 # copy removed once used: a prefix is some 700 MB.
-wine=/usr/lib/wine/wine64
+wine=$PWD/tests/windows/run_under_wine.sh
 wineserver=/usr/lib/wine/wineserver64
 wine_template="$PWD/build/wine-template"
 wine_template_made=false
@@ -175,7 +184,10 @@ fi
 # into a cache outside the work tree), and its tests under Wine: the unit
 # tests, the widget tests and the program in a real window; then its installer.
 echo "== Qt for Windows"
-if SPLINE_QT_PREFIX=$(scripts/build-qt-windows.sh); then
+wait "$qt_build"
+qt_built=$?
+cat "$qt_log"
+if ((qt_built == 0)) && SPLINE_QT_PREFIX=$(tail -n 1 "$qt_log.prefix") && [[ -n "$SPLINE_QT_PREFIX" ]]; then
     export SPLINE_QT_PREFIX
     SPLINE_MINGW_RUNTIME="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)");/usr/x86_64-w64-mingw32/lib"
     export SPLINE_MINGW_RUNTIME

@@ -5,8 +5,9 @@
 # and the worked example drawn in the program's window.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/x_session.sh"
 
-wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
-wineserver=${wine%/*}/wineserver64
+wine=$(dirname "${BASH_SOURCE[0]}")/run_under_wine.sh
+wine_loader=${SPLINE_WINE:-/usr/lib/wine/wine64}
+wineserver=${wine_loader%/*}/wineserver64
 [[ -x "$wineserver" ]] || wineserver=wineserver
 
 wine_session_end() {
