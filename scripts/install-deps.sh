@@ -5,9 +5,10 @@
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, the
 # accessibility bus and its Python bindings, clang's fuzzing runtime, the
-# packaging validators and git for the licence check of the files it tracks, an SVG renderer, a PDF renderer, mingw-w64 and Wine for the Windows
-# build, and German and Pashto locales for the separator tests). Installs only
-# what is missing.
+# packaging validators, git for the licence check (which reads the files git
+# tracks, and without it scans the build folders too), an SVG renderer, a PDF
+# renderer, mingw-w64 and Wine for the Windows build, and German and Pashto
+# locales for the separator tests). Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxext-dev
