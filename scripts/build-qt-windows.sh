@@ -69,7 +69,7 @@ if [[ -z "$(apt-cache showsrc qt6-base 2>/dev/null | head -n 1)" ]]; then
     quietly apt-get "${apt_options[@]}" update
 fi
 
-echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 10 on 2)" >&2
+echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 16 on 2)" >&2
 (cd "$work" && quietly apt-get "${apt_options[@]}" source --only-source "qt6-base=$version")
 source_dir=$(dirname "$(find "$work" -mindepth 2 -maxdepth 2 -name configure -type f | head -n 1)")
 mkdir -p "$work/build"
