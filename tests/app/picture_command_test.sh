@@ -92,6 +92,14 @@ case_ "x beyond the numbers" 1 'spline: "1e400" is too large for a floating-poin
     -o out.png --count 1 --points '1e400, 5'
 case_ "a line break in the quote" 1 'spline: "1␊2" is an invalid float.' old out.png -- \
     -o out.png --count 1 --points $'1\n2, 5'
+case_ "a byte-order mark in the option" 1 'spline: "<U+FEFF>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\xef\xbb\xbf10, 10'
+case_ "a zero-width space" 1 'spline: "10<U+200B>" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u200b, 10'
+case_ "a no-break space" 1 'spline: "10<U+00A0>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u00a010, 10'
+case_ "a right-to-left override" 1 'spline: "<U+202E>01" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\u202e01, 10'
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 case_ "a long quote is shortened" 1 "spline: \"$(head -c 128 /dev/zero | tr '\0' 7)…$(head -c 127 /dev/zero | tr '\0' 7)x\" is an invalid float." \
     old out.png -- -o out.png --count 1 --points "${long}x, 5"
@@ -182,6 +190,18 @@ printf '1\0002, 5' | env -u DISPLAY "$program" -o nul.png --count 1 --points - 2
 if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "1␀2" is an invalid float.' && ! -e nul.png ]]; then pass; else
     fail "a NUL byte: exit $code, $(cat "$work/err")"
 fi
+# A byte-order mark before the coordinates (Notepad's UTF-8) is a marker,
+# not text; anywhere else it is text, and the message names it.
+code=0
+printf '\xef\xbb\xbf%s\r\n' "$worked" | env -u DISPLAY "$program" -o bom.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png bom.png; then pass; else fail "a byte-order mark first: exit $code, $(cat "$work/err")"; fi
+for input in $'\xef\xbb\xbf\xef\xbb\xbf10, 10' $'10, \xef\xbb\xbf10'; do
+    code=0
+    printf '%s' "$input" | env -u DISPLAY "$program" -o bom2.png --count 1 --points - 2>"$work/err" || code=$?
+    if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "<U+FEFF>10" is an'*' invalid '* && ! -e bom2.png ]]; then pass; else
+        fail "a byte-order mark as text, $(printf %q "$input"): exit $code, $(cat "$work/err")"
+    fi
+done
 code=0
 { printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
     env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
