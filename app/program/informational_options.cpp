@@ -16,7 +16,7 @@ namespace {
 
 const char *const helpText =
     "Usage: spline [--help | --version]\n"
-    "       spline --output FILE [--count N] [--points TEXT | --points -] [OPTION...]\n"
+    "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
     "Draws the uniform cubic B-spline that smooths a list of control points.\n"
     "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
     "Qt's options (such as -platform) apply to the window.\n"
@@ -24,12 +24,14 @@ const char *const helpText =
     "With --output the picture is drawn without a window or a display and written to FILE:\n"
     "  -o, --output FILE     PNG, SVG or PDF by the name's suffix; - for standard output\n"
     "      --format FORMAT   png, svg or pdf, whatever the name's suffix; needed for - and other names\n"
-    "      --count N         the number of points, as the window's upper field takes it\n"
+    "      --count N         the number of points, as the window's upper field takes it (needed:\n"
+    "                        an empty count does not convert)\n"
     "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
     "                        - reads them from standard input\n"
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
     "      --control-points  marks the control points and joins them, as Show Control Points does\n"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
+    "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
     "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
     "\n"
@@ -67,9 +69,12 @@ int finishOutput()
 
 std::optional<int> answerInformationalOption(int argc, char **argv)
 {
-    // Wherever it stands among Qt's options, the first one asked for is answered.
+    // Wherever it stands among Qt's options, the first one asked for is
+    // answered; after "--" an argument is no option.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
         if (argument == "--version") {
             reachTheConsole();
             std::printf("spline %s\n", SPLINE_VERSION);

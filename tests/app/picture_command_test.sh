@@ -77,6 +77,11 @@ case_ "--format for a name without one" 0 "" svg picture -- -o picture --format 
 case_ "--format over the suffix" 0 "" pdf out.png -- -o out.png --format PDF --count 4 --points "$worked"
 case_ "every option at once" 0 "" png out.png -- -o out.png --count 6 --points "$six" --size 300x200 \
     --control-points --scale 1.5 --format png
+# A value that starts with "-" is the value; "--" ends the options.
+case_ "a name like an option after -o" 0 "" png -o.png -- -o -o.png --count 4 --points "$worked"
+case_ "a name like an option after --output" 0 "" svg -x.svg -- --count 4 --output -x.svg --points "$worked"
+case_ "-- at the end" 0 "" png out.png -- -o out.png --count 4 --points "$worked" --
+case_ "a negative first x" 0 "" png out.png -- -o out.png --count 4 --points "-10, 10, 40, 60, 80, 60, 110, 10"
 case_ "fewer than four points: the frame" 0 "" png out.png -- -o out.png --count 3 --points '1, 1, 2, 2, 3, 3'
 case_ "the smallest area" 0 "" png out.png -- -o out.png --size 1x1 --count 4 --points "$worked"
 case_ "the longest side" 0 "" svg out.svg -- -o out.svg --size 32767x1 --count 4 --points "$worked"
@@ -115,6 +120,10 @@ case_ "no --output" 2 "$(usage 'a picture needs --output FILE (or -o FILE)')" ol
 case_ "unknown option" 2 "$(usage "unknown option '--colour'")" old out.png -- -o out.png --colour red
 case_ "Qt's option with a picture" 2 "$(usage "unknown option '-platform'")" old out.png -- -platform offscreen -o out.png
 case_ "stray argument" 2 "$(usage "unexpected argument 'extra'")" old out.png -- -o out.png extra
+case_ "an option after --" 2 "$(usage "unexpected argument '--count'")" old out.png -- -o out.png -- --count 4
+case_ "--help after --" 2 "$(usage "unexpected argument '--help'")" old out.png -- -o out.png --count 4 -- --help
+case_ "a value left out before --" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count --
+case_ "a value left out before -o" 2 "$(usage 'option --points needs a value')" old out.png -- --points -o out.png
 case_ "missing value at the end" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count
 case_ "missing value before an option" 2 "$(usage 'option --points needs a value')" old out.png -- -o out.png --points --count 4
 case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
@@ -136,6 +145,11 @@ case_ "a PNG too large" 2 "$(usage 'a PNG of 1073676289 pixels is larger than 26
     old out.png -- -o out.png --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as SVG" 0 "" svg out.svg -- -o out.svg --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as PDF" 0 "" pdf out.pdf -- -o out.pdf --size 32767x32767 --count 4 --points "$worked"
+
+# A picture option after "--" is no option: the window's command line, which
+# needs a display, and no picture.
+case_ "the picture's options after --" 1 "spline: needs a graphical session; could not open display (DISPLAY is not set)" \
+    old out.png -- -- -o out.png --count 4 --points "$worked"
 
 # Where the picture cannot go: the system's reason, exit 1, the old file whole.
 mkdir "$work/folder.png"
@@ -276,7 +290,8 @@ done
 
 # --help shows the picture's options and an example of each format.
 help=$("$program" --help)
-for wanted in "--output FILE" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
+# The count is shown as needed: without it the count is empty, which does not convert.
+for wanted in "spline --output FILE --count N [--points" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
     "-o curve.png" "-o curve.svg" "-o curve.pdf"; do
     if [[ "$help" == *"$wanted"* ]]; then pass; else fail "--help does not show '$wanted'"; fi
 done
