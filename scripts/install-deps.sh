@@ -17,7 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
                fonts-dejavu-core locales weston qt6-wayland wl-clipboard
                reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                at-spi2-core python3-pyatspi dbus
-               mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils)
+               mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils qpdf)
 fi
 
 as_root=()

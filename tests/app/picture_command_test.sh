@@ -256,6 +256,26 @@ if ! cmp -s same.png marked.png; then pass; else fail "--control-points changed 
 spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
 if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
 
+# A page of fewer than 3 or more than 14,400 points gets a unit of other
+# points (/UserUnit): a sound document whose page, rendered by poppler (which
+# takes the box's units as points) at 72 dots per inch times the unit, has
+# the picture's pixels; its far corner shows where the page ends.
+for page in 1x1:0.25 2x600:0.5 32767x32767:4 1x32767:4; do
+    size=${page%%:*} unit=${page##*:}
+    width=${size%%x*} height=${size##*x}
+    spline -o "unit-$size.pdf" --size "$size" --count 4 --points "$worked"
+    checked=0
+    if command -v qpdf >/dev/null; then qpdf --check "unit-$size.pdf" >/dev/null 2>&1 || checked=$?; fi
+    resolution=$(awk -v u="$unit" 'BEGIN { print 72 * u }')
+    x=$((width > 5 ? width - 5 : 0)) y=$((height > 5 ? height - 5 : 0))
+    pdftoppm -r "$resolution" -x "$x" -y "$y" -W 100 -H 100 -png -singlefile "unit-$size.pdf" corner 2>/dev/null
+    if [[ "$code" == 0 && "$checked" == 0 ]] && grep -aq "^/UserUnit $unit\$" "unit-$size.pdf" &&
+        [[ "$(size_of corner.png)" == "$((width - x)) x $((height - y))" ]]; then pass; else
+        fail "a $size PDF: exit $code, qpdf $checked, corner $(size_of corner.png), $(grep -a 'UserUnit\|MediaBox' "unit-$size.pdf")"
+    fi
+done
+command -v qpdf >/dev/null || echo "skipped: qpdf is not installed, the PDFs' structure is not checked"
+
 # A hundred runs in a row replace the file each time and leave nothing else.
 mkdir "$work/hundred"
 for run in $(seq 100); do
