@@ -31,6 +31,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using testing_support::whenDialogShows;
@@ -334,6 +335,51 @@ private slots:
         struct stat info = {};
         QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    // A file its user may not write stays whole, as the shell's "> file"
+    // leaves it, though its folder would take a new one: asked whether to
+    // replace it, Yes gets the system's reason. Run as root (whom the shell
+    // lets write it), the save is made as nobody.
+    void aReadOnlyFileIsRefusedWithTheSystemsReason()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("ro.png"));
+        writeFile(path, "old");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const bool asRoot = ::geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (asRoot) {
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), nobody, nobody), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        }
+        drawTheWorkedExample();
+        QStringList said;
+        const std::function<void(QMessageBox &)> answer = [&said, &answer](QMessageBox &box) {
+            said.append(box.text());
+            if (box.objectName() == QLatin1String("replaceFileDialog")) {
+                // The message that may follow.
+                whenMessageBoxShows(answer);
+                box.button(QMessageBox::Yes)->click();
+            } else {
+                box.button(QMessageBox::Ok)->click();
+            }
+        };
+        if (asRoot)
+            QCOMPARE(::seteuid(nobody), 0);
+        const auto backToRoot = qScopeGuard([asRoot] {
+            if (asRoot)
+                QCOMPARE(::seteuid(0), 0);
+        });
+        saveThroughTheDialog(folder.path(), QStringLiteral("ro.png"), answer);
+        QCOMPARE(said, (QStringList{QStringLiteral("ro.png already exists.\nDo you want to replace it?"),
+                                    QStringLiteral("The picture could not be saved to \"") + path +
+                                        QStringLiteral("\": Permission denied.")}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ro.png")});
     }
 #endif
 
