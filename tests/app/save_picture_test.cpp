@@ -118,7 +118,9 @@ private slots:
             QVERIFY(QFileInfo(folder.filePath(saved)).size() > 0);
     }
 
-    // Asked in plain text, of the name with the suffix it is saved under.
+    // Asked in plain text, of the name with the suffix it is saved under. No
+    // asks for another name: the dialog comes back in the same folder with
+    // that name and the type chosen, and cancelling it then saves nothing.
     void replacingAFileIsAskedFirst_data()
     {
         QTest::addColumn<QString>("existing");
@@ -130,6 +132,7 @@ private slots:
 #endif
         QTest::newRow("ampersand, yes") << QStringLiteral("a & b.png") << QStringLiteral("a & b.png") << true;
         QTest::newRow("suffix added") << QStringLiteral("spline.png") << QStringLiteral("spline") << false;
+        QTest::newRow("SVG chosen, no") << QStringLiteral("pic.svg") << QStringLiteral("pic") << false;
     }
     void replacingAFileIsAskedFirst()
     {
@@ -140,16 +143,39 @@ private slots:
         QVERIFY(folder.isValid());
         writeFile(folder.filePath(existing), "old");
         drawTheWorkedExample();
+        const QString chosen = existing.endsWith(QLatin1String(".svg")) ? QStringLiteral("SVG image (*.svg)")
+                                                                         : QStringLiteral("PNG image (*.png)");
         QString asked;
         Qt::TextFormat format = Qt::AutoText;
-        saveThroughTheDialog(folder.path(), typed, [&](QMessageBox &box) {
-            asked = box.text();
-            format = box.textFormat();
-            QCOMPARE(box.objectName(), QStringLiteral("replaceFileDialog"));
-            box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
+        bool cameBack = false;
+        QString folderAgain, nameAgain, typeAgain;
+        saveThroughTheDialog(
+            folder.path(), typed,
+            [&](QMessageBox &box) {
+                asked = box.text();
+                format = box.textFormat();
+                QCOMPARE(box.objectName(), QStringLiteral("replaceFileDialog"));
+                if (!replace) {
+                    whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                        cameBack = true;
+                        folderAgain = dialog.directory().absolutePath();
+                        const auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                        nameAgain = field ? field->text() : QString();
+                        typeAgain = dialog.selectedNameFilter();
+                        dialog.reject();
+                    });
+                }
+                box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            chosen);
         QCOMPARE(asked, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(cameBack, !replace);
+        if (!replace) {
+            QCOMPARE(folderAgain, QDir(folder.path()).absolutePath());
+            QCOMPARE(nameAgain, existing);
+            QCOMPARE(typeAgain, chosen);
+        }
         QFile file(folder.filePath(existing));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll() == "old", !replace);
