@@ -173,10 +173,10 @@ for user in "${users[@]}"; do
     [[ "$user" == ordinary ]] && as=("${ordinary[@]}")
     mkdir "$folder" "$folder-home"
     [[ "$user" == ordinary && "$(id -u)" -eq 0 ]] && chown nobody:nogroup "$folder" "$folder-home"
-    "${as[@]}" sh -c 'cd "$1" && printf old >ro.png && chmod 444 ro.png && ln ro.png link.png && printf old >shell.png &&
-        chmod 444 shell.png' sh "$folder"
+    (cd "$folder" && "${as[@]}" sh -c 'printf old >ro.png && chmod 444 ro.png && ln ro.png link.png &&
+        printf old >shell.png && chmod 444 shell.png')
     shell_refused=no
-    "${as[@]}" sh -c 'cd "$1" && echo x >shell.png' sh "$folder" 2>"$work/shell-err" || shell_refused=yes
+    (cd "$folder" && "${as[@]}" sh -c 'echo x >shell.png') 2>"$work/shell-err" || shell_refused=yes
     code=0
     (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$folder-home" XDG_CACHE_HOME="$folder-home" \
         XDG_RUNTIME_DIR= timeout 60 "${as[@]}" "$program" -o ro.png --count 4 --points "$worked") 2>"$work/err" || code=$?

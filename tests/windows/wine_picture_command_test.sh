@@ -87,7 +87,7 @@ for name in keep.png. 'keep.png ' 'c.png ' 'folder.\c.png'; do
         [[ -z "$(ls -A "$work/folder")" ]]; then
         pass
     else
-        fail "the name '$name': exit $code, keep.png $(head -c 8 "$work/keep.png"), $(ls "$work" | grep -c '^c\.png$') c.png, $err"
+        fail "the name '$name': exit $code, keep.png $(head -c 8 "$work/keep.png"), c.png $([[ -e "$work/c.png" ]] && echo written || echo none), $err"
     fi
 done
 
