@@ -73,13 +73,17 @@ const PictureFormat *pictureFormatOfName(std::string_view path)
     return nullptr;
 }
 
-std::string pictureFormatNames(std::string_view lastJoin)
+std::string pictureFormatNames(std::string_view lastJoin, bool upperCase)
 {
     std::string names;
     for (std::size_t i = 0; i < formats.size(); ++i) {
         if (i > 0)
             names += i + 1 == formats.size() ? " " + std::string(lastJoin) + " " : ", ";
-        names += formats[i].name;
+        std::string name(formats[i].name);
+        if (upperCase)
+            for (char &c : name)
+                c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        names += name;
     }
     return names;
 }

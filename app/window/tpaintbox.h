@@ -58,6 +58,7 @@ public:
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
     void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

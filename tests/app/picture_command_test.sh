@@ -27,6 +27,10 @@ spline() {
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$program" "$@" 2>"$work/err" || code=$?
 }
 
+# same_pixels A B: whether the two pictures show the same pixels, whatever
+# else their files hold.
+same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+
 # kind FILE: png, svg, pdf, old (the bytes "old"), none or other.
 kind() {
     if [[ ! -e "$1" ]]; then
@@ -185,7 +189,7 @@ fi
 code=0
 { printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
     env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
-if [[ "$code" == 0 ]] && cmp -s same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
+if [[ "$code" == 0 ]] && same_pixels same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
 code=0
 head -c 20000000 /dev/zero | env -u DISPLAY "$program" -o huge.png --count 4 --points - 2>"$work/err" || code=$?
 if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: standard input holds more than 16 MiB of coordinates" && ! -e huge.png ]]; then
@@ -218,7 +222,7 @@ if [[ "$(size_of same.png)" == "770 x 504" && "$(size_of sized.png)" == "300 x 2
       "$(size_of scaled.png)" == "1540 x 1008" ]]; then pass; else
     fail "sizes: $(size_of same.png), $(size_of sized.png), $(size_of scaled.png)"
 fi
-if ! cmp -s same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
+if ! same_pixels same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
 spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
 if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
 
