@@ -284,7 +284,7 @@ Outcome curveInText(QFile &file, const Unit1::TFormatSettings &settings)
     if (bytes.isEmpty())
         return refusal("it is empty");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    const QString decoded = utf8.decode(bytes);
     if (bytes.contains('\0') || utf8.hasError())
         return refusal("it is neither a picture nor a text file");
     std::string text = bytes.toStdString();
