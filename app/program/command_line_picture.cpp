@@ -6,10 +6,10 @@
 
 #include "file/curve_file.h"
 #include "file/picture_formats.h"
+#include "files/file_replacement.h"
 #include "picture/plot_canvas.h"
 #include "program/error_message.h"
 #include "program/picture_options.h"
-#include "window/file_replacement.h"
 
 #include "plot/curve_texts_here.h"
 #include "plot/errors.h"

@@ -4,7 +4,7 @@
 #include "window/picture_actions.h"
 
 #include "file/picture_formats.h"
-#include "window/file_replacement.h"
+#include "files/file_replacement.h"
 
 #include <QClipboard>
 #include <QDir>
