@@ -327,7 +327,8 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
             return curveInPng(*file);
         if (head.startsWith(QByteArray(pdfSignature.data(), qsizetype(pdfSignature.size()))))
             return curveInPdf(*file);
-        const QByteArray start = head.trimmed();
+        // An editor may have put a byte order mark before the XML.
+        QByteArray start = head.startsWith("\xef\xbb\xbf") ? head.mid(3).trimmed() : head.trimmed();
         if (start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE") ||
             start.startsWith("<!--"))
             return curveInSvg(*file);

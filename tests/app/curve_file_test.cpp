@@ -411,6 +411,7 @@ const Hostile hostiles[] = {
          return svgWith({}, ourMetadata(workedText()).chopped(11) + ourMetadata(workedText()).mid(10));
      }),
      QStringLiteral("it holds two curves")},
+    {"svg_after_a_byte_order_mark", fileOf([] { return "\xef\xbb\xbf" + svgWith({}, {}); }), noCurve},
     {"xml_but_no_svg", fileOf([] { return QByteArray("<?xml version=\"1.0\"?><html/>"); }),
      QStringLiteral("it is XML but not an SVG picture")},
     {"pdf_without_a_curve", fileOf([] { return pdfDocumentOf(worked().record); }), noCurve},
@@ -424,7 +425,9 @@ const Hostile hostiles[] = {
                            "stream\n<spline:curve\nendstream\nendobj\n");
      }),
      noCurve},
-    {"pdf_damaged_curve", fileOf([] { return pdfWithBefore("<spline:curve>spline-curve 1\n</spline:curve>"); }),
+    {"pdf_second_curve_in_a_stream",
+     fileOf([] { return pdfWithBefore("9 0 obj\n<< /Length 44 >>\nstream\n<spline:curve>spline-curve 1\n</spline:curve>"
+                                      "\nendstream\nendobj\n"); }),
      QStringLiteral("it holds two curves")},
     {"pdf_curve_broken", fileOf([] {
          QByteArray pdf = writtenAs("pdf");
