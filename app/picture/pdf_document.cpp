@@ -4,6 +4,7 @@
 
 #include "picture/drawing_record.h"
 #include "picture/line_clipping.h"
+#include "picture/pdf_page_unit.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -28,7 +29,7 @@ QPen penOf(const Stroke &stroke)
 
 } // namespace
 
-QByteArray pdfDocumentOf(const DrawingRecord &drawing)
+QByteArray pdfDocumentOf(const DrawingRecord &drawing, const QByteArray &xmpMetadata)
 {
     using Step = DrawingRecord::Step;
     const QSize size = drawing.size();
@@ -52,6 +53,11 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
     const int margin = Stroke::widest + 2;
     const QRect reach(-margin, -margin, largest.width() + 2 * margin, largest.height() + 2 * margin);
 
+    const QSize page(std::max(size.width(), 1), std::max(size.height(), 1));
+    // A page too small or too large for readers keeps its size in inches
+    // through a unit of another size.
+    const double unit = pdfUserUnitFor(page);
+
     QByteArray document;
     QBuffer buffer(&document);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -59,9 +65,11 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("spline"));
+        if (!xmpMetadata.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata);
         // One device unit is one point, which is one pixel of the picture.
         writer.setResolution(72);
-        const QPageLayout layout(QPageSize(QSizeF(std::max(size.width(), 1), std::max(size.height(), 1)),
+        const QPageLayout layout(QPageSize(QSizeF(page.width(), page.height()),
                                            QPageSize::Point, QString(), QPageSize::ExactMatch),
                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         writer.setPageLayout(layout);
@@ -130,5 +138,5 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
         if (!painter.end())
             return {};
     }
-    return document;
+    return withUserUnit(document, unit);
 }
