@@ -562,7 +562,7 @@ void PointEditor::plot(const Unit1::PointListTexts &texts)
         describeSelection();
         return;
     }
-    area_.setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+    area_.setAccessibleDescription(drawnPictureDescription(Unit1::pointCount, Unit1::curveKind));
     selectionSentence_.clear();
     describeSelection();
 }

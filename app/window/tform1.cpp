@@ -103,7 +103,7 @@ void TForm1::Button1Click()
         PaintBox1->setAccessibleDescription(failedPictureDescription(errorMessageOf(error).text));
         throw;
     }
-    PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+    PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount, Unit1::curveKind));
 }
 
 void TForm1::redrawLastPlot()
