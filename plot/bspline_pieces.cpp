@@ -71,14 +71,26 @@ std::array<double, maxDegree + 1> pieceControls(const CurveKind &kind, std::span
 }
 
 // de Boor's scheme with the curve parameter t left open: each point of the
-// triangle is a polynomial in t, and the last one is the piece's.
-PieceCoefficients polynomialOf(const LocalKnots &knots, const std::array<double, maxDegree + 1> &controls)
+// triangle is a polynomial in t, and the last one is the piece's. Both
+// coordinates at once, as they share every weight.
+void polynomialOf(const LocalKnots &knots, const std::array<double, maxDegree + 1> &xControls,
+                  const std::array<double, maxDegree + 1> &yControls, PieceCoefficients &x, PieceCoefficients &y)
 {
     const int k = knots.degree;
-    // d[s][m]: coefficient of t^m of triangle point s (control point p + s).
-    std::array<PieceCoefficients, maxDegree + 1> d{};
-    for (int s = 0; s <= k; ++s)
-        d[std::size_t(s)][0] = controls[std::size_t(s)];
+    // dx[s][m]: coefficient of t^m of triangle point s (control point p + s).
+    std::array<PieceCoefficients, maxDegree + 1> dx{}, dy{};
+    for (int s = 0; s <= k; ++s) {
+        dx[std::size_t(s)][0] = xControls[std::size_t(s)];
+        dy[std::size_t(s)][0] = yControls[std::size_t(s)];
+    }
+    const auto step = [](PieceCoefficients &point, const PieceCoefficients &before, int r, double alpha0,
+                         double slope) {
+        for (int m = r; m >= 0; --m) {
+            const double constant = (1.0 - alpha0) * before[std::size_t(m)] + alpha0 * point[std::size_t(m)];
+            const double linear = m > 0 ? slope * (point[std::size_t(m - 1)] - before[std::size_t(m - 1)]) : 0.0;
+            point[std::size_t(m)] = constant + linear;
+        }
+    };
     for (int r = 1; r <= k; ++r) {
         for (int s = k; s >= r; --s) {
             // alpha = (u - u_j) / (u_(j+k+1-r) - u_j) with u = u_i + t and
@@ -86,17 +98,12 @@ PieceCoefficients polynomialOf(const LocalKnots &knots, const std::array<double,
             const double from = knots.at(s - k), to = knots.at(s + 1 - r);
             const double slope = 1.0 / (to - from);
             const double alpha0 = -from * slope;
-            PieceCoefficients &point = d[std::size_t(s)];
-            const PieceCoefficients &before = d[std::size_t(s - 1)];
-            for (int m = r; m >= 0; --m) {
-                const double constant = (1.0 - alpha0) * before[std::size_t(m)] + alpha0 * point[std::size_t(m)];
-                const double linear =
-                    m > 0 ? slope * (point[std::size_t(m - 1)] - before[std::size_t(m - 1)]) : 0.0;
-                point[std::size_t(m)] = constant + linear;
-            }
+            step(dx[std::size_t(s)], dx[std::size_t(s - 1)], r, alpha0, slope);
+            step(dy[std::size_t(s)], dy[std::size_t(s - 1)], r, alpha0, slope);
         }
     }
-    return d[std::size_t(k)];
+    x = dx[std::size_t(k)];
+    y = dy[std::size_t(k)];
 }
 
 // The blossom of the piece at the arguments x_1 .. x_k, by the same scheme
@@ -122,8 +129,9 @@ PiecePolynomial piecePolynomial(const CurveKind &kind, std::span<const double> x
                                 std::int32_t piece)
 {
     const LocalKnots knots = localKnots(kind, std::int32_t(xs.size()), piece);
-    return {kind.degree, polynomialOf(knots, pieceControls(kind, xs, piece)),
-            polynomialOf(knots, pieceControls(kind, ys, piece))};
+    PiecePolynomial polynomial{kind.degree, {}, {}};
+    polynomialOf(knots, pieceControls(kind, xs, piece), pieceControls(kind, ys, piece), polynomial.x, polynomial.y);
+    return polynomial;
 }
 
 BezierPiece bezierPiece(const CurveKind &kind, std::span<const double> xs, std::span<const double> ys,

@@ -36,6 +36,19 @@ std::span<const double> tableYs(std::int32_t count)
     return {yCoords.data(), std::size_t(count)};
 }
 
+// Two samples at once, each lane worked out exactly as pixelAt works out
+// one: the same roundings in the same order.
+using SamplePair = double __attribute__((vector_size(16)));
+
+template <int K>
+[[gnu::always_inline]] inline SamplePair pixelsAt(const PieceCoefficients &c, SamplePair t)
+{
+    SamplePair value = SamplePair{c[K], c[K]};
+    for (int m = K - 1; m >= 0; --m)
+        value = value * t + c[std::size_t(m)];
+    return value * plotScale;
+}
+
 // toCanvasCoordinate's rounding where the compiler can inline it, for the
 // pixels well inside the canvas's range that nearly every sample is; the
 // rest go to toCanvasCoordinate itself, which raises the range error.
@@ -66,7 +79,16 @@ void tracePiece(TCanvas &canvas, const PiecePolynomial &piece)
             ts[count] = t;
             t = t + paramStep;
         }
-        for (int s = 0; s < count; ++s) {
+        int s = 0;
+        for (; s + 1 < count; s += 2) {
+            const SamplePair pair{ts[s], ts[s + 1]};
+            const SamplePair px = pixelsAt<K>(piece.x, pair), py = pixelsAt<K>(piece.y, pair);
+            xs[s] = px[0];
+            xs[s + 1] = px[1];
+            ys[s] = py[0];
+            ys[s + 1] = py[1];
+        }
+        for (; s < count; ++s) {
             xs[s] = pixelAt<K>(piece.x, ts[s]);
             ys[s] = pixelAt<K>(piece.y, ts[s]);
         }
