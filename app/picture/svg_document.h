@@ -4,10 +4,19 @@
 // through the centres of its pixels, clipped to the picture.
 #pragma once
 
+#include "plot/curve_beziers.h"
+
 #include <QByteArray>
+
+#include <vector>
 
 class DrawingRecord;
 
 // The blank colour, each rectangle, and each connected run of lines of one
 // colour as one path; what a resize forgot is clipped away.
 QByteArray svgDocumentOf(const DrawingRecord &drawing);
+
+// The same document with the curve itself in place of its lines: the
+// segments (in pixels, as curveSegments gives them) as one path of lines,
+// quadratic and cubic Béziers for each run that shows, cut as the lines are.
+QByteArray trueCurveSvgDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve);

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The curve itself for the vector documents of the true curve: which of the
+// drawing's lines are the curve's, and the curve the last plot drew.
+#pragma once
+
+#include "picture/drawing_record.h"
+#include "picture/plot_colours.h"
+
+#include "plot/curve_beziers.h"
+#include "plot/drawing_styles.h"
+
+#include <vector>
+
+// The curve's pen in the drawing record: the lines drawn with it are the
+// curve's (the polygon has its own colour, the marks are rectangles).
+inline Stroke trueCurveStroke()
+{
+    return Stroke{rgbOf(Unit1::curveStyle.pen.Color, 0), int(Unit1::curveStyle.pen.Width)};
+}
+
+// The last plot's curve, of the present kind, as far as it was drawn.
+inline std::vector<Unit1::PathSegment> lastPlotCurve()
+{
+    const std::vector<Unit1::TablePoint> points = Unit1::lastPlotPoints();
+    std::vector<double> xs, ys;
+    for (const Unit1::TablePoint &p : points) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    return Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced);
+}
