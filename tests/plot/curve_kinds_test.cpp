@@ -319,3 +319,57 @@ TEST_F(CurveKindTest, TheDefaultKindKeepsHowFarItGotToo)
 }
 
 } // namespace
+
+namespace {
+
+using testing_support::RecordingArea;
+
+std::vector<CanvasCall> joinMarks(const std::vector<CanvasCall> &calls)
+{
+    std::vector<CanvasCall> marks;
+    for (const CanvasCall &call : calls)
+        if (call.kind == CanvasCall::Kind::Rectangle && call.brush == 0xc05010)
+            marks.push_back(call);
+    return marks;
+}
+
+TEST_F(CurveKindTest, SegmentJoinsMarkEveryKnotOverTheCurveWhenShown)
+{
+    for (const CurveKind kind : {CurveKind{}, CurveKind{2, CurveEnds::clamped}, CurveKind{4, CurveEnds::closed}}) {
+        const Points points = wanderingPoints(9);
+        curveKind = kind;
+        std::string text;
+        for (std::size_t p = 0; p < points.x.size(); ++p)
+            text += (p ? " " : "") + std::to_string(points.x[p]) + " " + std::to_string(int(points.y[p]));
+        RecordingArea off(770, 504);
+        Button1Click(off, "9", text);
+        EXPECT_TRUE(joinMarks(off.canvas.calls).empty());
+
+        showSegmentJoins = true;
+        RecordingArea on(770, 504);
+        Button1Click(on, "9", text);
+        showSegmentJoins = false;
+        const auto marks = joinMarks(on.canvas.calls);
+        // Open and clamped ends add the curve's end; a closed curve ends at its start.
+        const std::int32_t pieces = pieceCount(kind, 9);
+        ASSERT_EQ(marks.size(), std::size_t(kind.ends == CurveEnds::closed ? pieces : pieces + 1));
+        for (std::int32_t p = 0; p < pieces; ++p) {
+            const PiecePolynomial piece = piecePolynomial(kind, {xCoords.data(), 9}, {yCoords.data(), 9}, p);
+            const CanvasCall &mark = marks[std::size_t(p)];
+            EXPECT_EQ(mark.x1 + 1, toCanvasCoordinate(piece.x[0] * plotScale)) << p;
+            EXPECT_EQ(mark.y1 + 1, toCanvasCoordinate(piece.y[0] * plotScale)) << p;
+            EXPECT_EQ(mark.x2 - mark.x1, 3);
+        }
+        // Drawn over the curve: after its last line, and the curve's pen back.
+        EXPECT_EQ(on.canvas.calls.back(), marks.back());
+        EXPECT_EQ(on.canvas.Pen, TPen{});
+        // And the curve itself the same as without them.
+        std::vector<CanvasCall> withoutMarks;
+        for (const CanvasCall &call : on.canvas.calls)
+            if (!(call.kind == CanvasCall::Kind::Rectangle && call.brush == 0xc05010))
+                withoutMarks.push_back(call);
+        EXPECT_EQ(withoutMarks, off.canvas.calls);
+    }
+}
+
+} // namespace
