@@ -30,7 +30,8 @@ QPen penOf(const Stroke &stroke)
 
 // The document of the drawing, with the curve's lines in it or, given the
 // true curve, that curve in their place.
-QByteArray pdfDocument(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> *trueCurve)
+QByteArray pdfDocument(const DrawingRecord &drawing, const QByteArray &xmpMetadata,
+                       const std::vector<Unit1::PathSegment> *trueCurve)
 {
     using Step = DrawingRecord::Step;
     const QSize size = drawing.size();
@@ -61,6 +62,8 @@ QByteArray pdfDocument(const DrawingRecord &drawing, const std::vector<Unit1::Pa
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("spline"));
+        if (!xmpMetadata.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata);
         // One device unit is one point, which is one pixel of the picture.
         writer.setResolution(72);
         const QPageLayout layout(QPageSize(QSizeF(std::max(size.width(), 1), std::max(size.height(), 1)),
@@ -164,12 +167,13 @@ QByteArray pdfDocument(const DrawingRecord &drawing, const std::vector<Unit1::Pa
 
 } // namespace
 
-QByteArray pdfDocumentOf(const DrawingRecord &drawing)
+QByteArray pdfDocumentOf(const DrawingRecord &drawing, const QByteArray &xmpMetadata)
 {
-    return pdfDocument(drawing, nullptr);
+    return pdfDocument(drawing, xmpMetadata, nullptr);
 }
 
-QByteArray trueCurvePdfDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve)
+QByteArray trueCurvePdfDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve,
+                                  const QByteArray &xmpMetadata)
 {
-    return pdfDocument(drawing, &curve);
+    return pdfDocument(drawing, xmpMetadata, &curve);
 }

@@ -27,7 +27,8 @@ QString number(double value)
 
 // The document of the drawing, with the curve's lines in it or, given the
 // true curve, that curve in their place.
-QByteArray svgDocument(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> *trueCurve)
+QByteArray svgDocument(const DrawingRecord &drawing, const SvgMetadata &metadata,
+                       const std::vector<Unit1::PathSegment> *trueCurve)
 {
     using Step = DrawingRecord::Step;
     QByteArray document;
@@ -41,6 +42,15 @@ QByteArray svgDocument(const DrawingRecord &drawing, const std::vector<Unit1::Pa
     xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
     xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+
+    if (!metadata.element.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("metadata"));
+        xml.writeStartElement(metadata.element);
+        xml.writeDefaultNamespace(metadata.namespaceUri);
+        xml.writeCharacters(metadata.text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
 
     xml.writeEmptyElement(QStringLiteral("rect"));
     xml.writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
@@ -149,12 +159,13 @@ QByteArray svgDocument(const DrawingRecord &drawing, const std::vector<Unit1::Pa
 
 } // namespace
 
-QByteArray svgDocumentOf(const DrawingRecord &drawing)
+QByteArray svgDocumentOf(const DrawingRecord &drawing, const SvgMetadata &metadata)
 {
-    return svgDocument(drawing, nullptr);
+    return svgDocument(drawing, metadata, nullptr);
 }
 
-QByteArray trueCurveSvgDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve)
+QByteArray trueCurveSvgDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve,
+                                  const SvgMetadata &metadata)
 {
-    return svgDocument(drawing, &curve);
+    return svgDocument(drawing, metadata, &curve);
 }

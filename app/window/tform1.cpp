@@ -14,6 +14,9 @@
 #include "window/window_placement.h"
 
 #include "plot/errors.h"
+#include "plot/format_settings.h"
+#include "plot/point_list_edit.h"
+#include "plot/saved_curve.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -79,6 +82,21 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Unit1::showControlPoints = PaintBox1->controlPointsAction()->isChecked();
     // Dragging the control points, and undo of what that changed.
     new PointEditor(*PaintBox1, *Edit2, *Edit1);
+    // A saved picture keeps the curve it shows: the fields' texts where they
+    // read to the points drawn, else texts that do, keeping what of the
+    // typed ones reads the same.
+    PaintBox1->setKeptCurve([this] {
+        Unit1::SavedCurve curve;
+        Unit1::PointListTexts texts{utf8Text(Edit2), utf8Text(Edit1)};
+        curve.points = Unit1::lastPlotPoints();
+        if (!curve.points.empty() && Unit1::readPointList(texts, Unit1::DefaultFormatSettings) != curve.points)
+            texts = Unit1::textsReadingTo(texts, curve.points, Unit1::DefaultFormatSettings);
+        curve.countText = texts.count;
+        curve.coordinatesText = texts.coordinates;
+        curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
+        curve.controlPointsShown = Unit1::showControlPoints;
+        return curve;
+    });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
