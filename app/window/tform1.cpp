@@ -3,6 +3,7 @@
 #include "window/tform1.h"
 
 #include "designed_geometry.h"
+#include "document/curve_document.h"
 #include "program/error_message.h"
 #include "program/tapplication.h"
 #include "ui_tform1.h"
@@ -10,18 +11,19 @@
 #include "window/accessible_roles.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
+#include "window/point_selection.h"
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
-#include "plot/errors.h"
 #include "plot/unit1.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <string>
@@ -63,6 +65,19 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     edit1History_ = new FieldHistory(*Edit1);
     edit2History_ = new FieldHistory(*Edit2);
 
+    document_ = new CurveDocument(*PaintBox1, this);
+    document_->setFieldLengths(Edit2->maxLength(), Edit1->maxLength());
+    // Every change of a field's text is the document's at once, typed or set.
+    const auto typed = [this] {
+        if (!showingFields_)
+            document_->setFields({utf8Text(Edit2), utf8Text(Edit1)});
+    };
+    connect(Edit1, &QLineEdit::textChanged, this, typed);
+    connect(Edit2, &QLineEdit::textChanged, this, typed);
+    connect(document_, &CurveDocument::fieldsChanged, this, &TForm1::showFields);
+    connect(document_, &CurveDocument::plotFailed, this,
+            [](const ErrorMessage &message) { TApplication::instance()->HandleException(message); });
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::onButton1Clicked);
     // Enter in either field plots, as a click on the button does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
@@ -70,17 +85,24 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
-    connect(PaintBox1->controlPointsAction(), &QAction::toggled, this, [this](bool shown) {
-        Unit1::showControlPoints = shown;
-        TApplication::instance()->deliver(this, &TForm1::redrawLastPlot);
-    });
-
     // The plotter draws the points when the check item says so, off at start.
-    Unit1::showControlPoints = PaintBox1->controlPointsAction()->isChecked();
-    // Dragging the control points, and undo of what that changed.
-    new PointEditor(*PaintBox1, *Edit2, *Edit1);
+    QAction *controlPoints = PaintBox1->controlPointsAction();
+    connect(controlPoints, &QAction::toggled, this, [this](bool shown) {
+        TApplication::instance()->deliver([this, shown] { document_->setControlPointsShown(shown); });
+    });
+    connect(document_, &CurveDocument::optionsChanged, this,
+            [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
+    Unit1::showControlPoints = document_->options().controlPointsShown;
+    controlPoints->setChecked(document_->options().controlPointsShown);
+
+    // The chosen point and what is told of it first, so that the editor
+    // sees the area's events before it; then dragging the control points.
+    auto *selection = new PointSelection(*PaintBox1, *document_);
+    auto *editor = new PointEditor(*PaintBox1, *document_, *selection);
+    connect(editor, &PointEditor::refused, this, [this](const QString &why) {
+        QMessageBox::information(this, TApplication::instance()->title(), why);
+    });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
-    PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
 }
 
@@ -94,23 +116,22 @@ void TForm1::onButton1Clicked()
 
 void TForm1::Button1Click()
 {
-    // What was drawn reaches the screen whether the command finishes or fails.
-    PaintBox1->followSize();
-    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
-    try {
-        Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
-    } catch (const Unit1::Exception &error) {
-        PaintBox1->setAccessibleDescription(failedPictureDescription(errorMessageOf(error).text));
-        throw;
-    }
-    PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+    // The texts as they stand, should a signal not have told the document.
+    document_->setFields({utf8Text(Edit2), utf8Text(Edit1)});
+    document_->plot();
 }
 
-void TForm1::redrawLastPlot()
+void TForm1::showFields()
 {
-    PaintBox1->followSize();
-    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
-    Unit1::drawLastPlot(*PaintBox1);
+    // Only a field whose text changes: setting a text empties its own undo.
+    const QString count = QString::fromStdString(document_->fields().count);
+    const QString coordinates = QString::fromStdString(document_->fields().coordinates);
+    // One field at a time would tell the document of a half-shown pair.
+    const QScopedValueRollback showing(showingFields_, true);
+    if (Edit2->text() != count)
+        Edit2->setText(count);
+    if (Edit1->text() != coordinates)
+        Edit1->setText(coordinates);
 }
 
 void TForm1::getCoords()

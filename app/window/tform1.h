@@ -14,6 +14,12 @@
 // drew over and erased; Qt's paint event copies it into the window's backing
 // store, and Qt flushes that to the screen. The window's place is
 // WindowPlacement's.
+//
+// The curve itself is the document's (document/curve_document.h): the
+// fields and the drawing area show it and send it what the person does.
+// Typing goes to it as it happens, SPLINE asks it to plot, and it sends
+// back its texts after an undo or an edit in the picture, and a failed
+// plot for the error dialog.
 #pragma once
 
 #include <QMargins>
@@ -21,6 +27,7 @@
 
 #include <cstdint>
 
+class CurveDocument;
 class FieldHistory;
 class QLabel;
 class QLineEdit;
@@ -42,6 +49,9 @@ public:
     QLabel *Label2 = nullptr;
     TPaintBox *PaintBox1 = nullptr;
 
+    // The curve the fields and the drawing area show.
+    CurveDocument &document() const { return *document_; }
+
     // The plot command, run by a click on Button1.
     void Button1Click();
     void getCoords();
@@ -53,11 +63,13 @@ protected:
 
 private:
     void onButton1Clicked();
-    // Draws the last plot again, with or without its control points.
-    void redrawLastPlot();
+    // The fields get the document's texts.
+    void showFields();
 
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
+    CurveDocument *document_ = nullptr;
+    bool showingFields_ = false;
     // The bounds on the two fields' undo histories, owned by the fields.
     FieldHistory *edit1History_ = nullptr;
     FieldHistory *edit2History_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -84,6 +85,13 @@ void TPaintBox::showChanges()
     const QRegion changes = screen_.update(canvas_.record());
     if (!changes.isEmpty())
         update(changes);
+}
+
+void TPaintBox::drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw)
+{
+    followSize();
+    const auto showChangesAfter = qScopeGuard([this] { showChanges(); });
+    draw(*this);
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)

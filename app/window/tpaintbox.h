@@ -9,6 +9,7 @@
 // record at one device pixel per pixel.
 #pragma once
 
+#include "document/drawing_surface.h"
 #include "picture/plot_canvas.h"
 #include "picture/screen_picture.h"
 
@@ -19,7 +20,7 @@
 
 class QAction;
 
-class TPaintBox : public QWidget, public Unit1::TDrawingArea {
+class TPaintBox : public QWidget, public Unit1::TDrawingArea, public DrawingSurface {
     Q_OBJECT
 
 public:
@@ -45,6 +46,9 @@ public:
     // Brings the screen's picture up to the drawing and asks for a repaint
     // of what that changed.
     void showChanges();
+    // A drawing on the area: the size followed first, the changes shown
+    // after, however it ends.
+    void drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw) override;
 
     // Copy Picture and Save Picture As..., offered by the context menu; the
     // window gives the second its Ctrl+S.
