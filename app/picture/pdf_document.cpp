@@ -28,7 +28,7 @@ QPen penOf(const Stroke &stroke)
 
 } // namespace
 
-QByteArray pdfDocumentOf(const DrawingRecord &drawing)
+QByteArray pdfDocumentOf(const DrawingRecord &drawing, const QByteArray &xmpMetadata)
 {
     using Step = DrawingRecord::Step;
     const QSize size = drawing.size();
@@ -59,6 +59,8 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("spline"));
+        if (!xmpMetadata.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata);
         // One device unit is one point, which is one pixel of the picture.
         writer.setResolution(72);
         const QPageLayout layout(QPageSize(QSizeF(std::max(size.width(), 1), std::max(size.height(), 1)),

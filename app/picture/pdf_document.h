@@ -11,4 +11,5 @@ class DrawingRecord;
 
 // The blank colour, each rectangle, and each connected run of lines of one
 // colour as one path, clipped as the SVG is; empty if Qt could not write it.
-QByteArray pdfDocumentOf(const DrawingRecord &drawing);
+// A non-empty xmpMetadata is the document's XMP metadata stream.
+QByteArray pdfDocumentOf(const DrawingRecord &drawing, const QByteArray &xmpMetadata = {});

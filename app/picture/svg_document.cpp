@@ -25,7 +25,7 @@ QString number(double value)
 
 } // namespace
 
-QByteArray svgDocumentOf(const DrawingRecord &drawing)
+QByteArray svgDocumentOf(const DrawingRecord &drawing, const SvgMetadata &metadata)
 {
     using Step = DrawingRecord::Step;
     QByteArray document;
@@ -39,6 +39,15 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
     xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
     xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+
+    if (!metadata.element.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("metadata"));
+        xml.writeStartElement(metadata.element);
+        xml.writeDefaultNamespace(metadata.namespaceUri);
+        xml.writeCharacters(metadata.text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
 
     xml.writeEmptyElement(QStringLiteral("rect"));
     xml.writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));

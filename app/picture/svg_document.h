@@ -5,9 +5,17 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 class DrawingRecord;
 
-// The blank colour, each rectangle, and each connected run of lines of one
-// colour as one path; what a resize forgot is clipped away.
-QByteArray svgDocumentOf(const DrawingRecord &drawing);
+// One element of its own namespace, with a text, in the document's
+// <metadata>; none when the element's name is empty.
+struct SvgMetadata {
+    QString namespaceUri, element, text;
+};
+
+// The metadata first, then the blank colour, each rectangle, and each
+// connected run of lines of one colour as one path; what a resize forgot is
+// clipped away.
+QByteArray svgDocumentOf(const DrawingRecord &drawing, const SvgMetadata &metadata = {});

@@ -16,7 +16,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 7> longOptions{{
+constexpr std::array<OptionName, 8> longOptions{{
     {"output", true},
     {"format", true},
     {"count", true},
@@ -24,6 +24,7 @@ constexpr std::array<OptionName, 7> longOptions{{
     {"size", true},
     {"control-points", false},
     {"scale", true},
+    {"input", true},
 }};
 
 const OptionName *longOptionNamed(std::string_view name)
@@ -77,30 +78,14 @@ std::optional<double> scaleOf(std::string_view text)
     return value;
 }
 
-std::optional<PictureFormat> formatNamed(std::string_view name)
-{
-    std::string lower(name);
-    for (char &c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    if (lower == "png")
-        return PictureFormat::Png;
-    if (lower == "svg")
-        return PictureFormat::Svg;
-    if (lower == "pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
-
 // The format a file name's suffix names, if any.
-std::optional<PictureFormat> formatOfName(std::string_view path)
+const PictureFormat *formatOfName(std::string_view path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0)
-        return std::nullopt;
-    return formatNamed(name.substr(dot + 1));
+    // A name that is all suffix (".png") names no format.
+    const PictureFormat *format = pictureFormatOfName(name);
+    return format && format->suffix.size() < name.size() ? format : nullptr;
 }
 
 PictureCommand failed(std::string why)
@@ -171,19 +156,31 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         return failed("option --output needs a file name");
 
     if (const auto &format = valueOf("format")) {
-        const auto named = formatNamed(*format);
+        const PictureFormat *named = pictureFormatNamed(*format);
         if (!named)
-            return failed("unknown format '" + *format + "' (png, svg or pdf)");
-        options.format = *named;
+            return failed("unknown format '" + *format + "' (" + pictureFormatNames() + ")");
+        options.format = named;
     } else if (options.output == "-") {
-        return failed("standard output needs --format png, svg or pdf");
-    } else if (const auto byName = formatOfName(options.output)) {
-        options.format = *byName;
+        return failed("standard output needs --format " + pictureFormatNames());
+    } else if (const PictureFormat *byName = formatOfName(options.output)) {
+        options.format = byName;
     } else {
-        return failed("cannot tell the format of '" + options.output +
-                      "': name it .png, .svg or .pdf, or give --format");
+        std::string suffixes;
+        for (const PictureFormat &format : pictureFormats())
+            suffixes += std::string(suffixes.empty() ? "" : &format == &pictureFormats().back() ? " or " : ", ") +
+                        std::string(format.suffix);
+        return failed("cannot tell the format of '" + options.output + "': name it " + suffixes +
+                      ", or give --format");
     }
 
+    if (const auto &input = valueOf("input")) {
+        // The file holds both texts: either one beside it would be ignored.
+        if (valueOf("count") || valueOf("points"))
+            return failed("option --input takes the place of --count and --points");
+        if (input->empty())
+            return failed("option --input needs a file name");
+        options.inputPath = *input;
+    }
     if (const auto &count = valueOf("count"))
         options.countText = *count;
     if (const auto &points = valueOf("points")) {
@@ -202,7 +199,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
     }
     options.controlPoints = valueOf("control-points").has_value();
     if (const auto &scale = valueOf("scale")) {
-        if (options.format != PictureFormat::Png)
+        if (!options.format->scales)
             return failed("option --scale is for PNG pictures only");
         const auto value = scaleOf(*scale);
         if (!value)

@@ -4,21 +4,23 @@
 // command line gives, checked before anything is drawn or written.
 #pragma once
 
+#include "file/picture_formats.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class PictureFormat { Png, Svg, Pdf };
-
 struct PictureOptions {
     // "-" stands for standard output.
     std::string output;
-    PictureFormat format = PictureFormat::Png;
+    const PictureFormat *format = &pictureFormats().front();
     // The two fields' texts, exactly as given.
     std::string countText;
     std::string pointsText;
     bool pointsFromStandardInput = false;
+    // A file the curve is read from, in place of the two texts; empty if none.
+    std::string inputPath;
     // The designed drawing area.
     int width = 770;
     int height = 504;

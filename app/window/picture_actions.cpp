@@ -3,18 +3,15 @@
 
 #include "window/picture_actions.h"
 
+#include "file/picture_formats.h"
 #include "files/file_replacement.h"
-#include "picture/pdf_document.h"
-#include "picture/svg_document.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIdentityProxyModel>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -37,24 +34,15 @@ void copyPictureToClipboard(const QImage &picture)
 
 namespace {
 
-// The types offered, in the order the dialogs list them.
-struct PictureType {
-    QString filter, suffix;
-};
-const PictureType pictureTypes[] = {
-    {QStringLiteral("PNG image (*.png)"), QStringLiteral(".png")},
-    {QStringLiteral("SVG image (*.svg)"), QStringLiteral(".svg")},
-    {QStringLiteral("PDF document (*.pdf)"), QStringLiteral(".pdf")},
-};
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The offered type a name ends in, if any.
-const PictureType *typeNamed(const QString &name)
+const PictureFormat *typeNamed(const QString &name)
 {
-    for (const PictureType &type : pictureTypes) {
-        if (name.endsWith(type.suffix, Qt::CaseInsensitive))
-            return &type;
-    }
-    return nullptr;
+    return pictureFormatOfName(name.toStdString());
 }
 
 void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
@@ -71,27 +59,21 @@ void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 } // namespace
 
-bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path)
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
     // the encoding worked.
     QByteArray bytes;
     QString reason;
-    const PictureType *type = typeNamed(path);
-    if (!type) {
-        // Never a file whose contents belie its name.
-        reason = QStringLiteral("only a name ending in .png, .svg or .pdf says what the file holds");
-    } else if (type->suffix == QLatin1String(".svg")) {
-        bytes = svgDocumentOf(drawing);
-    } else if (type->suffix == QLatin1String(".pdf")) {
-        bytes = pdfDocumentOf(drawing);
-        if (bytes.isEmpty())
-            reason = QStringLiteral("the PDF could not be made");
+    if (const PictureFormat *type = typeNamed(path)) {
+        bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
-            reason = writer.errorString();
+        // Never a file whose contents belie its name.
+        QStringList suffixes;
+        for (const PictureFormat &format : pictureFormats())
+            suffixes.append(textOf(format.suffix));
+        reason = QStringLiteral("only a name ending in %1 or %2 says what the file holds")
+                     .arg(suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ")), suffixes.last());
     }
     if (reason.isEmpty())
         reason = replaceFileContents(path, bytes);
@@ -201,8 +183,8 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
 {
     const QString title = QStringLiteral("Save Picture As");
     QStringList filters;
-    for (const PictureType &type : pictureTypes)
-        filters.append(type.filter);
+    for (const PictureFormat &type : pictureFormats())
+        filters.append(textOf(type.filter));
     const QFileInfo suggested(suggestedPicturePath());
 #ifdef _WIN32
     // Windows' own dialog, which gives back the name as typed; Qt's dialog
@@ -211,14 +193,15 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
         bool shown = false;
         QStringList patterns;
-        for (const PictureType &type : pictureTypes)
-            patterns.append(QLatin1Char('*') + type.suffix + QLatin1Char('*'));
+        for (const PictureFormat &type : pictureFormats())
+            patterns.append(QLatin1Char('*') + textOf(type.suffix) + QLatin1Char('*'));
         const auto choice =
             askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters, patterns, &shown);
         if (choice)
             return SaveChoice{choice->path,
-                              pictureTypes[std::clamp<std::size_t>(choice->typeIndex, 0, std::size(pictureTypes) - 1)]
-                                  .suffix};
+                              textOf(pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
+                                                                              pictureFormats().size() - 1)]
+                                         .suffix)};
         if (shown)
             return std::nullopt;
     }
@@ -242,12 +225,12 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     if (path.isEmpty())
         return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{path, pictureTypes[chosen < 0 ? 0 : chosen].suffix};
+    return SaveChoice{path, textOf(pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)].suffix)};
 }
 
 } // namespace
 
-void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
+void savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
 {
     const auto choice = askWhereToSave(parent);
     if (!choice)
@@ -257,5 +240,5 @@ void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &
     if (!refusal.isEmpty())
         sayNotSaved(parent, path, refusal);
     else if (allowedToReplace(parent, path))
-        savePicture(parent, picture, drawing, path);
+        savePicture(parent, drawing, curve, path);
 }

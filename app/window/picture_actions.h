@@ -6,6 +6,8 @@
 // as vector paths, piece for piece). Nothing is written unless asked for.
 #pragma once
 
+#include "plot/saved_curve.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -17,12 +19,13 @@ class QWidget;
 // the platform's bitmap type).
 void copyPictureToClipboard(const QImage &picture);
 
-// Writes to path the drawing as SVG or PDF if its name ends in .svg or .pdf,
-// the picture as PNG if it ends in .png (any other name is refused), through
-// a new file that takes the name only once it is whole, so that a failure
-// never loses or truncates what the name held. A failure gets a message dialog naming the
-// file and the reason; returns whether it saved.
-bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path);
+// Writes to path the drawing in the format its name's suffix names (.png,
+// .svg, .pdf: picture_formats.h; any other name is refused), with the curve
+// kept in it, through a new file that takes the name only once it is whole,
+// so that a failure never loses or truncates what the name held. A failure
+// gets a message dialog naming the file and the reason; returns whether it
+// saved.
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path);
 
 // The name a picture chosen to be saved at path is saved under: a name ending
 // in .png, .svg or .pdf (in any case) keeps it and is saved as that type, any
@@ -38,4 +41,4 @@ QString suggestedPicturePath();
 // Asks where to save, in the suggested folder (on Windows in Windows' own
 // dialog), and saves under the name pictureNameFor gives, asking first
 // before it replaces a file; nothing happens if the user cancels.
-void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing);
+void savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve);

@@ -102,6 +102,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(editor, &PointEditor::refused, this, [this](const QString &why) {
         QMessageBox::information(this, TApplication::instance()->title(), why);
     });
+    // A saved picture keeps the curve it shows: the texts it was drawn from
+    // and the points they read to.
+    PaintBox1->setKeptCurve([this] { return document_->savedCurve().value_or(Unit1::SavedCurve{}); });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     Button1->setFocus();
 }

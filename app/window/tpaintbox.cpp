@@ -35,7 +35,7 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), picture(), drawingRecord()); });
+    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), drawingRecord(), keptCurve_()); });
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)

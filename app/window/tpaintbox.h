@@ -14,9 +14,12 @@
 #include "picture/screen_picture.h"
 
 #include "plot/canvas.h"
+#include "plot/saved_curve.h"
 
 #include <QImage>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 
@@ -56,6 +59,9 @@ public:
     QAction *saveAction() const { return saveAction_; }
     // Show Control Points, a check item, off at start.
     QAction *controlPointsAction() const { return controlPointsAction_; }
+    // The curve a saved picture keeps, asked for at each save: the window's,
+    // which knows the fields.
+    void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,4 +77,5 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;
+    std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
 };

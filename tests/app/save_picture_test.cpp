@@ -286,7 +286,7 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path));
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), Unit1::SavedCurve{}, path));
         testing_support::stopWatchingForMessageBoxes();
         const QString start = QStringLiteral("The picture could not be saved to \"") + QDir::toNativeSeparators(path) +
                               QStringLiteral("\": ");
@@ -306,7 +306,7 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(),
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), Unit1::SavedCurve{},
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
         QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),

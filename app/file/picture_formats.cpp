@@ -1,0 +1,85 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "file/picture_formats.h"
+
+#include "file/curve_metadata.h"
+#include "file/png_picture.h"
+#include "picture/pdf_document.h"
+#include "picture/svg_document.h"
+
+#include "plot/curve_text.h"
+
+#include <array>
+
+namespace {
+
+QByteArray writePng(const PictureContent &content, QString &why)
+{
+    return pngOf(content.drawing, content.scale, pngCurveKeyword, Unit1::curveText(content.curve), why);
+}
+
+QByteArray writeSvg(const PictureContent &content, QString &)
+{
+    return svgDocumentOf(content.drawing, svgCurveMetadata(Unit1::curveText(content.curve)));
+}
+
+QByteArray writePdf(const PictureContent &content, QString &why)
+{
+    QByteArray bytes = pdfDocumentOf(content.drawing, pdfCurveMetadata(Unit1::curveText(content.curve)));
+    if (bytes.isEmpty())
+        why = QStringLiteral("the PDF could not be made");
+    return bytes;
+}
+
+const std::array formats{
+    PictureFormat{"png", ".png", "image/png", "PNG image (*.png)", true, true, writePng},
+    PictureFormat{"svg", ".svg", "image/svg+xml", "SVG image (*.svg)", false, true, writeSvg},
+    PictureFormat{"pdf", ".pdf", "application/pdf", "PDF document (*.pdf)", false, true, writePdf},
+};
+
+bool sameLetters(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::span<const PictureFormat> pictureFormats()
+{
+    return formats;
+}
+
+const PictureFormat *pictureFormatNamed(std::string_view name)
+{
+    for (const PictureFormat &format : formats)
+        if (sameLetters(format.name, name))
+            return &format;
+    return nullptr;
+}
+
+const PictureFormat *pictureFormatOfName(std::string_view path)
+{
+    for (const PictureFormat &format : formats)
+        if (path.size() >= format.suffix.size() &&
+            sameLetters(path.substr(path.size() - format.suffix.size()), format.suffix))
+            return &format;
+    return nullptr;
+}
+
+std::string pictureFormatNames(std::string_view lastJoin)
+{
+    std::string names;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == formats.size() ? " " + std::string(lastJoin) + " " : ", ";
+        names += formats[i].name;
+    }
+    return names;
+}
