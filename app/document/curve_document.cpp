@@ -5,6 +5,7 @@
 #include "document/curve_edit_command.h"
 #include "document/drawing_surface.h"
 
+#include "plot/curve_texts_here.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/unit1.h"
@@ -182,7 +183,8 @@ Unit1::SavedCurve CurveDocument::currentCurve() const
 
 void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 {
-    const Unit1::PointListTexts texts{curve.countText, curve.coordinatesText};
+    // Texts that read here to the points kept, whatever locale they were saved under.
+    const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
     options_.segmentJoinsShown = curve.segmentJoinsShown;
     options_.kind = curve.kind;
     if (curve.controlPointsShown != options_.controlPointsShown) {

@@ -9,6 +9,7 @@
 #include "ui_tform1.h"
 #include "window/field_history.h"
 #include "window/accessible_roles.h"
+#include "window/curve_opening.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
 #include "window/point_selection.h"
@@ -18,6 +19,11 @@
 #include "plot/unit1.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -102,6 +108,16 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(editor, &PointEditor::refused, this, [this](const QString &why) {
         QMessageBox::information(this, TApplication::instance()->title(), why);
     });
+    // Opening a curve again, from the menu, Ctrl+O anywhere in the window,
+    // or a file dropped on it.
+    opening_ = new CurveOpening(*this, *document_);
+    addAction(opening_->openAction());
+    PaintBox1->setOpenActions(
+        {opening_->openAction(), opening_->recentMenu()->menuAction(), opening_->lastCurveAction()});
+    connect(PaintBox1, &TPaintBox::pictureSaved, opening_, &CurveOpening::saved);
+    connect(document_, &CurveDocument::fileStateChanged, this, &TForm1::showFileState);
+    setAcceptDrops(true);
+
     // A saved picture keeps the curve it shows: the texts it was drawn from
     // and the points they read to.
     PaintBox1->setKeptCurve([this] { return document_->savedCurve().value_or(Unit1::SavedCurve{}); });
@@ -135,6 +151,57 @@ void TForm1::showFields()
         Edit2->setText(count);
     if (Edit1->text() != coordinates)
         Edit1->setText(coordinates);
+}
+
+void TForm1::showFileState()
+{
+    const QString &path = document_->filePath();
+    if (path.isEmpty()) {
+        setWindowModified(false);
+        setWindowFilePath(QString());
+        setWindowTitle(QStringLiteral("Form1"));
+        return;
+    }
+    // An empty title gives the file's name, with Qt's mark for changes.
+    setWindowTitle(QString());
+    setWindowFilePath(path);
+    setWindowModified(document_->isModified());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Typed since the last plot too: nothing a person typed is lost.
+    opening_->keep();
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+// The one local file a drag carries, if that is what it carries.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop is done: the message a bad file gets must not run
+    // inside the drag source's loop.
+    QMetaObject::invokeMethod(this, [this, path] { opening_->open(path); }, Qt::QueuedConnection);
 }
 
 void TForm1::getCoords()

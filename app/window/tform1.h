@@ -19,7 +19,8 @@
 // fields and the drawing area show it and send it what the person does.
 // Typing goes to it as it happens, SPLINE asks it to plot, and it sends
 // back its texts after an undo or an edit in the picture, and a failed
-// plot for the error dialog.
+// plot for the error dialog. CurveOpening reads files into it and keeps
+// it in the state folder; the title bar follows its file.
 #pragma once
 
 #include <QMargins>
@@ -28,6 +29,7 @@
 #include <cstdint>
 
 class CurveDocument;
+class CurveOpening;
 class FieldHistory;
 class QLabel;
 class QLineEdit;
@@ -51,6 +53,8 @@ public:
 
     // The curve the fields and the drawing area show.
     CurveDocument &document() const { return *document_; }
+    // Open, Open Recent, Open Last Curve, and the curve kept as it goes.
+    CurveOpening &opening() const { return *opening_; }
 
     // The plot command, run by a click on Button1.
     void Button1Click();
@@ -60,15 +64,22 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void onButton1Clicked();
     // The fields get the document's texts.
     void showFields();
+    // The title bar: "Form1" until a file is opened or saved, then the
+    // file's name, marked the platform's way while there are changes.
+    void showFileState();
 
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
     CurveDocument *document_ = nullptr;
+    CurveOpening *opening_ = nullptr;
     bool showingFields_ = false;
     // The bounds on the two fields' undo histories, owned by the fields.
     FieldHistory *edit1History_ = nullptr;

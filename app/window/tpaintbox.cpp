@@ -35,7 +35,10 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), drawingRecord(), keptCurve_()); });
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (const QString path = savePictureAs(window(), drawingRecord(), keptCurve_()); !path.isEmpty())
+            emit pictureSaved(path);
+    });
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
@@ -47,6 +50,10 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
     menu.addSeparator();
+    if (!openActions_.isEmpty()) {
+        menu.addActions(openActions_);
+        menu.addSeparator();
+    }
     menu.addAction(controlPointsAction_);
     menu.exec(event->globalPos());
 }

@@ -62,6 +62,14 @@ public:
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
     void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    // Open..., Open Recent and Open Last Curve, offered by the context menu
+    // after saving; the window owns them.
+    void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
+
+signals:
+    // Save Picture As wrote the picture, with its curve, to path.
+    void pictureSaved(const QString &path);
+
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -77,5 +85,6 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;
+    QList<QAction *> openActions_;
     std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
 };
