@@ -147,6 +147,11 @@ struct CanvasPoint {
 // are; none for a point beyond canvas coordinates, which gets no marker.
 std::optional<CanvasPoint> markerCentre(double x, double y);
 
+// Whether an area of this size shows the marker centred at centre: the one
+// rule for which markers are drawn, taken and ringed. A marker near the
+// area, partly inside, shows; one wholly outside does not.
+bool markerShows(CanvasPoint centre, std::int64_t width, std::int64_t height);
+
 // Round half to even onto a canvas coordinate; EOverflow when the value is not
 // finite or does not fit 32 bits.
 std::int32_t toCanvasCoordinate(double pixel);

@@ -230,15 +230,16 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
 
 } // namespace
 
-void savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
 {
     const auto choice = askWhereToSave(parent);
     if (!choice)
-        return;
+        return {};
     QString refusal;
     const QString path = pictureNameFor(choice->path, choice->chosenSuffix, &refusal);
     if (!refusal.isEmpty())
         sayNotSaved(parent, path, refusal);
-    else if (allowedToReplace(parent, path))
-        savePicture(parent, drawing, curve, path);
+    else if (allowedToReplace(parent, path) && savePicture(parent, drawing, curve, path))
+        return path;
+    return {};
 }

@@ -40,5 +40,6 @@ QString suggestedPicturePath();
 
 // Asks where to save, in the suggested folder (on Windows in Windows' own
 // dialog), and saves under the name pictureNameFor gives, asking first
-// before it replaces a file; nothing happens if the user cancels.
-void savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve);
+// before it replaces a file; nothing happens if the user cancels. Returns
+// the path saved to, empty when nothing was saved.
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve);

@@ -11,6 +11,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -34,7 +35,10 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), drawingRecord(), keptCurve_()); });
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (const QString path = savePictureAs(window(), drawingRecord(), keptCurve_()); !path.isEmpty())
+            emit pictureSaved(path);
+    });
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
@@ -46,6 +50,10 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
     menu.addSeparator();
+    if (!openActions_.isEmpty()) {
+        menu.addActions(openActions_);
+        menu.addSeparator();
+    }
     menu.addAction(controlPointsAction_);
     menu.exec(event->globalPos());
 }
@@ -84,6 +92,13 @@ void TPaintBox::showChanges()
     const QRegion changes = screen_.update(canvas_.record());
     if (!changes.isEmpty())
         update(changes);
+}
+
+void TPaintBox::drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw)
+{
+    followSize();
+    const auto showChangesAfter = qScopeGuard([this] { showChanges(); });
+    draw(*this);
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)

@@ -9,6 +9,7 @@
 // record at one device pixel per pixel.
 #pragma once
 
+#include "document/drawing_surface.h"
 #include "picture/plot_canvas.h"
 #include "picture/screen_picture.h"
 
@@ -22,7 +23,7 @@
 
 class QAction;
 
-class TPaintBox : public QWidget, public Unit1::TDrawingArea {
+class TPaintBox : public QWidget, public Unit1::TDrawingArea, public DrawingSurface {
     Q_OBJECT
 
 public:
@@ -48,6 +49,9 @@ public:
     // Brings the screen's picture up to the drawing and asks for a repaint
     // of what that changed.
     void showChanges();
+    // A drawing on the area: the size followed first, the changes shown
+    // after, however it ends.
+    void drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw) override;
 
     // Copy Picture and Save Picture As..., offered by the context menu; the
     // window gives the second its Ctrl+S.
@@ -59,6 +63,14 @@ public:
     // which knows the fields.
     void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
     Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
+    // Open..., Open Recent and Open Last Curve, offered by the context menu
+    // after saving; the window owns them.
+    void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
+
+signals:
+    // Save Picture As wrote the picture, with its curve, to path.
+    void pictureSaved(const QString &path);
+
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -74,5 +86,6 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;
+    QList<QAction *> openActions_;
     std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
 };

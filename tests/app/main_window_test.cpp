@@ -385,7 +385,7 @@ private slots:
         QTRY_VERIFY(form->Edit1->hasFocus());
     }
 
-    void theContextMenuOffersCopyAndSave()
+    void theContextMenuOffersCopySaveAndOpen()
     {
         QStringList items;
         QTimer::singleShot(0, form.get(), [&items] {
@@ -400,7 +400,9 @@ private slots:
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), form->PaintBox1->mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(form->PaintBox1, &event);
         QCOMPARE(items, (QStringList{QStringLiteral("&Copy Picture Ctrl+C"), QStringLiteral("&Save Picture As... Ctrl+S"),
-                                     QStringLiteral(" "), QStringLiteral("Show C&ontrol Points ")}));
+                                     QStringLiteral(" "), QStringLiteral("O&pen... Ctrl+O"), QStringLiteral("Open &Recent "),
+                                     QStringLiteral("Open &Last Curve "), QStringLiteral(" "),
+                                     QStringLiteral("Show C&ontrol Points ")}));
         // The window's Ctrl+S is the same action.
         QVERIFY(form->actions().contains(form->PaintBox1->saveAction()));
     }

@@ -27,6 +27,7 @@
 #include <QUndoStack>
 
 #include <initializer_list>
+#include <utility>
 #include <optional>
 
 using testing_support::workedCoordinates;
@@ -332,6 +333,114 @@ private slots:
         QCOMPARE(form->PaintBox1->picture(), plotted);
     }
 
+    // Typed over the plotted list without plotting, then an edit in the
+    // picture: Ctrl+Z brings the typed text back over the picture that was
+    // drawn, and plots nothing that was never plotted; no dialog comes.
+    void undoAfterTypingPlotsOnlyWhatWasPlotted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys"); // after Home; none: a double-click on the first side
+        const QList<int> byDoubleClick;
+        for (const auto &[name, typed] : {std::pair{"text that does not read", "10, 10, 40, 60, 80, 60, 110, garbage"},
+                                          std::pair{"text that reads", "10, 10, 40, 60, 80, 60, 110, 90"}}) {
+            QTest::addRow("%s, Right", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Right};
+            QTest::addRow("%s, Insert", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Insert};
+            QTest::addRow("%s, Delete", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Delete};
+            QTest::addRow("%s, double-click", name) << QString::fromLatin1(typed) << byDoubleClick;
+        }
+    }
+    void undoAfterTypingPlotsOnlyWhatWasPlotted()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        plotWithMarkers(workedCount, workedCoordinates);
+        const QImage plotted = form->PaintBox1->picture();
+        retypeTheCoordinates(typed);
+        QString dialog;
+        testing_support::whenMessageBoxShows([&dialog](QMessageBox &box) {
+            dialog = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+        if (keys.isEmpty())
+            QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 176));
+        for (const int key : keys)
+            QTest::keyClick(form->PaintBox1, Qt::Key(key));
+        QVERIFY(form->Edit1->text() != typed);
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(form->Edit1->text(), typed);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->PaintBox1->picture(), plotted);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog, QString());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Points typed after a drag, not plotted: Ctrl+Z in the picture takes
+    // the typing back as a step of its own, Ctrl+Y brings it again, and the
+    // next Ctrl+Z the drag. Plotted first, the same.
+    void typingAfterADragIsAStepOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("plotted");
+        QTest::newRow("typed") << false;
+        QTest::newRow("typed and plotted") << true;
+    }
+    void typingAfterADragIsAStepOfItsOwn()
+    {
+        QFETCH(bool, plotted);
+        plotWithMarkers(workedCount, workedCoordinates);
+        const QImage first = form->PaintBox1->picture();
+        drag(workedMarkers[1], {QPoint(260, 330)});
+        const QString dragged = form->Edit1->text();
+        const QImage draggedPicture = form->PaintBox1->picture();
+        const QString six = QStringLiteral("10, 10, 30, 80, 60, 20, 90, 90, 120, 30, 140, 70");
+        form->Edit2->setFocus();
+        QTest::keyClick(form->Edit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit2, QStringLiteral("6"));
+        retypeTheCoordinates(six);
+        if (plotted)
+            QTest::keyClick(form->Edit1, Qt::Key_Return);
+        const QImage typedPicture = form->PaintBox1->picture();
+        focusTheArea();
+
+        const struct {
+            QKeySequence keys;
+            QString count, coordinates;
+            QImage picture;
+        } steps[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QStringLiteral("6"), six, typedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, workedCoordinates, first},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QStringLiteral("6"), six, typedPicture},
+        };
+        for (const auto &step : steps) {
+            QTest::keySequence(form->PaintBox1, step.keys);
+            QCOMPARE(form->Edit2->text(), step.count);
+            QCOMPARE(form->Edit1->text(), step.coordinates);
+            QCOMPARE(form->PaintBox1->picture(), step.picture);
+        }
+    }
+
+    // The area's Undo and Redo name the step they take, and are off when
+    // there is none.
+    void undoAndRedoNameTheirStep()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        QVERIFY(!editor()->undoAction()->isEnabled());
+        QVERIFY(!editor()->redoAction()->isEnabled());
+        drag(workedMarkers[2], {QPoint(420, 320)});
+        QVERIFY(editor()->undoAction()->isEnabled());
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Move Point 3"));
+        QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Delete Point 3"));
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Delete Point 3"));
+        QVERIFY(editor()->redoAction()->isEnabled());
+    }
+
     // Thirty points, and one far beyond the canvas's range whose curve
     // stops: each move draws what SPLINE draws, without a dialog per move.
     void thirtyPointsAndAPointBeyondTheRange()
@@ -573,6 +682,15 @@ private:
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
+
+    // The coordinates field's text selected and typed over, as a person does.
+    void retypeTheCoordinates(const QString &text)
+    {
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit1, text);
+        QCOMPARE(form->Edit1->text(), text);
+    }
 
     // A click off every marker gives the area the keys.
     void focusTheArea()

@@ -71,6 +71,8 @@ x_session_start() {
     x_session_pids+=($!)
     wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$x_session_dir/display")"
+    # What the program keeps between runs stays in the session.
+    export XDG_STATE_HOME="$x_session_dir/state"
     if [[ "${1:-}" != "bare" ]]; then
         openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
         x_session_pids+=($!)
