@@ -19,14 +19,20 @@ inline Stroke trueCurveStroke()
     return Stroke{rgbOf(Unit1::curveStyle.pen.Color, 0), int(Unit1::curveStyle.pen.Width)};
 }
 
-// The last plot's curve, of the present kind, as far as it was drawn.
-inline std::vector<Unit1::PathSegment> lastPlotCurve()
+// The curve of the kind on the points, as far as the last drawing went.
+inline std::vector<Unit1::PathSegment> trueCurveOf(const std::vector<Unit1::TablePoint> &points,
+                                                   const Unit1::CurveKind &kind)
 {
-    const std::vector<Unit1::TablePoint> points = Unit1::lastPlotPoints();
     std::vector<double> xs, ys;
     for (const Unit1::TablePoint &p : points) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    return Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced);
+    return Unit1::curveSegments(kind, xs, ys, Unit1::curveTraced);
+}
+
+// The last plot's curve, of the present kind, as far as it was drawn.
+inline std::vector<Unit1::PathSegment> lastPlotCurve()
+{
+    return trueCurveOf(Unit1::lastPlotPoints(), Unit1::curveKind);
 }

@@ -24,8 +24,10 @@ QString openFilter()
 {
     QStringList patterns;
     for (const PictureFormat &format : pictureFormats()) {
-        if (format.keepsCurve)
-            patterns << QStringLiteral("*") + QString::fromLatin1(format.suffix.data(), qsizetype(format.suffix.size()));
+        const QString pattern =
+            QStringLiteral("*") + QString::fromLatin1(format.suffix.data(), qsizetype(format.suffix.size()));
+        if (format.keepsCurve && !patterns.contains(pattern))
+            patterns << pattern;
     }
     return QStringLiteral("Pictures made by %1 (%2);;Text files of points (*.txt);;All files (*)")
         .arg(TApplication::instance()->title(), patterns.join(QLatin1Char(' ')));

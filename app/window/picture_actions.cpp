@@ -59,19 +59,25 @@ void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 } // namespace
 
-bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path)
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path,
+                 const PictureFormat *chosen)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
     // the encoding worked.
     QByteArray bytes;
     QString reason;
-    if (const PictureFormat *type = typeNamed(path)) {
+    // The type chosen, where the name ends in its suffix (an SVG of the
+    // curve itself or of its pixels); else the one the name says.
+    const PictureFormat *type = typeNamed(path);
+    if (chosen && type && type->suffix == chosen->suffix)
+        type = chosen;
+    if (type) {
         bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
         // Never a file whose contents belie its name.
         QStringList suffixes;
-        for (const PictureFormat &format : pictureFormats())
-            suffixes.append(textOf(format.suffix));
+        for (const std::string_view suffix : pictureSuffixes())
+            suffixes.append(textOf(suffix));
         reason = QStringLiteral("only a name ending in %1 or %2 says what the file holds")
                      .arg(suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ")), suffixes.last());
     }
@@ -175,7 +181,7 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 struct SaveChoice {
     QString path;
-    QString chosenSuffix;
+    const PictureFormat *chosen;
 };
 
 // Where the user chose to save, with the name as typed, and which type.
@@ -198,10 +204,8 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
         const auto choice =
             askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters, patterns, &shown);
         if (choice)
-            return SaveChoice{choice->path,
-                              textOf(pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
-                                                                              pictureFormats().size() - 1)]
-                                         .suffix)};
+            return SaveChoice{choice->path, &pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
+                                                                                      pictureFormats().size() - 1)]};
         if (shown)
             return std::nullopt;
     }
@@ -225,7 +229,7 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     if (path.isEmpty())
         return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{path, textOf(pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)].suffix)};
+    return SaveChoice{path, &pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)]};
 }
 
 } // namespace
@@ -236,10 +240,10 @@ QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1
     if (!choice)
         return {};
     QString refusal;
-    const QString path = pictureNameFor(choice->path, choice->chosenSuffix, &refusal);
+    const QString path = pictureNameFor(choice->path, textOf(choice->chosen->suffix), &refusal);
     if (!refusal.isEmpty())
         sayNotSaved(parent, path, refusal);
-    else if (allowedToReplace(parent, path) && savePicture(parent, drawing, curve, path))
+    else if (allowedToReplace(parent, path) && savePicture(parent, drawing, curve, path, choice->chosen))
         return path;
     return {};
 }

@@ -116,10 +116,10 @@ case_ "missing value before an option" 2 "$(usage 'option --points needs a value
 case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
 case_ "option given twice" 2 "$(usage 'option --output given twice')" old out.png -- -o out.png --output out.png
 case_ "flag with a value" 2 "$(usage 'option --control-points takes no value')" old out.png -- -o out.png --control-points=yes
-case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg or pdf)")" old out.gif -- -o out.gif --format gif
-case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg or .pdf, or give --format")" \
+case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg, pdf, svg-curve, pdf-curve or csv)")" old out.gif -- -o out.gif --format gif
+case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg, .pdf or .csv, or give --format")" \
     old out.gif -- -o out.gif
-case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg or pdf')" none "" -- -o -
+case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg, pdf, svg-curve, pdf-curve or csv')" none "" -- -o -
 case_ "--scale for SVG" 2 "$(usage 'option --scale is for PNG pictures only')" old out.svg -- -o out.svg --scale 2
 for scale in 0.5 9 2x nan inf -1 "" 1e0; do
     case_ "scale '$scale'" 2 "$(usage "scale '$scale' is not a number from 1 to 8")" old out.png -- -o out.png --scale "$scale"

@@ -309,7 +309,7 @@ private slots:
         QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(),
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
-        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),
+        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg, .pdf or .csv says what the file holds.")),
                  qPrintable(said));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
