@@ -133,18 +133,53 @@ void CurveDocument::redo()
 
 void CurveDocument::setControlPointsShown(bool shown)
 {
-    if (shown == options_.controlPointsShown)
+    CurveOptions options = options_;
+    options.controlPointsShown = shown;
+    setOptions(options);
+}
+
+void CurveDocument::setSegmentJoinsShown(bool shown)
+{
+    CurveOptions options = options_;
+    options.segmentJoinsShown = shown;
+    setOptions(options);
+}
+
+void CurveDocument::setKind(const Unit1::CurveKind &kind)
+{
+    CurveOptions options = options_;
+    options.kind = kind;
+    setOptions(options);
+}
+
+namespace {
+
+void tellThePlotter(const CurveOptions &options)
+{
+    Unit1::showControlPoints = options.controlPointsShown;
+    Unit1::showSegmentJoins = options.segmentJoinsShown;
+    Unit1::curveKind = options.kind;
+}
+
+} // namespace
+
+void CurveDocument::setOptions(const CurveOptions &options)
+{
+    if (options == options_)
         return;
     const bool wasModified = isModified();
-    options_.controlPointsShown = shown;
-    Unit1::showControlPoints = shown;
+    const bool kindChanged = options.kind != options_.kind;
+    options_ = options;
+    tellThePlotter(options_);
     // The last plot again, its points as they were read: what SPLINE drew,
-    // with or without the markers.
+    // with or without the marks, as the curve of its kind.
     surface_.drawWith([](Unit1::TDrawingArea &area) { Unit1::drawLastPlot(area); });
     emit optionsChanged();
     emit pictureChanged();
     if (isModified() != wasModified)
         emit fileStateChanged();
+    if (kindChanged)
+        emit curveChanged();
 }
 
 bool CurveDocument::isModified() const
@@ -153,7 +188,8 @@ bool CurveDocument::isModified() const
         return false;
     return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
            state_.fields.coordinates != asSaved_->coordinatesText ||
-           options_.controlPointsShown != asSaved_->controlPointsShown;
+           options_.controlPointsShown != asSaved_->controlPointsShown ||
+           options_.segmentJoinsShown != asSaved_->segmentJoinsShown || options_.kind != asSaved_->kind;
 }
 
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
@@ -185,11 +221,10 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 {
     // Texts that read here to the points kept, whatever locale they were saved under.
     const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
-    options_.segmentJoinsShown = curve.segmentJoinsShown;
-    options_.kind = curve.kind;
-    if (curve.controlPointsShown != options_.controlPointsShown) {
-        options_.controlPointsShown = curve.controlPointsShown;
-        Unit1::showControlPoints = curve.controlPointsShown;
+    const CurveOptions opened{curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
+    if (opened != options_) {
+        options_ = opened;
+        tellThePlotter(options_);
         emit optionsChanged();
     }
     if (texts != state_.fields) {

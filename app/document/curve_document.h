@@ -96,6 +96,9 @@ public:
 
     const CurveOptions &options() const { return options_; }
     void setControlPointsShown(bool shown);
+    void setSegmentJoinsShown(bool shown);
+    // The curve's degree and ends: the last plot drawn again as that kind.
+    void setKind(const Unit1::CurveKind &kind);
 
     // The file ------------------------------------------------------------
 
@@ -135,6 +138,9 @@ private:
     // Text typed since the last step as a step of its own.
     void keepTyping();
     void setFilePath(const QString &path);
+    // The options for the plotter and the picture: the last plot drawn
+    // again with them.
+    void setOptions(const CurveOptions &options);
 
     DrawingSurface &surface_;
     CurveState state_;

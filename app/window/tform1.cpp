@@ -100,6 +100,30 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
             [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
     Unit1::showControlPoints = document_->options().controlPointsShown;
     controlPoints->setChecked(document_->options().controlPointsShown);
+    // The joins and the curve's kind, the same way: the document's options,
+    // drawn at once.
+    QAction *joins = PaintBox1->segmentJoinsAction();
+    connect(joins, &QAction::toggled, this, [this](bool shown) {
+        TApplication::instance()->deliver([this, shown] { document_->setSegmentJoinsShown(shown); });
+    });
+    for (QAction *item : PaintBox1->degreeActions())
+        connect(item, &QAction::triggered, this, [this, item] {
+            Unit1::CurveKind kind = document_->options().kind;
+            kind.degree = item->data().toInt();
+            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
+        });
+    for (QAction *item : PaintBox1->endsActions())
+        connect(item, &QAction::triggered, this, [this, item] {
+            Unit1::CurveKind kind = document_->options().kind;
+            kind.ends = Unit1::CurveEnds(item->data().toInt());
+            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
+        });
+    const auto showOptions = [this, joins] {
+        joins->setChecked(document_->options().segmentJoinsShown);
+        PaintBox1->showKind(document_->options().kind);
+    };
+    connect(document_, &CurveDocument::optionsChanged, this, showOptions);
+    showOptions();
 
     // The chosen point and what is told of it first, so that the editor
     // sees the area's events before it; then dragging the control points.

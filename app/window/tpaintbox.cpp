@@ -6,12 +6,15 @@
 #include "window/picture_actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScopeGuard>
+
+#include <utility>
 
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -32,6 +35,27 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     controlPointsAction_ = new QAction(QStringLiteral("Show C&ontrol Points"), this);
     controlPointsAction_->setCheckable(true);
+    segmentJoinsAction_ = new QAction(QStringLiteral("Show Segment &Joins"), this);
+    segmentJoinsAction_->setCheckable(true);
+
+    // One degree and one kind of ends at a time.
+    auto *degrees = new QActionGroup(this);
+    for (int degree = Unit1::minDegree; degree <= Unit1::maxDegree; ++degree) {
+        QAction *item = degrees->addAction(QStringLiteral("&%1").arg(degree));
+        item->setCheckable(true);
+        item->setData(degree);
+        degreeActions_.append(item);
+    }
+    auto *ends = new QActionGroup(this);
+    const std::pair<const char *, Unit1::CurveEnds> endsItems[] = {
+        {"&Open", Unit1::CurveEnds::open}, {"&Clamped", Unit1::CurveEnds::clamped}, {"C&losed", Unit1::CurveEnds::closed}};
+    for (const auto &[text, kind] : endsItems) {
+        QAction *item = ends->addAction(QString::fromLatin1(text));
+        item->setCheckable(true);
+        item->setData(int(kind));
+        endsActions_.append(item);
+    }
+    showKind({});
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
@@ -55,7 +79,22 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
         menu.addSeparator();
     }
     menu.addAction(controlPointsAction_);
+    menu.addAction(segmentJoinsAction_);
+    QMenu *degreeMenu = menu.addMenu(QStringLiteral("De&gree"));
+    degreeMenu->setObjectName(QStringLiteral("degreeMenu"));
+    degreeMenu->addActions(degreeActions_);
+    QMenu *endsMenu = menu.addMenu(QStringLiteral("&Ends"));
+    endsMenu->setObjectName(QStringLiteral("endsMenu"));
+    endsMenu->addActions(endsActions_);
     menu.exec(event->globalPos());
+}
+
+void TPaintBox::showKind(const Unit1::CurveKind &kind)
+{
+    for (QAction *item : degreeActions_)
+        item->setChecked(item->data().toInt() == kind.degree);
+    for (QAction *item : endsActions_)
+        item->setChecked(item->data().toInt() == int(kind.ends));
 }
 
 QRgb TPaintBox::backgroundColor() const

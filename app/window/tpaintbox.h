@@ -17,6 +17,8 @@
 #include "plot/saved_curve.h"
 
 #include <QImage>
+#include "plot/curve_kind.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -59,6 +61,15 @@ public:
     QAction *saveAction() const { return saveAction_; }
     // Show Control Points, a check item, off at start.
     QAction *controlPointsAction() const { return controlPointsAction_; }
+    // Show Segment Joins, a check item, off at start.
+    QAction *segmentJoinsAction() const { return segmentJoinsAction_; }
+    // The Degree submenu's items, 1 to 5, and the Ends submenu's (Open,
+    // Clamped, Closed): one of each checked, 3 and Open at start. An item's
+    // data is its degree, or its CurveEnds as a number.
+    const QList<QAction *> &degreeActions() const { return degreeActions_; }
+    const QList<QAction *> &endsActions() const { return endsActions_; }
+    // Checks the items of that kind.
+    void showKind(const Unit1::CurveKind &kind);
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
     void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
@@ -86,6 +97,9 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;
+    QAction *segmentJoinsAction_ = nullptr;
+    QList<QAction *> degreeActions_;
+    QList<QAction *> endsActions_;
     QList<QAction *> openActions_;
     std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
 };
