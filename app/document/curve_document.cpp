@@ -13,8 +13,22 @@
 #include <exception>
 #include <utility>
 
+namespace {
+
+void tellThePlotter(const CurveOptions &options)
+{
+    Unit1::showControlPoints = options.controlPointsShown;
+    Unit1::showSegmentJoins = options.segmentJoinsShown;
+    Unit1::curveKind = options.kind;
+}
+
+} // namespace
+
 CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent) : QObject(parent), surface_(surface)
 {
+    // The plotter draws what the options say from the start, whatever an
+    // earlier document left it.
+    tellThePlotter(options_);
     // Enough to go back a long way, bounded so that a long session of key
     // moves cannot grow without end.
     undoStack_.setUndoLimit(1000);
@@ -151,17 +165,6 @@ void CurveDocument::setKind(const Unit1::CurveKind &kind)
     options.kind = kind;
     setOptions(options);
 }
-
-namespace {
-
-void tellThePlotter(const CurveOptions &options)
-{
-    Unit1::showControlPoints = options.controlPointsShown;
-    Unit1::showSegmentJoins = options.segmentJoinsShown;
-    Unit1::curveKind = options.kind;
-}
-
-} // namespace
 
 void CurveDocument::setOptions(const CurveOptions &options)
 {

@@ -546,6 +546,51 @@ private slots:
         QCOMPARE(form->Edit1->text(), workedCoordinates);
     }
 
+    // The same keys with a curve of another kind, chosen in the menu: each
+    // edit draws what SPLINE draws for that kind, down to the two points a
+    // closed polygon of degree 1 needs; with one, no curve.
+    void insertAndDeleteWorkForEveryKind()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        form->PaintBox1->degreeActions()[0]->trigger();
+        form->PaintBox1->endsActions()[2]->trigger();
+        QVERIFY(form->PaintBox1->degreeActions()[0]->isChecked() && form->PaintBox1->endsActions()[2]->isChecked());
+        const auto curvePixels = [this] {
+            int pixels = 0;
+            const QImage picture = form->PaintBox1->picture();
+            for (int y = 1; y < picture.height() - 1; ++y)
+                for (int x = 1; x < picture.width() - 1; ++x)
+                    pixels += picture.pixel(x, y) == qRgb(0, 0, 0);
+            return pixels;
+        };
+        // Four sides of a closed polygon of the worked example.
+        const int fourSides = curvePixels();
+        QVERIFY(fourSides > 400);
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+        const struct {
+            int key;
+            QString count;
+            bool curve;
+        } steps[] = {
+            {Qt::Key_Insert, QStringLiteral("5"), true},
+            {Qt::Key_Delete, QStringLiteral("4"), true},
+            {Qt::Key_Delete, QStringLiteral("3"), true},
+            {Qt::Key_Delete, QStringLiteral("2"), true},
+            {Qt::Key_Delete, QStringLiteral("1"), false},
+        };
+        for (const auto &step : steps) {
+            QTest::keyClick(form->PaintBox1, Qt::Key(step.key));
+            QCOMPARE(form->Edit2->text(), step.count);
+            QCOMPARE(curvePixels() > 0, step.curve);
+            showsWhatSplineDraws();
+            focusTheArea();
+        }
+        QCOMPARE(form->PaintBox1->accessibleDescription(),
+                 QStringLiteral("1 control point: too few for a segment of degree 1, closed, which takes 2, only the "
+                                "frame is drawn. Point 1 of 1 selected, at 10, 10."));
+    }
+
     // Points at the ends of the canvas's range keep their text through a
     // drag of another; the keys move one toward the area, never away.
     void pointsAtTheEndsOfTheRangeKeepTheirText()
