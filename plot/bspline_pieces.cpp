@@ -9,7 +9,8 @@ namespace Unit1 {
 
 std::int32_t pieceCount(const CurveKind &kind, std::int32_t count)
 {
-    if (count < fewestPoints(kind))
+    // A degree beyond those the evaluator knows makes no curve.
+    if (kind.degree < minDegree || kind.degree > maxDegree || count < fewestPoints(kind))
         return 0;
     return kind.ends == CurveEnds::closed ? count : count - kind.degree;
 }

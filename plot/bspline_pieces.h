@@ -21,7 +21,8 @@ namespace Unit1 {
 constexpr std::int32_t fewestPoints(const CurveKind &kind) { return kind.degree + 1; }
 
 // How many pieces count points make: n - k open or clamped, n closed; none
-// for fewer than fewestPoints.
+// for fewer than fewestPoints, or for a degree outside 1 to 5. Every other
+// function here takes only a piece below that count.
 std::int32_t pieceCount(const CurveKind &kind, std::int32_t count);
 
 // The knots u_0 .. u_(m+k) of the curve on m control points: the count

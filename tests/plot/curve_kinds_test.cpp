@@ -220,6 +220,18 @@ TEST_F(CurveKindTest, FewerPointsThanTheKindNeedsDrawNoCurve)
     }
 }
 
+TEST_F(CurveKindTest, ADegreeBeyondTheEvaluatorsDrawsNoCurve)
+{
+    putInTable(wanderingPoints(maxPoints));
+    for (const int degree : {-1, 0, 6, 31}) {
+        curveKind = {degree, CurveEnds::closed};
+        EXPECT_EQ(pieceCount(curveKind, maxPoints), 0) << degree;
+        SampleCanvas canvas;
+        drawCurve(canvas);
+        EXPECT_TRUE(canvas.lineTos.empty()) << degree;
+    }
+}
+
 TEST_F(CurveKindTest, ClampedEndsStartAtTheFirstPointAndEndAtTheLast)
 {
     const Points points = wanderingPoints(9);
