@@ -196,7 +196,12 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
         state_.fields = texts;
         emit fieldsChanged();
     }
-    const std::optional<ErrorMessage> failure = draw(texts);
+    // Drawn as saved, a curve that stops at a range error stopping there
+    // again, told in the description only: no dialog whose Cancel ends the
+    // program. Text that does not read (typed, kept as the last curve) is
+    // not plotted: the fields get it, the picture stays.
+    if (Unit1::readPointList(texts, Unit1::DefaultFormatSettings))
+        draw(texts);
     undoStack_.clear();
     stateAsLeft_ = state_;
     Unit1::SavedCurve asOpened = curve;
@@ -206,8 +211,6 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     undoStack_.setClean();
     setFilePath(path);
     emit curveChanged();
-    if (failure)
-        emit plotFailed(*failure);
 }
 
 void CurveDocument::markSaved(const QString &path)
