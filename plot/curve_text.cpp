@@ -128,6 +128,7 @@ public:
     // The value of the next line if it is "key value"; none otherwise.
     std::optional<std::string_view> value(std::string_view key)
     {
+        attempted_ = number_ + 1;
         const std::size_t end = rest_.find('\n');
         if (end == std::string_view::npos)
             return std::nullopt;
@@ -139,11 +140,13 @@ public:
         return line.substr(key.size() + 1);
     }
     bool atEnd() const { return rest_.empty(); }
-    int lineNumber() const { return number_ + 1; }
+    // The line last asked for, counted from 1.
+    int lineNumber() const { return attempted_; }
 
 private:
     std::string_view rest_;
     int number_ = 0;
+    int attempted_ = 0;
 };
 
 CurveTextRead refused(std::string why)
@@ -252,7 +255,8 @@ CurveTextRead readCurveText(std::string_view text)
     else
         return broken("the ends");
     if (!lines.atEnd())
-        return broken("more than a curve");
+        return refused("its curve is damaged at line " + std::to_string(lines.lineNumber() + 1) +
+                       " (more than a curve)");
     return {std::move(curve), {}};
 }
 

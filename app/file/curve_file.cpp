@@ -284,7 +284,7 @@ Outcome curveInText(QFile &file, const Unit1::TFormatSettings &settings)
     if (bytes.isEmpty())
         return refusal("it is empty");
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)utf8.decode(bytes);
+    const QString decoded = utf8.decode(bytes);
     if (bytes.contains('\0') || utf8.hasError())
         return refusal("it is neither a picture nor a text file");
     std::string text = bytes.toStdString();
@@ -327,7 +327,8 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
             return curveInPng(*file);
         if (head.startsWith(QByteArray(pdfSignature.data(), qsizetype(pdfSignature.size()))))
             return curveInPdf(*file);
-        const QByteArray start = head.trimmed();
+        // An editor may have put a byte order mark before the XML.
+        QByteArray start = head.startsWith("\xef\xbb\xbf") ? head.mid(3).trimmed() : head.trimmed();
         if (start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE") ||
             start.startsWith("<!--"))
             return curveInSvg(*file);

@@ -73,13 +73,32 @@ const PictureFormat *pictureFormatOfName(std::string_view path)
     return nullptr;
 }
 
-std::string pictureFormatNames(std::string_view lastJoin)
+namespace {
+
+// The formats' field, joined as a sentence lists them.
+std::string listed(std::string_view PictureFormat::*field, std::string_view lastJoin, bool upperCase)
 {
-    std::string names;
+    std::string list;
     for (std::size_t i = 0; i < formats.size(); ++i) {
         if (i > 0)
-            names += i + 1 == formats.size() ? " " + std::string(lastJoin) + " " : ", ";
-        names += formats[i].name;
+            list += i + 1 == formats.size() ? " " + std::string(lastJoin) + " " : ", ";
+        std::string item(formats[i].*field);
+        if (upperCase)
+            for (char &c : item)
+                c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        list += item;
     }
-    return names;
+    return list;
+}
+
+} // namespace
+
+std::string pictureFormatNames(std::string_view lastJoin, bool upperCase)
+{
+    return listed(&PictureFormat::name, lastJoin, upperCase);
+}
+
+std::string pictureFormatSuffixes()
+{
+    return listed(&PictureFormat::suffix, "or", false);
 }

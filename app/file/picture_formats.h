@@ -48,8 +48,11 @@ std::span<const PictureFormat> pictureFormats();
 const PictureFormat *pictureFormatNamed(std::string_view name);
 // The format a file name ends in (its suffix, in any case); null if none.
 const PictureFormat *pictureFormatOfName(std::string_view path);
-// "png, svg or pdf": the names for a message or the help.
-std::string pictureFormatNames(std::string_view lastJoin = "or");
+// "png, svg or pdf" (or "PNG, SVG or PDF"): the names for a message or the
+// help.
+std::string pictureFormatNames(std::string_view lastJoin = "or", bool upperCase = false);
+// ".png, .svg or .pdf".
+std::string pictureFormatSuffixes();
 
 // No PNG holds more pixels: at 4 bytes a pixel, 1 GiB of picture.
 inline constexpr long long largestPngPixels = 1LL << 28;

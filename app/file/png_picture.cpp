@@ -11,9 +11,9 @@
 #include <QPainter>
 #include <QSet>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <vector>
 
 namespace {
 

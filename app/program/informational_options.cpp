@@ -3,9 +3,12 @@
 
 #include "program/informational_options.h"
 
+#include "file/picture_formats.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
@@ -14,19 +17,25 @@
 
 namespace {
 
-const char *const helpText =
+// The formats are named where "{FORMATS}" (upper case) and "{formats}"
+// stand, from the one table of them.
+const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
     "       spline --output FILE [--count N] [--points TEXT | --points -] [OPTION...]\n"
+    "       spline --output FILE --input FILE [OPTION...]\n"
     "Draws the uniform cubic B-spline that smooths a list of control points.\n"
     "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
     "Qt's options (such as -platform) apply to the window.\n"
     "\n"
     "With --output the picture is drawn without a window or a display and written to FILE:\n"
-    "  -o, --output FILE     PNG, SVG or PDF by the name's suffix; - for standard output\n"
-    "      --format FORMAT   png, svg or pdf, whatever the name's suffix; needed for - and other names\n"
+    "  -o, --output FILE     {FORMATS} by the name's suffix; - for standard output\n"
+    "      --format FORMAT   {formats}, whatever the name's suffix; needed for - and other names\n"
     "      --count N         the number of points, as the window's upper field takes it\n"
     "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
     "                        - reads them from standard input\n"
+    "      --input FILE      both, and the control points' option, from a picture the program made\n"
+    "                        (the curve it keeps) or a text file: the count on its first line, the\n"
+    "                        coordinates on its second\n"
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
     "      --control-points  marks the control points and joins them, as Show Control Points does\n"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
@@ -36,7 +45,20 @@ const char *const helpText =
     "Examples:\n"
     "  spline -o curve.png --count 4 --points '10, 10, 40, 60, 80, 60, 110, 10'\n"
     "  spline -o curve.svg --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20' --control-points\n"
-    "  spline -o curve.pdf --count 4 --points - < points.txt\n";
+    "  spline -o curve.pdf --count 4 --points - < points.txt\n"
+    "  spline -o big.pdf --size 3000x2000 --input curve.png\n";
+
+std::string helpText()
+{
+    std::string text = helpTemplate;
+    const auto put = [&](std::string_view placeholder, const std::string &value) {
+        for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+            text.replace(at, placeholder.size(), value);
+    };
+    put("{FORMATS}", pictureFormatNames("or", true));
+    put("{formats}", pictureFormatNames("or", false));
+    return text;
+}
 
 // A program of the GUI subsystem starts without standard output unless it
 // was redirected: the text then goes to the console it was started from.
@@ -77,7 +99,7 @@ std::optional<int> answerInformationalOption(int argc, char **argv)
         }
         if (argument == "--help") {
             reachTheConsole();
-            std::fputs(helpText, stdout);
+            std::fputs(helpText().c_str(), stdout);
             return finishOutput();
         }
     }

@@ -165,11 +165,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
     } else if (const PictureFormat *byName = formatOfName(options.output)) {
         options.format = byName;
     } else {
-        std::string suffixes;
-        for (const PictureFormat &format : pictureFormats())
-            suffixes += std::string(suffixes.empty() ? "" : &format == &pictureFormats().back() ? " or " : ", ") +
-                        std::string(format.suffix);
-        return failed("cannot tell the format of '" + options.output + "': name it " + suffixes +
+        return failed("cannot tell the format of '" + options.output + "': name it " + pictureFormatSuffixes() +
                       ", or give --format");
     }
 

@@ -69,11 +69,8 @@ bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::Sav
         bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
         // Never a file whose contents belie its name.
-        QStringList suffixes;
-        for (const PictureFormat &format : pictureFormats())
-            suffixes.append(textOf(format.suffix));
-        reason = QStringLiteral("only a name ending in %1 or %2 says what the file holds")
-                     .arg(suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ")), suffixes.last());
+        reason = QStringLiteral("only a name ending in %1 says what the file holds")
+                     .arg(QString::fromStdString(pictureFormatSuffixes()));
     }
     if (reason.isEmpty())
         reason = replaceFileContents(path, bytes);

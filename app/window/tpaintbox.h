@@ -62,6 +62,7 @@ public:
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
     void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
     // Open..., Open Recent and Open Last Curve, offered by the context menu
     // after saving; the window owns them.
     void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
@@ -69,7 +70,6 @@ public:
 signals:
     // Save Picture As wrote the picture, with its curve, to path.
     void pictureSaved(const QString &path);
-
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -460,7 +460,7 @@ private slots:
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), Unit1::SavedCurve{}, path));
+            QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(), path));
             QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") +
                                      QDir::toNativeSeparators(path) + "\": "),
                      qPrintable(said));
@@ -694,7 +694,7 @@ private:
         typeAndClick(workedCount, workedCoordinates);
         const QString path = folder.filePath(name);
         const TPaintBox &box = *form->PaintBox1;
-        return folder.isValid() && savePicture(form.get(), box.drawingRecord(), Unit1::SavedCurve{}, path) ? path : QString();
+        return folder.isValid() && savePicture(form.get(), box.drawingRecord(), box.keptCurve(), path) ? path : QString();
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }

@@ -27,6 +27,10 @@ spline() {
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$program" "$@" 2>"$work/err" || code=$?
 }
 
+# same_pixels A B: whether the two pictures show the same pixels, whatever
+# else their files hold.
+same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
+
 # kind FILE: png, svg, pdf, old (the bytes "old"), none or other.
 kind() {
     if [[ ! -e "$1" ]]; then
@@ -185,7 +189,7 @@ fi
 code=0
 { printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
     env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
-if [[ "$code" == 0 ]] && cmp -s same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
+if [[ "$code" == 0 ]] && same_pixels same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
 code=0
 head -c 20000000 /dev/zero | env -u DISPLAY "$program" -o huge.png --count 4 --points - 2>"$work/err" || code=$?
 if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: standard input holds more than 16 MiB of coordinates" && ! -e huge.png ]]; then
@@ -218,7 +222,7 @@ if [[ "$(size_of same.png)" == "770 x 504" && "$(size_of sized.png)" == "300 x 2
       "$(size_of scaled.png)" == "1540 x 1008" ]]; then pass; else
     fail "sizes: $(size_of same.png), $(size_of sized.png), $(size_of scaled.png)"
 fi
-if ! cmp -s same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
+if ! same_pixels same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
 spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
 if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
 
@@ -254,10 +258,76 @@ for signal in INT TERM; do
     fi
 done
 
+# A kept curve drawn again: --input of each picture the command makes, and of
+# a text file of points, gives the very bytes --count and --points give.
+mkdir "$work/input" && cd "$work/input" || exit 1
+fractional='10, 10, 40.5, 60, 80, 60, 110, 10'
+printf '4\n%s\n' "$fractional" >points.txt
+for from in png svg pdf txt; do
+    [[ "$from" == txt ]] || env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "kept.$from" --count 4 --points "$fractional" --control-points 2>/dev/null
+    for to in png svg pdf; do
+        env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "direct.$to" --count 4 --points "$fractional" --control-points 2>/dev/null
+        source_file="kept.$from"
+        [[ "$from" == txt ]] && source_file=points.txt
+        extra=()
+        [[ "$from" == txt ]] && extra=(--control-points)
+        code=0
+        env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "again.$to" --input "$source_file" "${extra[@]}" 2>"$work/err" || code=$?
+        if [[ "$code" == 0 ]] && cmp -s "direct.$to" "again.$to"; then pass; else
+            fail "--input $from to $to: exit $code, $(cat "$work/err")"
+        fi
+    done
+done
+# Larger, at a scale: the same curve at another size.
+spline -o big.png --size 3000x2000 --scale 2 --input kept.svg
+if [[ "$code" == 0 && "$(size_of big.png)" == "6000 x 4000" ]]; then pass; else fail "--input at another size: exit $code"; fi
+# Each picture is still an ordinary one for the format's own checker.
+for checker in "pngcheck -q kept.png" "xmllint --noout --nonet kept.svg" "qpdf --check kept.pdf"; do
+    if ! command -v "${checker%% *}" >/dev/null; then
+        echo "skipped: ${checker%% *} is not installed"
+    elif $checker >/dev/null 2>&1; then pass; else fail "$checker"; fi
+done
+# Saved where the point is the decimal separator, drawn where the comma is:
+# the fraction is written anew so that it reads the same, the rest as typed.
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    for from in png svg pdf; do
+        code=0
+        env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o "de-again.png" --input "kept.$from" 2>"$work/err" || code=$?
+        env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o "de-direct.png" --count 4 \
+            --points '10, 10, 405e-1, 60, 80, 60, 110, 10' --control-points 2>/dev/null
+        if [[ "$code" == 0 ]] && cmp -s de-direct.png de-again.png; then pass; else
+            fail "--input $from under de_DE.UTF-8: exit $code, $(cat "$work/err")"
+        fi
+    done
+fi
+# Files that hold no curve: a message naming the file and why, exit 1, and
+# nothing written; a named pipe is refused at once, never waited on.
+convert -size 4x4 xc:red plain.png 2>/dev/null || printf '\x89PNG\r\n\x1a\n' >plain.png
+head -c 300 kept.png >short.png
+mkfifo pipe.png
+printf '<?xml version="1.0"?>\n<!DOCTYPE svg [<!ENTITY a "ha"><!ENTITY b "&a;&a;&a;&a;">]>\n<svg xmlns="http://www.w3.org/2000/svg">&b;</svg>\n' >entities.svg
+input_case() {
+    local name=$1 file=$2 reason=$3
+    case_ "--input $name" 1 "spline: The curve could not be read from \"$work/input/$file\": $reason." old out.png -- \
+        -o out.png --input "$work/input/$file"
+}
+if [[ "$(head -c 4 plain.png | od -An -tx1 | tr -d ' ')" == 89504e47 ]] && command -v convert >/dev/null; then
+    input_case "of a picture made elsewhere" plain.png "it holds no curve made by this program"
+fi
+input_case "of a picture cut short" short.png "it is cut short"
+input_case "of a named pipe" pipe.png "it is not a regular file"
+input_case "of an SVG with entities" entities.svg \
+    "it declares a document type (entities or external references), which this program does not read"
+input_case "of a missing file" missing.png "No such file or directory"
+case_ "--input beside --points" 2 "$(usage 'option --input takes the place of --count and --points')" old out.png -- \
+    -o out.png --input kept.png --points "$worked"
+case_ "--input without a name" 2 "$(usage 'option --input needs a file name')" old out.png -- -o out.png --input=
+cd "$work" || exit 1
+
 # --help shows the picture's options and an example of each format.
 help=$("$program" --help)
 for wanted in "--output FILE" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
-    "-o curve.png" "-o curve.svg" "-o curve.pdf"; do
+    "-o curve.png" "-o curve.svg" "-o curve.pdf" "--input FILE" "-o big.pdf --size 3000x2000 --input curve.png"; do
     if [[ "$help" == *"$wanted"* ]]; then pass; else fail "--help does not show '$wanted'"; fi
 done
 

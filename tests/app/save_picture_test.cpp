@@ -3,6 +3,7 @@
 // Save Picture As through its dialog: the folder it suggests, the name saved
 // exactly as typed, the question before a file is replaced, and what is
 // refused.
+#include "file/curve_file.h"
 #include "window/picture_actions.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
@@ -274,6 +275,47 @@ private slots:
         }
     }
 
+    // Each picture saved keeps the curve it shows: the fields' texts when
+    // they read to the points drawn (the view option with them); text typed
+    // since the plot gives way, token by token, to what was drawn.
+    void eachSavedPictureKeepsTheCurveShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typedAfterwards");
+        QTest::addColumn<bool>("controlPoints");
+        QTest::addColumn<QString>("keptCoordinates");
+        const QString worked = testing_support::workedCoordinates;
+        for (const char *suffix : {"png", "svg", "pdf"}) {
+            const QString name = QStringLiteral("curve.") + QLatin1String(suffix);
+            QTest::addRow("%s as plotted", suffix) << name << QString() << false << worked;
+            QTest::addRow("%s with control points", suffix) << name << QString() << true << worked;
+            QTest::addRow("%s typed since", suffix)
+                << name << QStringLiteral("10, 10, 40, 60, 80, 60, 110, garbage") << false << worked;
+        }
+    }
+    void eachSavedPictureKeepsTheCurveShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typedAfterwards);
+        QFETCH(bool, controlPoints);
+        QFETCH(QString, keptCoordinates);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->PaintBox1->controlPointsAction()->setChecked(controlPoints);
+        drawTheWorkedExample();
+        if (!typedAfterwards.isEmpty())
+            form->Edit1->setText(typedAfterwards);
+        saveThroughTheDialog(folder.path(), name);
+
+        const CurveFileRead read = readCurveFile(folder.filePath(name));
+        QVERIFY2(read.curve, qPrintable(read.message));
+        QCOMPARE(QString::fromStdString(read.curve->countText), testing_support::workedCount);
+        QCOMPARE(QString::fromStdString(read.curve->coordinatesText), keptCoordinates);
+        QVERIFY(read.curve->points == Unit1::lastPlotPoints());
+        QCOMPARE(read.curve->points.size(), std::size_t(4));
+        QCOMPARE(read.curve->controlPointsShown, controlPoints);
+    }
+
     // The system's reason is quoted once, with one full stop after it.
     void theSystemsReasonEndsInOneFullStop()
     {
@@ -286,7 +328,7 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), Unit1::SavedCurve{}, path));
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(), path));
         testing_support::stopWatchingForMessageBoxes();
         const QString start = QStringLiteral("The picture could not be saved to \"") + QDir::toNativeSeparators(path) +
                               QStringLiteral("\": ");
@@ -306,7 +348,7 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), Unit1::SavedCurve{},
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(),
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
         QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),
