@@ -13,6 +13,24 @@
 #include <exception>
 #include <utility>
 
+namespace {
+
+// The options a kept curve holds, and the curve given them: the one place
+// that pairs the document's options with the kept curve's fields.
+CurveOptions optionsOf(const Unit1::SavedCurve &curve)
+{
+    return {curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
+}
+
+void giveOptions(Unit1::SavedCurve &curve, const CurveOptions &options)
+{
+    curve.controlPointsShown = options.controlPointsShown;
+    curve.segmentJoinsShown = options.segmentJoinsShown;
+    curve.kind = options.kind;
+}
+
+} // namespace
+
 CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent) : QObject(parent), surface_(surface)
 {
     // Enough to go back a long way, bounded so that a long session of key
@@ -152,8 +170,7 @@ bool CurveDocument::isModified() const
     if (!asSaved_)
         return false;
     return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
-           state_.fields.coordinates != asSaved_->coordinatesText ||
-           options_.controlPointsShown != asSaved_->controlPointsShown;
+           state_.fields.coordinates != asSaved_->coordinatesText || options_ != optionsOf(*asSaved_);
 }
 
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
@@ -175,9 +192,7 @@ Unit1::SavedCurve CurveDocument::currentCurve() const
     // Text that does not read keeps no points: it opens as typed.
     curve.points = Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
     curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    curve.controlPointsShown = options_.controlPointsShown;
-    curve.segmentJoinsShown = options_.segmentJoinsShown;
-    curve.kind = options_.kind;
+    giveOptions(curve, options_);
     return curve;
 }
 
@@ -185,11 +200,9 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 {
     // Texts that read here to the points kept, whatever locale they were saved under.
     const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
-    options_.segmentJoinsShown = curve.segmentJoinsShown;
-    options_.kind = curve.kind;
-    if (curve.controlPointsShown != options_.controlPointsShown) {
-        options_.controlPointsShown = curve.controlPointsShown;
-        Unit1::showControlPoints = curve.controlPointsShown;
+    if (optionsOf(curve) != options_) {
+        options_ = optionsOf(curve);
+        Unit1::showControlPoints = options_.controlPointsShown;
         emit optionsChanged();
     }
     if (texts != state_.fields) {
