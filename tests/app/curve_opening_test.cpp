@@ -49,7 +49,7 @@ const QString fractional = QStringLiteral("10, 10, 40.5, 60, 80, 60, 110, 10");
 
 } // namespace
 
-class CurveFilesTest : public FormFixture {
+class CurveOpeningTest : public FormFixture {
     Q_OBJECT
 
 private slots:
@@ -357,5 +357,5 @@ private:
     }
 };
 
-SPLINE_QTEST_MAIN(CurveFilesTest)
-#include "curve_files_test.moc"
+SPLINE_QTEST_MAIN(CurveOpeningTest)
+#include "curve_opening_test.moc"
