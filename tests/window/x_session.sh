@@ -303,6 +303,17 @@ replace_question() {
     return 1
 }
 
+# The file dialog titled Save Picture As (not the question), when it is on
+# the screen.
+save_dialog_shown() {
+    local window w h
+    for window in $(xdotool search --onlyvisible --name '^Save Picture As$' 2>/dev/null); do
+        read -r _ _ w h < <(client_geometry "$window")
+        ((h >= 300)) && echo "$window" && return 0
+    done
+    return 1
+}
+
 # Whether the drawing area on the screen shows the black pixels of an
 # earlier screenshot everywhere but under a window in front of it (its frame
 # and a margin included): what lay under a window that has closed is shown
