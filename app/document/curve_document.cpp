@@ -15,6 +15,20 @@
 
 namespace {
 
+// The options a kept curve holds, and the curve given them: the one place
+// that pairs the document's options with the kept curve's fields.
+CurveOptions optionsOf(const Unit1::SavedCurve &curve)
+{
+    return {curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
+}
+
+void giveOptions(Unit1::SavedCurve &curve, const CurveOptions &options)
+{
+    curve.controlPointsShown = options.controlPointsShown;
+    curve.segmentJoinsShown = options.segmentJoinsShown;
+    curve.kind = options.kind;
+}
+
 void tellThePlotter(const CurveOptions &options)
 {
     Unit1::showControlPoints = options.controlPointsShown;
@@ -190,9 +204,7 @@ bool CurveDocument::isModified() const
     if (!asSaved_)
         return false;
     return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
-           state_.fields.coordinates != asSaved_->coordinatesText ||
-           options_.controlPointsShown != asSaved_->controlPointsShown ||
-           options_.segmentJoinsShown != asSaved_->segmentJoinsShown || options_.kind != asSaved_->kind;
+           state_.fields.coordinates != asSaved_->coordinatesText || options_ != optionsOf(*asSaved_);
 }
 
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
@@ -214,9 +226,7 @@ Unit1::SavedCurve CurveDocument::currentCurve() const
     // Text that does not read keeps no points: it opens as typed.
     curve.points = Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
     curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    curve.controlPointsShown = options_.controlPointsShown;
-    curve.segmentJoinsShown = options_.segmentJoinsShown;
-    curve.kind = options_.kind;
+    giveOptions(curve, options_);
     return curve;
 }
 
@@ -224,9 +234,8 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 {
     // Texts that read here to the points kept, whatever locale they were saved under.
     const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
-    const CurveOptions opened{curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
-    if (opened != options_) {
-        options_ = opened;
+    if (optionsOf(curve) != options_) {
+        options_ = optionsOf(curve);
         tellThePlotter(options_);
         emit optionsChanged();
     }
@@ -234,7 +243,12 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
         state_.fields = texts;
         emit fieldsChanged();
     }
-    const std::optional<ErrorMessage> failure = draw(texts);
+    // Drawn as saved, a curve that stops at a range error stopping there
+    // again, told in the description only: no dialog whose Cancel ends the
+    // program. Text that does not read (typed, kept as the last curve) is
+    // not plotted: the fields get it, the picture stays.
+    if (Unit1::readPointList(texts, Unit1::DefaultFormatSettings))
+        draw(texts);
     undoStack_.clear();
     stateAsLeft_ = state_;
     Unit1::SavedCurve asOpened = curve;
@@ -244,8 +258,6 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     undoStack_.setClean();
     setFilePath(path);
     emit curveChanged();
-    if (failure)
-        emit plotFailed(*failure);
 }
 
 void CurveDocument::markSaved(const QString &path)

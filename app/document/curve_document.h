@@ -113,8 +113,9 @@ public:
     // The curve now, typed text included: what is kept against a crash.
     Unit1::SavedCurve currentCurve() const;
     // A curve read from a file (empty path: not one to save back to): both
-    // fields get its texts, as they read here, it is plotted (an error goes
-    // out as plotFailed), and the history starts anew, clean.
+    // fields get its texts, as they read here, it is plotted where they read
+    // (an error told in the description only), and the history starts
+    // anew, clean.
     void open(const Unit1::SavedCurve &curve, const QString &path);
     // The picture was saved to path: the clean state is here now.
     void markSaved(const QString &path);
@@ -125,7 +126,7 @@ signals:
     // A drawing happened: the picture, its points or its error changed.
     void pictureChanged();
     void optionsChanged();
-    // A plot of SPLINE (or an opened file) stopped with this error.
+    // A plot of SPLINE stopped with this error.
     void plotFailed(const ErrorMessage &message);
     // The file's name, or whether the curve is modified since, changed.
     void fileStateChanged();

@@ -112,17 +112,36 @@ std::vector<std::string_view> pictureSuffixes()
     return suffixes;
 }
 
+namespace {
+
+// The formats' field, each value once, joined as a sentence lists them.
+std::string listed(std::string_view PictureFormat::*field, std::string_view lastJoin, bool upperCase)
+{
+    std::vector<std::string_view> items;
+    for (const PictureFormat &format : formats)
+        if (std::find(items.begin(), items.end(), format.*field) == items.end())
+            items.push_back(format.*field);
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == items.size() ? " " + std::string(lastJoin) + " " : ", ";
+        std::string item(items[i]);
+        if (upperCase)
+            for (char &c : item)
+                c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+        list += item;
+    }
+    return list;
+}
+
+} // namespace
+
 std::string pictureFormatNames(std::string_view lastJoin, bool upperCase)
 {
-    std::string names;
-    for (std::size_t i = 0; i < formats.size(); ++i) {
-        if (i > 0)
-            names += i + 1 == formats.size() ? " " + std::string(lastJoin) + " " : ", ";
-        std::string name(formats[i].name);
-        if (upperCase)
-            for (char &c : name)
-                c = c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
-        names += name;
-    }
-    return names;
+    return listed(&PictureFormat::name, lastJoin, upperCase);
+}
+
+std::string pictureFormatSuffixes()
+{
+    return listed(&PictureFormat::suffix, "or", false);
 }

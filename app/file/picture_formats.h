@@ -54,6 +54,8 @@ std::vector<std::string_view> pictureSuffixes();
 // "png, svg or pdf" (or "PNG, SVG or PDF"): the names for a message or the
 // help.
 std::string pictureFormatNames(std::string_view lastJoin = "or", bool upperCase = false);
+// ".png, .svg or .pdf".
+std::string pictureFormatSuffixes();
 
 // No PNG holds more pixels: at 4 bytes a pixel, 1 GiB of picture.
 inline constexpr long long largestPngPixels = 1LL << 28;

@@ -168,11 +168,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
     } else if (const PictureFormat *byName = formatOfName(options.output)) {
         options.format = byName;
     } else {
-        std::string suffixes;
-        const std::vector<std::string_view> all = pictureSuffixes();
-        for (const std::string_view suffix : all)
-            suffixes += std::string(suffixes.empty() ? "" : suffix == all.back() ? " or " : ", ") + std::string(suffix);
-        return failed("cannot tell the format of '" + options.output + "': name it " + suffixes +
+        return failed("cannot tell the format of '" + options.output + "': name it " + pictureFormatSuffixes() +
                       ", or give --format");
     }
 

@@ -4,6 +4,7 @@
 #include "window/picture_actions.h"
 
 #include "file/picture_formats.h"
+#include "files/file_names.h"
 #include "files/file_replacement.h"
 
 #include <QClipboard>
@@ -75,11 +76,8 @@ bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::Sav
         bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
         // Never a file whose contents belie its name.
-        QStringList suffixes;
-        for (const std::string_view suffix : pictureSuffixes())
-            suffixes.append(textOf(suffix));
-        reason = QStringLiteral("only a name ending in %1 or %2 says what the file holds")
-                     .arg(suffixes.mid(0, suffixes.size() - 1).join(QStringLiteral(", ")), suffixes.last());
+        reason = QStringLiteral("only a name ending in %1 says what the file holds")
+                     .arg(QString::fromStdString(pictureFormatSuffixes()));
     }
     if (reason.isEmpty())
         reason = replaceFileContents(path, bytes);
@@ -93,12 +91,10 @@ QString pictureNameFor(const QString &path, const QString &chosenSuffix, QString
 {
     const QString name = QFileInfo(path).fileName();
 #ifdef _WIN32
-    // Windows drops a final dot or space from a name, and so would save
-    // under another name than the one typed.
-    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
-        *refusal = QStringLiteral("Windows does not allow a name that ends in a dot or a space");
+    // Asked before a suffix is added, which would hide the name's end.
+    *refusal = windowsRenamingOf(path);
+    if (!refusal->isEmpty())
         return path;
-    }
 #endif
     refusal->clear();
     if (typeNamed(name))
@@ -184,14 +180,19 @@ struct SaveChoice {
     const PictureFormat *chosen;
 };
 
-// Where the user chose to save, with the name as typed, and which type.
-std::optional<SaveChoice> askWhereToSave(QWidget *parent)
+// Where the user chose to save, with the name as typed, and which type;
+// offered is where the dialog opens, with its type chosen.
+std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offered)
 {
     const QString title = QStringLiteral("Save Picture As");
     QStringList filters;
     for (const PictureFormat &type : pictureFormats())
         filters.append(textOf(type.filter));
-    const QFileInfo suggested(suggestedPicturePath());
+    const QFileInfo suggested(offered.path);
+    const auto formats = pictureFormats();
+    const auto typeOffered = std::find_if(formats.begin(), formats.end(),
+                                          [&](const PictureFormat &type) { return &type == offered.chosen; });
+    const int typeIndex = typeOffered == formats.end() ? 0 : int(typeOffered - formats.begin());
 #ifdef _WIN32
     // Windows' own dialog, which gives back the name as typed; Qt's dialog
     // where there is no such (the offscreen platform of the tests) or it
@@ -201,8 +202,8 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
         QStringList patterns;
         for (const PictureFormat &type : pictureFormats())
             patterns.append(QLatin1Char('*') + textOf(type.suffix) + QLatin1Char('*'));
-        const auto choice =
-            askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters, patterns, &shown);
+        const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters,
+                                                     patterns, typeIndex, &shown);
         if (choice)
             return SaveChoice{choice->path, &pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
                                                                                       pictureFormats().size() - 1)]};
@@ -217,6 +218,7 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     dialog.setProxyModel(new SteadyHeaderDecoration(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[typeIndex]);
     // Asked below, once the name has its suffix and in plain text.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The folder and the name apart: a native dialog may take only the name
@@ -236,14 +238,21 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
 
 QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
 {
-    const auto choice = askWhereToSave(parent);
-    if (!choice)
-        return {};
-    QString refusal;
-    const QString path = pictureNameFor(choice->path, textOf(choice->chosen->suffix), &refusal);
-    if (!refusal.isEmpty())
-        sayNotSaved(parent, path, refusal);
-    else if (allowedToReplace(parent, path) && savePicture(parent, drawing, curve, path, choice->chosen))
-        return path;
-    return {};
+    SaveChoice offered{suggestedPicturePath(), &pictureFormats()[0]};
+    for (;;) {
+        const auto choice = askWhereToSave(parent, offered);
+        if (!choice)
+            return {};
+        QString refusal;
+        const QString path = pictureNameFor(choice->path, textOf(choice->chosen->suffix), &refusal);
+        if (!refusal.isEmpty()) {
+            sayNotSaved(parent, path, refusal);
+            return {};
+        }
+        if (allowedToReplace(parent, path))
+            return savePicture(parent, drawing, curve, path, choice->chosen) ? path : QString();
+        // No to replacing asks for another name: the dialog again, where it
+        // was, with the name that was asked about.
+        offered = SaveChoice{path, choice->chosen};
+    }
 }

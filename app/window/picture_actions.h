@@ -33,7 +33,7 @@ bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::Sav
 // in .png, .svg or .pdf (in any case) keeps it and is saved as that type, any
 // other name gets the chosen type's suffix (".png", ".svg", ".pdf") added
 // (pic.jpg as pic.jpg.png). On Windows a name ending in a dot or a space is
-// refused: refusal then says why (it is empty otherwise).
+// refused (windowsRenamingOf): refusal then says why (it is empty otherwise).
 QString pictureNameFor(const QString &path, const QString &chosenSuffix, QString *refusal);
 
 // Where Save Picture As suggests saving: spline.png in the user's pictures

@@ -149,6 +149,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     Button1->setFocus();
 }
 
+TForm1::~TForm1()
+{
+    // The document goes with the form's children, after the form itself:
+    // its history, cleared then, must not tell a form that is no more.
+    document_->blockSignals(true);
+}
+
 void TForm1::onButton1Clicked()
 {
     TApplication::instance()->deliver(this, &TForm1::Button1Click);

@@ -41,6 +41,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The components, bound by name to the layout description (tform1.ui),
     // owned by the form.

@@ -82,7 +82,6 @@ signals:
     // Save Picture As wrote the picture, with its curve, to path.
     void pictureSaved(const QString &path);
 
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;

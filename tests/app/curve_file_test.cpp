@@ -155,21 +155,31 @@ std::vector<FormatAndCurve> formatsAndCurves()
     return cases;
 }
 
-class KeptInAFile : public testing::TestWithParam<FormatAndCurve> {};
+class KeptInAFile : public testing::TestWithParam<FormatAndCurve> {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        GetParam().kept.change(picture.curve);
+        path = folder.filePath(QStringLiteral("curve") +
+                               QString::fromLatin1(pictureFormatNamed(GetParam().format)->suffix));
+        ASSERT_TRUE(put(path, writtenAs(GetParam().format, picture)));
+    }
 
-TEST_P(KeptInAFile, ReadsBackAsKeptAndStaysAValidFile)
-{
     QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
     Drawn picture = worked();
-    GetParam().kept.change(picture.curve);
-    const QString path = folder.filePath(QStringLiteral("curve") +
-                                         QString::fromLatin1(pictureFormatNamed(GetParam().format)->suffix));
-    ASSERT_TRUE(put(path, writtenAs(GetParam().format, picture)));
+    QString path;
+};
 
+TEST_P(KeptInAFile, ReadsBackAsKept)
+{
     const CurveFileRead read = readCurveFile(path);
     ASSERT_TRUE(read.curve) << read.message.toStdString();
     EXPECT_EQ(*read.curve, picture.curve);
+}
+
+TEST_P(KeptInAFile, StaysCleanForTheFormatsChecker)
+{
     expectClean(GetParam().format, path);
 }
 

@@ -6,6 +6,8 @@
 # old file kept whole whenever nothing is written, and no file left behind.
 set -uo pipefail
 program=$(realpath "$1")
+# A library that holds back the flush to the disk (tests/app/held_flush.cpp).
+held_flush=$(realpath "$2")
 passed=0
 failed=0
 work=$(mktemp -d)
@@ -156,6 +158,51 @@ if [[ "$(id -u)" -ne 0 ]]; then
     chmod u+w "$work/locked"
 fi
 
+# A file its user may not write is refused as the shell's own "> file"
+# refuses it, although its folder would take a new file in its place: the
+# system's reason, exit 1, the file (and a hard link to it) whole, its mode
+# kept. Root, whom the shell lets write such a file, replaces it. Run as
+# root, the ordinary user is nobody, with a home of its own.
+if [[ "$(id -u)" -eq 0 ]]; then
+    ordinary=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    users=(ordinary root)
+else
+    ordinary=()
+    users=(ordinary)
+fi
+chmod a+x "$work"
+for user in "${users[@]}"; do
+    folder="$work/readonly-$user"
+    as=()
+    [[ "$user" == ordinary ]] && as=("${ordinary[@]}")
+    mkdir "$folder" "$folder-home"
+    [[ "$user" == ordinary && "$(id -u)" -eq 0 ]] && chown nobody:nogroup "$folder" "$folder-home"
+    (cd "$folder" && "${as[@]}" sh -c 'printf old >ro.png && chmod 444 ro.png && ln ro.png link.png &&
+        printf old >shell.png && chmod 444 shell.png')
+    shell_refused=no
+    (cd "$folder" && "${as[@]}" sh -c 'echo x >shell.png') 2>"$work/shell-err" || shell_refused=yes
+    code=0
+    (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$folder-home" XDG_CACHE_HOME="$folder-home" \
+        XDG_RUNTIME_DIR= timeout 60 "${as[@]}" "$program" -o ro.png --count 4 --points "$worked") 2>"$work/err" || code=$?
+    left=$(ls -A "$folder" | tr '\n' ' ')
+    if [[ "$user" == ordinary ]]; then
+        if [[ "$shell_refused" == yes && "$(cat "$work/shell-err")" == *"Permission denied"* && "$code" == 1 &&
+              "$(cat "$work/err")" == 'spline: the picture could not be saved to "ro.png": Permission denied.' &&
+              "$(kind "$folder/ro.png")" == old && "$(kind "$folder/link.png")" == old &&
+              "$(stat -c %a "$folder/ro.png")" == 444 && "$left" == "link.png ro.png shell.png " ]]; then
+            pass
+        else
+            fail "a read-only file of an ordinary user: shell refused $shell_refused, exit $code, file $(kind "$folder/ro.png"), left '$left', $(cat "$work/err")"
+        fi
+    elif [[ "$shell_refused" == no && "$code" == 0 && "$(kind "$folder/ro.png")" == png &&
+            "$(kind "$folder/link.png")" == old && "$(stat -c %a "$folder/ro.png")" == 444 &&
+            "$left" == "link.png ro.png shell.png " ]]; then
+        pass
+    else
+        fail "a read-only file of root: shell refused $shell_refused, exit $code, file $(kind "$folder/ro.png"), left '$left', $(cat "$work/err")"
+    fi
+done
+
 # Standard output: the same bytes as the file; a full or closed one an error.
 cd "$work" || exit 1
 spline -o same.png --count 4 --points "$worked"
@@ -255,6 +302,43 @@ for signal in INT TERM; do
     expected=$((128 + $(kill -l "$signal")))
     if [[ "$code" == "$expected" && ! -e "$work/never-$signal.png" ]]; then pass; else
         fail "SIG$signal while reading standard input: exit $code, not $expected"
+    fi
+done
+
+# A signal while a large picture is being written ends the command with the
+# signal's own status, and leaves neither the unfinished file nor a changed
+# old one. The flush to the disk is held back (as a slow disk holds it) until
+# the signal has come: on a fast disk the new file is there for a millisecond.
+thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
+thirty=${thirty%, }
+for signal in TERM INT HUP; do
+    folder="$work/signal-$signal"
+    mkdir "$folder"
+    printf old >"$folder/out.png"
+    touch "$work/hold"
+    env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        "$program" -o "$folder/out.png" --size 16384x16384 --count 30 --points "$thirty" 2>"$work/err" &
+    command_pid=$!
+    # Polled until the new file is there (a minute at most), then the signal.
+    for _ in $(seq 6000); do
+        compgen -G "$folder/.spline-*.tmp" >/dev/null && break
+        [[ -r /proc/$command_pid/stat ]] || break
+        sleep 0.01
+    done
+    appeared=no
+    compgen -G "$folder/.spline-*.tmp" >/dev/null && appeared=yes
+    kill -"$signal" "$command_pid" 2>/dev/null
+    timeout 30 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
+    code=0
+    wait "$command_pid" || code=$?
+    rm -f "$work/hold"
+    expected=$((128 + $(kill -l "$signal")))
+    left=$(ls -A "$folder" | tr '\n' ' ')
+    if [[ "$appeared" == yes && "$code" == "$expected" && "$left" == "out.png " && "$(kind "$folder/out.png")" == old ]]; then
+        pass
+    else
+        fail "SIG$signal while the picture is written: new file seen $appeared, exit $code (want $expected), left '$left', file $(kind "$folder/out.png"), $(cat "$work/err")"
     fi
 done
 
