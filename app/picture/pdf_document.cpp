@@ -5,6 +5,7 @@
 #include "picture/curve_clipping.h"
 #include "picture/drawing_record.h"
 #include "picture/line_clipping.h"
+#include "picture/pdf_page_unit.h"
 #include "picture/true_curve.h"
 
 #include <QBuffer>
@@ -55,6 +56,11 @@ QByteArray pdfDocument(const DrawingRecord &drawing, const QByteArray &xmpMetada
     const int margin = Stroke::widest + 2;
     const QRect reach(-margin, -margin, largest.width() + 2 * margin, largest.height() + 2 * margin);
 
+    const QSize page(std::max(size.width(), 1), std::max(size.height(), 1));
+    // A page too small or too large for readers keeps its size in inches
+    // through a unit of another size.
+    const double unit = pdfUserUnitFor(page);
+
     QByteArray document;
     QBuffer buffer(&document);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -66,7 +72,7 @@ QByteArray pdfDocument(const DrawingRecord &drawing, const QByteArray &xmpMetada
             writer.setDocumentXmpMetadata(xmpMetadata);
         // One device unit is one point, which is one pixel of the picture.
         writer.setResolution(72);
-        const QPageLayout layout(QPageSize(QSizeF(std::max(size.width(), 1), std::max(size.height(), 1)),
+        const QPageLayout layout(QPageSize(QSizeF(page.width(), page.height()),
                                            QPageSize::Point, QString(), QPageSize::ExactMatch),
                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         writer.setPageLayout(layout);
@@ -162,7 +168,7 @@ QByteArray pdfDocument(const DrawingRecord &drawing, const QByteArray &xmpMetada
         if (!painter.end())
             return {};
     }
-    return document;
+    return withUserUnit(document, unit);
 }
 
 } // namespace

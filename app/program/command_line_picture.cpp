@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -47,6 +48,8 @@ namespace {
 // More coordinates than anyone types: a stream without end must not take
 // the machine's memory.
 constexpr std::size_t largestStandardInput = std::size_t{16} << 20;
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
 constexpr qsizetype longestQuoteShown = 256;
@@ -190,11 +193,13 @@ void printUsageError(const std::string &why)
 }
 
 // The dialog's message on one line: its quote as the dialog shows it, a
-// full stop as the dialog adds, and each control character (a line break in
-// the quote, a NUL) as its visible picture.
+// full stop as the dialog adds, each control character (a line break in
+// the quote, a NUL) as its visible picture and each invisible one named.
 QString oneLineMessage(const Unit1::Exception &error)
 {
-    QString text = withShortenedQuote(withBoundedCharacters(errorMessageOf(error)), longestQuoteShown).text;
+    QString text = withInvisibleCharactersNamed(
+                       withShortenedQuote(withBoundedCharacters(errorMessageOf(error)), longestQuoteShown))
+                       .text;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     for (QChar &c : text) {
@@ -210,7 +215,9 @@ QString oneLineMessage(const Unit1::Exception &error)
 }
 
 // The coordinates from standard input, without the line end that echo and
-// here-documents put after them; nothing if it could not be read.
+// here-documents put after them, nor the byte-order mark some editors put
+// before them (Notepad's UTF-8: a marker, not text); nothing if it could not
+// be read.
 std::optional<std::string> readStandardInput(std::string &why)
 {
     std::string text;
@@ -229,6 +236,8 @@ std::optional<std::string> readStandardInput(std::string &why)
         why = std::string("cannot read standard input: ") + std::strerror(errno);
         return std::nullopt;
     }
+    if (text.starts_with(utf8ByteOrderMark))
+        text.erase(0, utf8ByteOrderMark.size());
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
     if (!text.empty() && text.back() == '\r')

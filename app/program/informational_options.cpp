@@ -21,7 +21,7 @@ namespace {
 // stand, from the one table of them.
 const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
-    "       spline --output FILE [--count N] [--points TEXT | --points -] [OPTION...]\n"
+    "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
     "       spline --output FILE --input FILE [OPTION...]\n"
     "Draws the uniform cubic B-spline (or one of another degree or ends) that smooths a list of\n"
     "control points.\n"
@@ -34,7 +34,8 @@ const char *const helpTemplate =
     "                        needed for - and other names. svg-curve and pdf-curve hold the curve\n"
     "                        itself (each piece one Bezier curve) where svg and pdf hold its pixels;\n"
     "                        csv holds its samples and its control points\n"
-    "      --count N         the number of points, as the window's upper field takes it\n"
+    "      --count N         the number of points, as the window's upper field takes it (needed:\n"
+    "                        an empty count does not convert)\n"
     "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
     "                        - reads them from standard input\n"
     "      --input FILE      both, and the control points' option, from a picture the program made\n"
@@ -48,6 +49,7 @@ const char *const helpTemplate =
     "      --segment-joins   marks where each piece of the curve meets the next, as Show Segment Joins\n"
     "                        does\n"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
+    "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
     "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
     "\n"
@@ -108,9 +110,12 @@ int finishOutput()
 
 std::optional<int> answerInformationalOption(int argc, char **argv)
 {
-    // Wherever it stands among Qt's options, the first one asked for is answered.
+    // Wherever it stands among Qt's options, the first one asked for is
+    // answered; after "--" an argument is no option.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
         if (argument == "--version") {
             reachTheConsole();
             std::printf("spline %s\n", SPLINE_VERSION);

@@ -11,6 +11,9 @@
 
 namespace {
 
+// Every argument after it is an operand, as for GNU tools.
+constexpr std::string_view endOfOptions = "--";
+
 struct OptionName {
     std::string_view name;
     bool takesValue;
@@ -50,6 +53,14 @@ const OptionName *longOptionOf(std::string_view argument)
 bool isShortOutput(std::string_view argument)
 {
     return argument.size() >= 2 && argument.substr(0, 2) == "-o";
+}
+
+// Whether an argument where a value is due shows the value left out: an
+// option as it is written on its own, or the end of the options. Anything
+// else is the value, whatever it starts with ("-o -o.png").
+bool leavesTheValueOut(std::string_view argument)
+{
+    return longOptionOf(argument) != nullptr || argument == "-o" || argument == endOfOptions;
 }
 
 // A side of the drawing area: digits only, 1 to largestSide.
@@ -108,17 +119,26 @@ bool isPictureOption(std::string_view argument)
 std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments)
 {
     bool asked = false;
-    for (const std::string &argument : arguments)
+    for (const std::string &argument : arguments) {
+        if (argument == endOfOptions)
+            break;
         asked = asked || isPictureOption(argument);
+    }
     if (!asked)
         return std::nullopt;
 
-    // Each option's value as given, once at most.
+    // Each option's value as given, once at most; the arguments that are
+    // no option, in their order.
     std::array<std::optional<std::string>, longOptions.size()> given;
+    std::vector<std::string> operands;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const OptionName *option = nullptr;
         std::optional<std::string> value;
+        if (argument == endOfOptions) {
+            operands.insert(operands.end(), arguments.begin() + std::ptrdiff_t(i + 1), arguments.end());
+            break;
+        }
         if (isShortOutput(argument)) {
             option = longOptionNamed("output");
             if (argument.size() > 2)
@@ -129,7 +149,8 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         } else if (argument.size() > 1 && argument[0] == '-') {
             return failed("unknown option '" + std::string(argument) + "'");
         } else {
-            return failed("unexpected argument '" + std::string(argument) + "'");
+            operands.emplace_back(argument);
+            continue;
         }
         const std::string name = "--" + std::string(option->name);
         if (!option->takesValue && value)
@@ -137,7 +158,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         if (option->takesValue && !value) {
             // The next argument, unless the value was left out before
             // another option.
-            if (i + 1 >= arguments.size() || isPictureOption(arguments[i + 1]))
+            if (i + 1 >= arguments.size() || leavesTheValueOut(arguments[i + 1]))
                 return failed("option " + name + " needs a value");
             value = arguments[++i];
         }
@@ -146,6 +167,9 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
             return failed("option " + name + " given twice");
         slot = value.value_or(std::string());
     }
+    // The picture is made from its options alone.
+    if (!operands.empty())
+        return failed("unexpected argument '" + operands.front() + "'");
     const auto valueOf = [&](std::string_view name) -> const std::optional<std::string> & {
         return given[std::size_t(longOptionNamed(name) - longOptions.data())];
     };

@@ -48,6 +48,9 @@ inline constexpr double largestScale = 8.0;
 // ones, the option with its value after "=").
 bool isPictureOption(std::string_view argument);
 
-// Nothing when no argument is one of the picture's options: the window's
-// command line, which Qt reads. Otherwise every argument must be one of them.
+// Nothing when no argument before "--" is one of the picture's options: the
+// window's command line, which Qt reads. Otherwise every argument must be
+// one of them; "--" ends them, and the picture takes no argument after it.
+// An option's value may start with "-" ("-o -o.png"); one left out before
+// another option, or before "--", is said to be missing.
 std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments);

@@ -83,6 +83,11 @@ case_ "--format for a name without one" 0 "" svg picture -- -o picture --format 
 case_ "--format over the suffix" 0 "" pdf out.png -- -o out.png --format PDF --count 4 --points "$worked"
 case_ "every option at once" 0 "" png out.png -- -o out.png --count 6 --points "$six" --size 300x200 \
     --control-points --scale 1.5 --format png
+# A value that starts with "-" is the value; "--" ends the options.
+case_ "a name like an option after -o" 0 "" png -o.png -- -o -o.png --count 4 --points "$worked"
+case_ "a name like an option after --output" 0 "" svg -x.svg -- --count 4 --output -x.svg --points "$worked"
+case_ "-- at the end" 0 "" png out.png -- -o out.png --count 4 --points "$worked" --
+case_ "a negative first x" 0 "" png out.png -- -o out.png --count 4 --points "-10, 10, 40, 60, 80, 60, 110, 10"
 case_ "fewer than four points: the frame" 0 "" png out.png -- -o out.png --count 3 --points '1, 1, 2, 2, 3, 3'
 case_ "the smallest area" 0 "" png out.png -- -o out.png --size 1x1 --count 4 --points "$worked"
 case_ "the longest side" 0 "" svg out.svg -- -o out.svg --size 32767x1 --count 4 --points "$worked"
@@ -98,6 +103,14 @@ case_ "x beyond the numbers" 1 'spline: "1e400" is too large for a floating-poin
     -o out.png --count 1 --points '1e400, 5'
 case_ "a line break in the quote" 1 'spline: "1␊2" is an invalid float.' old out.png -- \
     -o out.png --count 1 --points $'1\n2, 5'
+case_ "a byte-order mark in the option" 1 'spline: "<U+FEFF>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\xef\xbb\xbf10, 10'
+case_ "a zero-width space" 1 'spline: "10<U+200B>" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u200b, 10'
+case_ "a no-break space" 1 'spline: "10<U+00A0>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u00a010, 10'
+case_ "a right-to-left override" 1 'spline: "<U+202E>01" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\u202e01, 10'
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 case_ "a long quote is shortened" 1 "spline: \"$(head -c 128 /dev/zero | tr '\0' 7)…$(head -c 127 /dev/zero | tr '\0' 7)x\" is an invalid float." \
     old out.png -- -o out.png --count 1 --points "${long}x, 5"
@@ -113,6 +126,10 @@ case_ "no --output" 2 "$(usage 'a picture needs --output FILE (or -o FILE)')" ol
 case_ "unknown option" 2 "$(usage "unknown option '--colour'")" old out.png -- -o out.png --colour red
 case_ "Qt's option with a picture" 2 "$(usage "unknown option '-platform'")" old out.png -- -platform offscreen -o out.png
 case_ "stray argument" 2 "$(usage "unexpected argument 'extra'")" old out.png -- -o out.png extra
+case_ "an option after --" 2 "$(usage "unexpected argument '--count'")" old out.png -- -o out.png -- --count 4
+case_ "--help after --" 2 "$(usage "unexpected argument '--help'")" old out.png -- -o out.png --count 4 -- --help
+case_ "a value left out before --" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count --
+case_ "a value left out before -o" 2 "$(usage 'option --points needs a value')" old out.png -- --points -o out.png
 case_ "missing value at the end" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count
 case_ "missing value before an option" 2 "$(usage 'option --points needs a value')" old out.png -- -o out.png --points --count 4
 case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
@@ -134,6 +151,11 @@ case_ "a PNG too large" 2 "$(usage 'a PNG of 1073676289 pixels is larger than 26
     old out.png -- -o out.png --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as SVG" 0 "" svg out.svg -- -o out.svg --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as PDF" 0 "" pdf out.pdf -- -o out.pdf --size 32767x32767 --count 4 --points "$worked"
+
+# A picture option after "--" is no option: the window's command line, which
+# needs a display, and no picture.
+case_ "the picture's options after --" 1 "spline: needs a graphical session; could not open display (DISPLAY is not set)" \
+    old out.png -- -- -o out.png --count 4 --points "$worked"
 
 # Where the picture cannot go: the system's reason, exit 1, the old file whole.
 mkdir "$work/folder.png"
@@ -233,6 +255,18 @@ printf '1\0002, 5' | env -u DISPLAY "$program" -o nul.png --count 1 --points - 2
 if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "1␀2" is an invalid float.' && ! -e nul.png ]]; then pass; else
     fail "a NUL byte: exit $code, $(cat "$work/err")"
 fi
+# A byte-order mark before the coordinates (Notepad's UTF-8) is a marker,
+# not text; anywhere else it is text, and the message names it.
+code=0
+printf '\xef\xbb\xbf%s\r\n' "$worked" | env -u DISPLAY "$program" -o bom.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png bom.png; then pass; else fail "a byte-order mark first: exit $code, $(cat "$work/err")"; fi
+for input in $'\xef\xbb\xbf\xef\xbb\xbf10, 10' $'10, \xef\xbb\xbf10'; do
+    code=0
+    printf '%s' "$input" | env -u DISPLAY "$program" -o bom2.png --count 1 --points - 2>"$work/err" || code=$?
+    if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "<U+FEFF>10" is an'*' invalid '* && ! -e bom2.png ]]; then pass; else
+        fail "a byte-order mark as text, $(printf %q "$input"): exit $code, $(cat "$work/err")"
+    fi
+done
 code=0
 { printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
     env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
@@ -272,6 +306,26 @@ fi
 if ! same_pixels same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
 spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
 if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
+
+# A page of fewer than 3 or more than 14,400 points gets a unit of other
+# points (/UserUnit): a sound document whose page, rendered by poppler (which
+# takes the box's units as points) at 72 dots per inch times the unit, has
+# the picture's pixels; its far corner shows where the page ends.
+for page in 1x1:0.25 2x600:0.5 32767x32767:4 1x32767:4; do
+    size=${page%%:*} unit=${page##*:}
+    width=${size%%x*} height=${size##*x}
+    spline -o "unit-$size.pdf" --size "$size" --count 4 --points "$worked"
+    checked=0
+    if command -v qpdf >/dev/null; then qpdf --check "unit-$size.pdf" >/dev/null 2>&1 || checked=$?; fi
+    resolution=$(awk -v u="$unit" 'BEGIN { print 72 * u }')
+    x=$((width > 5 ? width - 5 : 0)) y=$((height > 5 ? height - 5 : 0))
+    pdftoppm -r "$resolution" -x "$x" -y "$y" -W 100 -H 100 -png -singlefile "unit-$size.pdf" corner 2>/dev/null
+    if [[ "$code" == 0 && "$checked" == 0 ]] && grep -aq "^/UserUnit $unit\$" "unit-$size.pdf" &&
+        [[ "$(size_of corner.png)" == "$((width - x)) x $((height - y))" ]]; then pass; else
+        fail "a $size PDF: exit $code, qpdf $checked, corner $(size_of corner.png), $(grep -a 'UserUnit\|MediaBox' "unit-$size.pdf")"
+    fi
+done
+command -v qpdf >/dev/null || echo "skipped: qpdf is not installed, the PDFs' structure is not checked"
 
 # A hundred runs in a row replace the file each time and leave nothing else.
 mkdir "$work/hundred"
@@ -410,7 +464,8 @@ cd "$work" || exit 1
 
 # --help shows the picture's options and an example of each format.
 help=$("$program" --help)
-for wanted in "--output FILE" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
+# The count is shown as needed: without it the count is empty, which does not convert.
+for wanted in "spline --output FILE --count N [--points" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
     "-o curve.png" "-o curve.svg" "-o curve.pdf" "--input FILE" "-o big.pdf --size 3000x2000 --input curve.png"; do
     if [[ "$help" == *"$wanted"* ]]; then pass; else fail "--help does not show '$wanted'"; fi
 done

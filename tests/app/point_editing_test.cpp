@@ -521,8 +521,8 @@ private slots:
             QString count, text;
         } steps[] = {
             {{Qt::Key_Insert}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
-            {{Qt::Key_End, Qt::Key_Insert}, QStringLiteral("6"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10 140, 0")},
-            {{Qt::Key_Delete}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
+            {{Qt::Key_End, Qt::Key_Insert}, QStringLiteral("6"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10, 140, 0")},
+            {{Qt::Key_Delete}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10,")},
             {{Qt::Key_Delete}, QStringLiteral("4"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60,")},
             {{Qt::Key_Delete}, QStringLiteral("3"), QStringLiteral("10, 10, 25, 35, 40, 60,")},
         };
@@ -589,6 +589,37 @@ private slots:
         QCOMPARE(form->PaintBox1->accessibleDescription(),
                  QStringLiteral("1 control point: too few for a segment of degree 1, closed, which takes 2, only the "
                                 "frame is drawn. Point 1 of 1 selected, at 10, 10."));
+    }
+
+    // A point inserted at either end is separated from its neighbour as the
+    // list's points are, whatever separators the list was typed with.
+    void anInsertedPointTakesTheListsSeparators_data()
+    {
+        QTest::addColumn<QString>("coordinates");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("End, worked example") << workedCoordinates << int(Qt::Key_End)
+                                             << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 140, 0");
+        QTest::newRow("End, spaces only") << QStringLiteral("10 10 40 60 80 60 110 10") << int(Qt::Key_End)
+                                          << QStringLiteral("10 10 40 60 80 60 110 10 140 0");
+        QTest::newRow("End, a comma at the end") << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10,")
+                                                 << int(Qt::Key_End)
+                                                 << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 140, 0,");
+        QTest::newRow("Home, worked example") << workedCoordinates << int(Qt::Key_Home)
+                                              << QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10");
+    }
+    void anInsertedPointTakesTheListsSeparators()
+    {
+        QFETCH(QString, coordinates);
+        QFETCH(int, end);
+        QFETCH(QString, inserted);
+        plotWithMarkers(workedCount, coordinates);
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key(end));
+        QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+        QCOMPARE(form->Edit1->text(), inserted);
+        showsWhatSplineDraws();
     }
 
     // Points at the ends of the canvas's range keep their text through a
