@@ -188,9 +188,14 @@ void CurveDocument::setOptions(const CurveOptions &options)
     const bool kindChanged = options.kind != options_.kind;
     options_ = options;
     tellThePlotter(options_);
-    // The last plot again, its points as they were read: what SPLINE drew,
-    // with or without the marks, as the curve of its kind.
-    surface_.drawWith([](Unit1::TDrawingArea &area) { Unit1::drawLastPlot(area); });
+    // Another kind is plotted again from the texts drawn, as an undo step
+    // is: a range error it meets (or no longer meets) is the picture's
+    // description's, with no dialog. The marks alone draw the last plot
+    // again, its points as they were read.
+    if (kindChanged && state_.drawn)
+        draw(*state_.drawn);
+    else
+        surface_.drawWith([](Unit1::TDrawingArea &area) { Unit1::drawLastPlot(area); });
     emit optionsChanged();
     emit pictureChanged();
     if (isModified() != wasModified)

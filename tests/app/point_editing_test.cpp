@@ -546,6 +546,29 @@ private slots:
         QCOMPARE(form->Edit1->text(), workedCoordinates);
     }
 
+    // A kind whose curve leaves the canvas's range, chosen in the menu, says
+    // so in the description, without a dialog; back to one that fits, the
+    // description says what is drawn again.
+    void aKindThatLeavesTheRangeSaysSoWithoutADialog()
+    {
+        bool dialog = false;
+        testing_support::whenMessageBoxShows([&dialog](QMessageBox &box) {
+            dialog = true;
+            box.button(QMessageBox::Ok)->click();
+        });
+        // Clamped ends start at the first point, five times beyond 2^31
+        // pixels; the open cubic starts a sixth of the way there.
+        typeAndClick(QStringLiteral("4"), QStringLiteral("500000000, 10, 40, 60, 80, 60, 110, 10"));
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        form->PaintBox1->endsActions()[1]->trigger();
+        QTRY_COMPARE(form->PaintBox1->accessibleDescription(),
+                     QStringLiteral("Drawing stopped: The curve leaves the range of drawing coordinates."));
+        form->PaintBox1->endsActions()[0]->trigger();
+        QTRY_COMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        QVERIFY(!dialog);
+        testing_support::stopWatchingForMessageBoxes();
+    }
+
     // The same keys with a curve of another kind, chosen in the menu: each
     // edit draws what SPLINE draws for that kind, down to the two points a
     // closed polygon of degree 1 needs; with one, no curve.
