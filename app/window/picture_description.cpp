@@ -31,11 +31,11 @@ QString kindDescription(std::int32_t pointCount, const Unit1::CurveKind &kind)
 {
     if (pointCount <= 0)
         return QStringLiteral("No control points: only the frame is drawn.");
-    const QString kindName = QStringLiteral("degree %1, %2").arg(kind.degree).arg(endsName(kind.ends));
+    const QString kindName = QStringLiteral("degree %1 with %2 ends").arg(kind.degree).arg(endsName(kind.ends));
     const std::int32_t pieces = Unit1::pieceCount(kind, pointCount);
     if (pieces <= 0)
         return counted(pointCount, "control point", "control points") +
-               QStringLiteral(": too few for a segment of %1, which takes %2, only the frame is drawn.")
+               QStringLiteral(": too few for a segment of %1, which takes %2; only the frame is drawn.")
                    .arg(kindName)
                    .arg(Unit1::fewestPoints(kind));
     return counted(pointCount, "control point", "control points") + QStringLiteral(", ") +

@@ -61,15 +61,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         KindDescriptionCase{"none", 0, {2, Unit1::CurveEnds::open}, "No control points: only the frame is drawn."},
         KindDescriptionCase{"tooFewForAQuintic", 5, {5, Unit1::CurveEnds::clamped},
-                            "5 control points: too few for a segment of degree 5, clamped, which takes 6, only the "
-                            "frame is drawn."},
+                            "5 control points: too few for a segment of degree 5 with clamped ends, which takes 6; "
+                            "only the frame is drawn."},
         KindDescriptionCase{"oneLine", 2, {1, Unit1::CurveEnds::open},
-                            "2 control points, 1 segment of degree 1, open drawn."},
+                            "2 control points, 1 segment of degree 1 with open ends drawn."},
         KindDescriptionCase{"closedCubic", 4, {3, Unit1::CurveEnds::closed},
-                            "4 control points, 4 segments of degree 3, closed drawn."},
+                            "4 control points, 4 segments of degree 3 with closed ends drawn."},
         KindDescriptionCase{"threeForACubic", 3, {3, Unit1::CurveEnds::closed},
-                            "3 control points: too few for a segment of degree 3, closed, which takes 4, only the "
-                            "frame is drawn."}),
+                            "3 control points: too few for a segment of degree 3 with closed ends, which takes 4; "
+                            "only the frame is drawn."}),
     testing_support::CaseName());
 
 TEST(FailedPictureDescription, GivesTheMessageWithOneFullStop)

@@ -610,8 +610,8 @@ private slots:
             focusTheArea();
         }
         QCOMPARE(form->PaintBox1->accessibleDescription(),
-                 QStringLiteral("1 control point: too few for a segment of degree 1, closed, which takes 2, only the "
-                                "frame is drawn. Point 1 of 1 selected, at 10, 10."));
+                 QStringLiteral("1 control point: too few for a segment of degree 1 with closed ends, which takes 2; "
+                                "only the frame is drawn. Point 1 of 1 selected, at 10, 10."));
     }
 
     // A point inserted at either end is separated from its neighbour as the
