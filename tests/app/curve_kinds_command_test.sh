@@ -3,11 +3,13 @@
 # SPDX-License-Identifier: MIT
 # Curves of every kind from the command line, as a user runs it: each kind's
 # true-curve SVG and PDF opened by librsvg and poppler and found where the
-# PNG's pixels are, the CSV read by Python's csv module, too few points for a
+# PNG's pixels are, every sample of the CSV within 0.01 pixel of the PDF's
+# path (its content read through qpdf), the CSV read by Python's csv module, too few points for a
 # kind, the kind kept in a picture and drawn again from it, and the options'
 # errors.
 set -uo pipefail
 program=$(realpath "$1")
+here=$(dirname "$(realpath "$0")")
 passed=0
 failed=0
 work=$(mktemp -d)
@@ -62,6 +64,11 @@ for kind in "1 clamped L" "2 closed Q" "3 open C" "4 closed C" "5 clamped C"; do
     pdftoppm -r 72 -aa no -aaVector no -png -singlefile "$work/k.pdf" "$work/pdf" ||
         fail "degree $degree $ends: poppler cannot render the PDF"
     drawn_as "$work/pdf.png" "$work/k.png" || fail "degree $degree $ends: the rendered PDF is not the PNG's curve"
+    # Every sample drawn within 0.01 pixel of the PDF's path.
+    spline -o "$work/k.csv" "${options[@]}"
+    qpdf --qdf --object-streams=disable "$work/k.pdf" "$work/plain.pdf" &&
+        python3 "$here/pdf_curve_check.py" "$work/plain.pdf" "$work/k.csv" 770 504 ||
+        fail "degree $degree $ends: the PDF's path strays from the samples"
     pass
 done
 
