@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The curve as it last stood, kept in the state folder after every plot and
-// every edit (and at close), so that "Open Last Curve" brings it back after
+// The curve as it last stood, kept in the state folder within a quarter of
+// a second of every plot and every edit (and at close), so that "Open Last Curve" brings it back after
 // any end of the program, a crash or a kill too. It is the curve's own text
 // (plot/curve_text.h), written through a new file that takes the name only
 // once it is whole: a kill in the middle of a write leaves the curve before.

@@ -53,7 +53,14 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     connect(lastCurveAction_, &QAction::triggered, this, &CurveOpening::openLastCurve);
 
     kept_ = document_.currentCurve();
-    connect(&document_, &CurveDocument::curveChanged, this, &CurveOpening::keep);
+    // Plots and edits in a row are kept once, soon after the first.
+    keeping_.setSingleShot(true);
+    keeping_.setInterval(keepingDelay);
+    connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keep);
+    connect(&document_, &CurveDocument::curveChanged, this, [this] {
+        if (!keeping_.isActive())
+            keeping_.start();
+    });
 }
 
 void CurveOpening::askAndOpen()
@@ -101,6 +108,7 @@ void CurveOpening::keep()
 {
     // A safety net: a full disk or a missing home must not stop the work,
     // and there is no one to tell at every plot.
+    keeping_.stop();
     const Unit1::SavedCurve curve = document_.currentCurve();
     if (curve == kept_)
         return;

@@ -7,14 +7,15 @@
 // file that holds no curve gets a message naming it and the reason, and the
 // window stays as it was. "Open Recent" lists the curves opened or saved
 // lately (state/recent_files.h); "Open Last Curve" brings back the curve as
-// it last stood (state/last_curve.h), which is kept after every plot and
-// every edit.
+// it last stood (state/last_curve.h), which is kept soon after every plot
+// and every edit, and at close.
 #pragma once
 
 #include "plot/saved_curve.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class CurveDocument;
 class QAction;
@@ -41,6 +42,9 @@ public:
     void saved(const QString &path);
     // Keeps the curve as it stands now, unless it is kept already.
     void keep();
+    // How long after a plot or an edit the curve is kept at the latest: the
+    // write waits for the disk, which a click should not.
+    static constexpr int keepingDelay = 250; // milliseconds
 
 private:
     void askAndOpen();
@@ -55,4 +59,5 @@ private:
     // As last kept, or as the window started: a window closed untouched
     // keeps nothing over the last curve.
     Unit1::SavedCurve kept_;
+    QTimer keeping_;
 };

@@ -93,6 +93,8 @@ press_and_move 400 300 450 350
 xdotool mouseup 1
 wait_until 10 coordinates_are "10, 10, 405e-1, 60, 90, 70, 110, 10" || fail "after the drag the field holds: $(coordinates_text)"
 wait_until 10 title_is "curve.png*" || fail "after the drag the title is $(xdotool getwindowname "$app_window")"
+# Kept within a quarter of a second of the edit.
+wait_until 10 grep -q '90, 70' "$XDG_STATE_HOME/spline/last-curve" || fail "the dragged curve was not kept"
 kill -KILL "$app_pid"
 wait_for_exit 10
 start_program "$program"
