@@ -296,6 +296,11 @@ fi
 
 # What the options change: the area's size, the scale, the control points.
 size_of() { file -b "$1" | grep -o '[0-9]* x [0-9]*'; }
+# Two files the same but for the PDF's creation time, which is the second
+# each was written in.
+same_but_the_time() {
+    cmp -s <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$1") <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$2")
+}
 spline -o sized.png --size 300x200 --count 4 --points "$worked"
 spline -o scaled.png --scale 2 --count 4 --points "$worked"
 spline -o marked.png --control-points --count 4 --points "$worked"
@@ -411,7 +416,7 @@ for from in png svg pdf txt; do
         [[ "$from" == txt ]] && extra=(--control-points)
         code=0
         env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "again.$to" --input "$source_file" "${extra[@]}" 2>"$work/err" || code=$?
-        if [[ "$code" == 0 ]] && cmp -s "direct.$to" "again.$to"; then pass; else
+        if [[ "$code" == 0 ]] && same_but_the_time "direct.$to" "again.$to"; then pass; else
             fail "--input $from to $to: exit $code, $(cat "$work/err")"
         fi
     done
