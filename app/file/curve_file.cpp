@@ -15,6 +15,9 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -49,11 +52,22 @@ Outcome refusal(const char *reason)
     return refusal(QString::fromUtf8(reason));
 }
 
+// A y is read as a whole number of 32 bits, so a kept point with any other
+// y is one no coordinates text reads to: nothing this program plotted.
+bool readsAsAY(double y)
+{
+    return y >= std::numeric_limits<std::int32_t>::min() && y <= std::numeric_limits<std::int32_t>::max() &&
+           y == std::floor(y);
+}
+
 Outcome fromText(std::string_view text)
 {
     Unit1::CurveTextRead read = Unit1::readCurveText(text);
     if (!read.curve)
         return refusal(QString::fromStdString(read.why));
+    for (const Unit1::TablePoint &point : read.curve->points)
+        if (!readsAsAY(point.y))
+            return refusal("its curve is damaged (a point's y is not a whole number of 32 bits)");
     return {std::move(read.curve), {}};
 }
 
@@ -288,6 +302,9 @@ Outcome curveInText(QFile &file, const Unit1::TFormatSettings &settings)
     if (bytes.contains('\0') || utf8.hasError())
         return refusal("it is neither a picture nor a text file");
     std::string text = bytes.toStdString();
+    // Notepad's UTF-8 begins with a byte-order mark: a marker, not the count.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
     const auto dropLineEnd = [](std::string &line) {
         if (!line.empty() && line.back() == '\n')
             line.pop_back();

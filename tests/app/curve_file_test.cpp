@@ -227,6 +227,7 @@ const TextFile textFiles[] = {
     {"count_only", "4\n", "4", ""},
     {"spaces_kept", " 4 \n 10,  10 \n", " 4 ", " 10,  10 "},
     {"text_that_does_not_read", "4\ngarbage\n", "4", "garbage"},
+    {"after_a_byte_order_mark", "\xef\xbb\xbf" "4\r\n10, 10, 40, 60, 80, 60, 110, 10\r\n", "4", workedCoordinates},
 };
 
 class TextFileOfPoints : public testing::TestWithParam<TextFile> {};
@@ -397,6 +398,12 @@ const Hostile hostiles[] = {
          return withCurveChunk([](QByteArray &data) { data.replace("spline-curve 1", "spline-curve 7"); });
      }),
      QStringLiteral("its curve is of version 7, which this program does not read (it reads version 1)")},
+    {"png_curve_with_a_fractional_y",
+     fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 10.5\n"); }); }),
+     QStringLiteral("its curve is damaged (a point's y is not a whole number of 32 bits)")},
+    {"png_curve_with_a_y_beyond_32_bits",
+     fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 2147483648\n"); }); }),
+     QStringLiteral("its curve is damaged (a point's y is not a whole number of 32 bits)")},
     {"svg_without_a_curve", fileOf([] { return svgWith({}, {}); }), noCurve},
     {"svg_with_entity_expansion", fileOf([] { return svgWith(billionLaughs, ourMetadata("&h;")); }), documentType},
     {"svg_with_an_external_entity", fileOf([] {

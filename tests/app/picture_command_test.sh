@@ -398,6 +398,15 @@ done
 
 # A kept curve drawn again: --input of each picture the command makes, and of
 # a text file of points, gives the very bytes --count and --points give.
+# A PDF names the second it was made in: two made apart differ there only.
+same_but_the_date() {
+    if [[ "$1" != *.pdf ]]; then
+        cmp -s "$1" "$2"
+        return
+    fi
+    local undated='s/^\/CreationDate (D:[0-9]*[-+Z0-9'"'"']*)$/\/CreationDate ()/'
+    cmp -s <(LC_ALL=C sed "$undated" "$1") <(LC_ALL=C sed "$undated" "$2")
+}
 mkdir "$work/input" && cd "$work/input" || exit 1
 fractional='10, 10, 40.5, 60, 80, 60, 110, 10'
 printf '4\n%s\n' "$fractional" >points.txt
@@ -411,7 +420,7 @@ for from in png svg pdf txt; do
         [[ "$from" == txt ]] && extra=(--control-points)
         code=0
         env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "again.$to" --input "$source_file" "${extra[@]}" 2>"$work/err" || code=$?
-        if [[ "$code" == 0 ]] && cmp -s "direct.$to" "again.$to"; then pass; else
+        if [[ "$code" == 0 ]] && same_but_the_date "direct.$to" "again.$to"; then pass; else
             fail "--input $from to $to: exit $code, $(cat "$work/err")"
         fi
     done
@@ -457,6 +466,13 @@ input_case "of a named pipe" pipe.png "it is not a regular file"
 input_case "of an SVG with entities" entities.svg \
     "it declares a document type (entities or external references), which this program does not read"
 input_case "of a missing file" missing.png "No such file or directory"
+# A kept point whose y no coordinates text reads to (y is a whole number).
+sed 's/^point 40.5 60$/point 40.5 60.5/' kept.svg >fractional-y.svg
+input_case "of a curve with a fractional y" fractional-y.svg \
+    "its curve is damaged (a point's y is not a whole number of 32 bits)"
+# A text file of points from Notepad: its byte-order mark is a marker, not the count.
+printf '\xef\xbb\xbf4\r\n%s\r\n' "$worked" >notepad.txt
+case_ "--input of a text file with a byte-order mark" 0 "" png out.png -- -o out.png --input "$work/input/notepad.txt"
 case_ "--input beside --points" 2 "$(usage 'option --input takes the place of --count and --points')" old out.png -- \
     -o out.png --input kept.png --points "$worked"
 case_ "--input without a name" 2 "$(usage 'option --input needs a file name')" old out.png -- -o out.png --input=
