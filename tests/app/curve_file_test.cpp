@@ -125,6 +125,8 @@ const Kept keptCurves[] = {
          c.coordinatesText = workedCoordinates + "\0 \"'<>&]]>%% \u05d0\u202e\r\n\xff"s;
      }},
     {"megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(4 << 20, '7'); }},
+    // More than a text node of libxml2 (xmllint) takes at once.
+    {"over_ten_megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(11 << 20, '7'); }},
     {"options_and_a_comma", [](Unit1::SavedCurve &c) {
          c.controlPointsShown = true;
          c.segmentJoinsShown = true;
