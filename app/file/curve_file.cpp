@@ -153,8 +153,10 @@ Outcome curveInPng(QFile &file)
                                        .arg(Unit1::largestCurveText >> 20));
                 if (head[keyword.size() + 1] != '\0' || head[keyword.size() + 2] != '\0')
                     return refusal("its curve is compressed, which this program never writes");
-                if (head[keyword.size() + 3] != '\0' || head[keyword.size() + 4] != '\0')
+                if (head[keyword.size() + 3] != '\0')
                     return refusal("its curve carries a language tag, which this program never writes");
+                if (head[keyword.size() + 4] != '\0')
+                    return refusal("its curve carries a translated keyword, which this program never writes");
                 const QByteArray rest = file.read(qint64(length) - itxtHead + 4);
                 if (rest.size() != qint64(length) - itxtHead + 4)
                     return refusal("it is cut short");
