@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class DrawingRecord;
 
@@ -48,6 +49,8 @@ std::span<const PictureFormat> pictureFormats();
 const PictureFormat *pictureFormatNamed(std::string_view name);
 // The format a file name ends in (its suffix, in any case); null if none.
 const PictureFormat *pictureFormatOfName(std::string_view path);
+// Every suffix once, in the table's order: ".png", ".svg", ...
+std::vector<std::string_view> pictureSuffixes();
 // "png, svg or pdf" (or "PNG, SVG or PDF"): the names for a message or the
 // help.
 std::string pictureFormatNames(std::string_view lastJoin = "or", bool upperCase = false);

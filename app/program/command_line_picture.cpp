@@ -274,12 +274,6 @@ std::optional<Unit1::SavedCurve> curveOfFile(const std::string &path)
         printError(QStringLiteral("spline: ") + read.message);
         return std::nullopt;
     }
-    if (!Unit1::isDefaultKind(read.curve->kind)) {
-        printError(QStringLiteral("spline: The curve in \"%1\" is not the uniform cubic, "
-                                  "the only kind the picture command draws.")
-                       .arg(QDir::toNativeSeparators(pathOf(path))));
-        return std::nullopt;
-    }
     const Unit1::PointListTexts here = Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings);
     read.curve->countText = here.count;
     read.curve->coordinatesText = here.coordinates;
@@ -336,6 +330,8 @@ int makePicture(const PictureOptions &options)
     CommandLineArea area(QSize(options.width, options.height),
                          QGuiApplication::palette().color(QPalette::Window).rgb());
     Unit1::showControlPoints = options.controlPoints || kept.controlPointsShown;
+    Unit1::showSegmentJoins = options.segmentJoins || kept.segmentJoinsShown;
+    Unit1::curveKind = {options.degree.value_or(kept.kind.degree), options.ends.value_or(kept.kind.ends)};
     // The inputs are read once on their own: one that does not convert (or
     // an x beyond the range of numbers) leaves no file, where an error in
     // the drawing leaves what was drawn, as the window shows it behind the
@@ -360,6 +356,8 @@ int makePicture(const PictureOptions &options)
         Unit1::readPointList({count, points}, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
     kept.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
     kept.controlPointsShown = Unit1::showControlPoints;
+    kept.segmentJoinsShown = Unit1::showSegmentJoins;
+    kept.kind = Unit1::curveKind;
 
     QString why;
     const QByteArray bytes = options.format->write({area.record(), kept, options.scale}, why);

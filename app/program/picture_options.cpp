@@ -19,7 +19,7 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 8> longOptions{{
+constexpr std::array<OptionName, 11> longOptions{{
     {"output", true},
     {"format", true},
     {"count", true},
@@ -28,6 +28,9 @@ constexpr std::array<OptionName, 8> longOptions{{
     {"control-points", false},
     {"scale", true},
     {"input", true},
+    {"degree", true},
+    {"ends", true},
+    {"segment-joins", false},
 }};
 
 const OptionName *longOptionNamed(std::string_view name)
@@ -218,6 +221,22 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         options.height = *height;
     }
     options.controlPoints = valueOf("control-points").has_value();
+    options.segmentJoins = valueOf("segment-joins").has_value();
+    if (const auto &degree = valueOf("degree")) {
+        if (degree->size() != 1 || (*degree)[0] < '0' + Unit1::minDegree || (*degree)[0] > '0' + Unit1::maxDegree)
+            return failed("degree '" + *degree + "' is not one of 1, 2, 3, 4 and 5");
+        options.degree = (*degree)[0] - '0';
+    }
+    if (const auto &ends = valueOf("ends")) {
+        if (*ends == "open")
+            options.ends = Unit1::CurveEnds::open;
+        else if (*ends == "clamped")
+            options.ends = Unit1::CurveEnds::clamped;
+        else if (*ends == "closed")
+            options.ends = Unit1::CurveEnds::closed;
+        else
+            return failed("ends '" + *ends + "' are not open, clamped or closed");
+    }
     if (const auto &scale = valueOf("scale")) {
         if (!options.format->scales)
             return failed("option --scale is for PNG pictures only");

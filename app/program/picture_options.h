@@ -6,6 +6,8 @@
 
 #include "file/picture_formats.h"
 
+#include "plot/curve_kind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,11 @@ struct PictureOptions {
     int height = 504;
     bool controlPoints = false;
     double scale = 1.0;
+    // The curve's kind where given; otherwise the kept curve's (--input),
+    // or the uniform cubic.
+    std::optional<int> degree;
+    std::optional<Unit1::CurveEnds> ends;
+    bool segmentJoins = false;
 };
 
 // Either the options, or why the command line is not a valid one.

@@ -60,13 +60,19 @@ void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 } // namespace
 
-bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path)
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path,
+                 const PictureFormat *chosen)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
     // the encoding worked.
     QByteArray bytes;
     QString reason;
-    if (const PictureFormat *type = typeNamed(path)) {
+    // The type chosen, where the name ends in its suffix (an SVG of the
+    // curve itself or of its pixels); else the one the name says.
+    const PictureFormat *type = typeNamed(path);
+    if (chosen && type && type->suffix == chosen->suffix)
+        type = chosen;
+    if (type) {
         bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
         // Never a file whose contents belie its name.
@@ -171,7 +177,7 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 struct SaveChoice {
     QString path;
-    QString chosenSuffix;
+    const PictureFormat *chosen;
 };
 
 // Where the user chose to save, with the name as typed, and which type;
@@ -183,10 +189,10 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offe
     for (const PictureFormat &type : pictureFormats())
         filters.append(textOf(type.filter));
     const QFileInfo suggested(offered.path);
-    const auto typeOffered = std::find_if(pictureFormats().begin(), pictureFormats().end(), [&](const PictureFormat &type) {
-        return textOf(type.suffix) == offered.chosenSuffix;
-    });
-    const int typeIndex = typeOffered == pictureFormats().end() ? 0 : int(typeOffered - pictureFormats().begin());
+    const auto formats = pictureFormats();
+    const auto typeOffered = std::find_if(formats.begin(), formats.end(),
+                                          [&](const PictureFormat &type) { return &type == offered.chosen; });
+    const int typeIndex = typeOffered == formats.end() ? 0 : int(typeOffered - formats.begin());
 #ifdef _WIN32
     // Windows' own dialog, which gives back the name as typed; Qt's dialog
     // where there is no such (the offscreen platform of the tests) or it
@@ -199,10 +205,8 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offe
         const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters,
                                                      patterns, typeIndex, &shown);
         if (choice)
-            return SaveChoice{choice->path,
-                              textOf(pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
-                                                                              pictureFormats().size() - 1)]
-                                         .suffix)};
+            return SaveChoice{choice->path, &pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
+                                                                                      pictureFormats().size() - 1)]};
         if (shown)
             return std::nullopt;
     }
@@ -227,30 +231,28 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offe
     if (path.isEmpty())
         return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{path, textOf(pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)].suffix)};
+    return SaveChoice{path, &pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)]};
 }
 
 } // namespace
 
-void savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
 {
-    SaveChoice offered{suggestedPicturePath(), textOf(pictureFormats().front().suffix)};
+    SaveChoice offered{suggestedPicturePath(), &pictureFormats()[0]};
     for (;;) {
         const auto choice = askWhereToSave(parent, offered);
         if (!choice)
-            return;
+            return {};
         QString refusal;
-        const QString path = pictureNameFor(choice->path, choice->chosenSuffix, &refusal);
+        const QString path = pictureNameFor(choice->path, textOf(choice->chosen->suffix), &refusal);
         if (!refusal.isEmpty()) {
             sayNotSaved(parent, path, refusal);
-            return;
+            return {};
         }
-        if (allowedToReplace(parent, path)) {
-            savePicture(parent, drawing, curve, path);
-            return;
-        }
+        if (allowedToReplace(parent, path))
+            return savePicture(parent, drawing, curve, path, choice->chosen) ? path : QString();
         // No to replacing asks for another name: the dialog again, where it
         // was, with the name that was asked about.
-        offered = SaveChoice{path, choice->chosenSuffix};
+        offered = SaveChoice{path, choice->chosen};
     }
 }

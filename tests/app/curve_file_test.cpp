@@ -30,6 +30,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -97,6 +98,8 @@ void expectClean(std::string_view format, const QString &path)
         {"png", {QStringLiteral("pngcheck"), QStringLiteral("-q")}},
         {"svg", {QStringLiteral("xmllint"), QStringLiteral("--noout"), QStringLiteral("--nonet")}},
         {"pdf", {QStringLiteral("qpdf"), QStringLiteral("--check")}},
+        {"svg-curve", {QStringLiteral("xmllint"), QStringLiteral("--noout"), QStringLiteral("--nonet")}},
+        {"pdf-curve", {QStringLiteral("qpdf"), QStringLiteral("--check")}},
     };
     const auto checker = checkers.find(format);
     ASSERT_NE(checker, checkers.end());
@@ -146,8 +149,11 @@ std::vector<FormatAndCurve> formatsAndCurves()
     std::vector<FormatAndCurve> cases;
     for (const PictureFormat &format : pictureFormats())
         if (format.keepsCurve)
-            for (const Kept &kept : keptCurves)
-                cases.push_back({std::string(format.name) + "_" + kept.name, format.name, kept});
+            for (const Kept &kept : keptCurves) {
+                std::string name = std::string(format.name) + "_" + kept.name;
+                std::replace(name.begin(), name.end(), '-', '_');
+                cases.push_back({name, format.name, kept});
+            }
     return cases;
 }
 

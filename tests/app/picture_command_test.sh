@@ -135,10 +135,10 @@ case_ "missing value before an option" 2 "$(usage 'option --points needs a value
 case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
 case_ "option given twice" 2 "$(usage 'option --output given twice')" old out.png -- -o out.png --output out.png
 case_ "flag with a value" 2 "$(usage 'option --control-points takes no value')" old out.png -- -o out.png --control-points=yes
-case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg or pdf)")" old out.gif -- -o out.gif --format gif
-case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg or .pdf, or give --format")" \
+case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg, pdf, svg-curve, pdf-curve or csv)")" old out.gif -- -o out.gif --format gif
+case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg, .pdf or .csv, or give --format")" \
     old out.gif -- -o out.gif
-case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg or pdf')" none "" -- -o -
+case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg, pdf, svg-curve, pdf-curve or csv')" none "" -- -o -
 case_ "--scale for SVG" 2 "$(usage 'option --scale is for PNG pictures only')" old out.svg -- -o out.svg --scale 2
 for scale in 0.5 9 2x nan inf -1 "" 1e0; do
     case_ "scale '$scale'" 2 "$(usage "scale '$scale' is not a number from 1 to 8")" old out.png -- -o out.png --scale "$scale"
@@ -296,6 +296,11 @@ fi
 
 # What the options change: the area's size, the scale, the control points.
 size_of() { file -b "$1" | grep -o '[0-9]* x [0-9]*'; }
+# Two files the same but for the PDF's creation time, which is the second
+# each was written in.
+same_but_the_time() {
+    cmp -s <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$1") <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$2")
+}
 spline -o sized.png --size 300x200 --count 4 --points "$worked"
 spline -o scaled.png --scale 2 --count 4 --points "$worked"
 spline -o marked.png --control-points --count 4 --points "$worked"
@@ -398,15 +403,6 @@ done
 
 # A kept curve drawn again: --input of each picture the command makes, and of
 # a text file of points, gives the very bytes --count and --points give.
-# A PDF names the second it was made in: two made apart differ there only.
-same_but_the_date() {
-    if [[ "$1" != *.pdf ]]; then
-        cmp -s "$1" "$2"
-        return
-    fi
-    local undated='s/^\/CreationDate (D:[0-9]*[-+Z0-9'"'"']*)$/\/CreationDate ()/'
-    cmp -s <(LC_ALL=C sed "$undated" "$1") <(LC_ALL=C sed "$undated" "$2")
-}
 mkdir "$work/input" && cd "$work/input" || exit 1
 fractional='10, 10, 40.5, 60, 80, 60, 110, 10'
 printf '4\n%s\n' "$fractional" >points.txt
@@ -420,7 +416,7 @@ for from in png svg pdf txt; do
         [[ "$from" == txt ]] && extra=(--control-points)
         code=0
         env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "again.$to" --input "$source_file" "${extra[@]}" 2>"$work/err" || code=$?
-        if [[ "$code" == 0 ]] && same_but_the_date "direct.$to" "again.$to"; then pass; else
+        if [[ "$code" == 0 ]] && same_but_the_time "direct.$to" "again.$to"; then pass; else
             fail "--input $from to $to: exit $code, $(cat "$work/err")"
         fi
     done

@@ -302,6 +302,67 @@ private slots:
         }
     }
 
+    // The curve itself when its type is chosen: a .svg name holds the
+    // pixels' lines unless "SVG of the curve itself" is the type, and then
+    // the pieces as Béziers of the degree chosen in the menu, with the kind
+    // kept in the file; a CSV name holds the samples.
+    void theCurveItselfIsSavedWhenItsTypeIsChosen_data()
+    {
+        QTest::addColumn<int>("degree");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::addColumn<QByteArray>("lacks");
+        const QString svg = QStringLiteral("SVG image (*.svg)"), curveSvg = QStringLiteral("SVG of the curve itself (*.svg)"),
+                      curvePdf = QStringLiteral("PDF of the curve itself (*.pdf)"),
+                      csv = QStringLiteral("CSV of the curve's points (*.csv)");
+        QTest::newRow("pixels") << 3 << QStringLiteral("a.svg") << svg << QStringLiteral("a.svg") << QByteArray(" d=\"M")
+                                << QByteArray("C");
+        QTest::newRow("cubic") << 3 << QStringLiteral("a.svg") << curveSvg << QStringLiteral("a.svg") << QByteArray("C")
+                               << QByteArray("Q");
+        QTest::newRow("quadratic") << 2 << QStringLiteral("a") << curveSvg << QStringLiteral("a.svg")
+                                   << QByteArray("Q") << QByteArray("C");
+        QTest::newRow("pdf") << 4 << QStringLiteral("a.pdf") << curvePdf << QStringLiteral("a.pdf")
+                             << QByteArray("%PDF-") << QByteArray();
+        QTest::newRow("csv") << 5 << QStringLiteral("a") << csv << QStringLiteral("a.csv")
+                             << QByteArray("piece,t,x,y\n1,0,") << QByteArray("<");
+    }
+    void theCurveItselfIsSavedWhenItsTypeIsChosen()
+    {
+        QFETCH(int, degree);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, holds);
+        QFETCH(QByteArray, lacks);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->Edit2->setText(QStringLiteral("7"));
+        form->Edit1->setText(QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20, 60, 90"));
+        form->Button1->click();
+        form->PaintBox1->degreeActions()[degree - 1]->trigger();
+        QVERIFY(form->PaintBox1->degreeActions()[degree - 1]->isChecked());
+        saveThroughTheDialog(folder.path(), typed, {}, chosen);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        QFile file(folder.filePath(saved));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains(holds), bytes.left(200).constData());
+        if (!saved.endsWith(QLatin1String(".pdf"))) {
+            // The curve's own path: its black stroke's commands.
+            const qsizetype path = bytes.indexOf("stroke=\"#000000\"");
+            const QByteArray curve = path < 0 ? bytes : bytes.mid(path, bytes.indexOf("/>", path) - path);
+            QVERIFY2(lacks.isEmpty() || !curve.contains(lacks), curve.left(200).constData());
+        }
+        if (!saved.endsWith(QLatin1String(".csv"))) {
+            const CurveFileRead read = readCurveFile(folder.filePath(saved));
+            QVERIFY(read.curve);
+            QCOMPARE(read.curve->kind.degree, degree);
+        }
+        form->PaintBox1->degreeActions()[2]->trigger();
+    }
+
     // Each picture saved keeps the curve it shows: the fields' texts when
     // they read to the points drawn (the view option with them); text typed
     // since the plot gives way, token by token, to what was drawn.
@@ -378,7 +439,7 @@ private slots:
         QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(),
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
-        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),
+        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg, .pdf or .csv says what the file holds.")),
                  qPrintable(said));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }

@@ -99,7 +99,8 @@ pictures=$("$wine" winepath -u "$("$wine" reg query 'HKCU\Software\Microsoft\Win
     /v 'My Pictures' | tr -d '\r' | sed -nE 's/.*REG_SZ +//p')" | tr -d '\r')
 [[ -n "$pictures" ]] || fail "Wine names no Pictures folder"
 rm -f "$pictures" && mkdir -p "$pictures"
-wmctrl -c Form1
+# Saved, the window is titled after the file: closed by its id.
+wmctrl -i -c "$app_window"
 wait_for_exit 20
 started_in="$x_session_dir/started-in"
 mkdir "$started_in"
