@@ -15,9 +15,6 @@
 #include <QXmlStreamReader>
 
 #include <cerrno>
-#include <cmath>
-#include <cstdint>
-#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -52,22 +49,11 @@ Outcome refusal(const char *reason)
     return refusal(QString::fromUtf8(reason));
 }
 
-// A y is read as a whole number of 32 bits, so a kept point with any other
-// y is one no coordinates text reads to: nothing this program plotted.
-bool readsAsAY(double y)
-{
-    return y >= std::numeric_limits<std::int32_t>::min() && y <= std::numeric_limits<std::int32_t>::max() &&
-           y == std::floor(y);
-}
-
 Outcome fromText(std::string_view text)
 {
     Unit1::CurveTextRead read = Unit1::readCurveText(text);
     if (!read.curve)
         return refusal(QString::fromStdString(read.why));
-    for (const Unit1::TablePoint &point : read.curve->points)
-        if (!readsAsAY(point.y))
-            return refusal("its curve is damaged (a point's y is not a whole number of 32 bits)");
     return {std::move(read.curve), {}};
 }
 

@@ -413,10 +413,10 @@ const Hostile hostiles[] = {
      QStringLiteral("its curve is of version 7, which this program does not read (it reads version 1)")},
     {"png_curve_with_a_fractional_y",
      fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 10.5\n"); }); }),
-     QStringLiteral("its curve is damaged (a point's y is not a whole number of 32 bits)")},
+     QStringLiteral("its curve is damaged at line 9 (a point)")},
     {"png_curve_with_a_y_beyond_32_bits",
      fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 2147483648\n"); }); }),
-     QStringLiteral("its curve is damaged (a point's y is not a whole number of 32 bits)")},
+     QStringLiteral("its curve is damaged at line 9 (a point)")},
     {"svg_without_a_curve", fileOf([] { return svgWith({}, {}); }), noCurve},
     {"svg_with_entity_expansion", fileOf([] { return svgWith(billionLaughs, ourMetadata("&h;")); }), documentType},
     {"svg_with_an_external_entity", fileOf([] {

@@ -465,7 +465,7 @@ input_case "of a missing file" missing.png "No such file or directory"
 # A kept point whose y no coordinates text reads to (y is a whole number).
 sed 's/^point 40.5 60$/point 40.5 60.5/' kept.svg >fractional-y.svg
 input_case "of a curve with a fractional y" fractional-y.svg \
-    "its curve is damaged (a point's y is not a whole number of 32 bits)"
+    "its curve is damaged at line 7 (a point)"
 # A text file of points from Notepad: its byte-order mark is a marker, not the count.
 printf '\xef\xbb\xbf4\r\n%s\r\n' "$worked" >notepad.txt
 case_ "--input of a text file with a byte-order mark" 0 "" png out.png -- -o out.png --input "$work/input/notepad.txt"
