@@ -245,18 +245,12 @@ Outcome curveInPdf(QFile &file)
     const QByteArray tail = file.read(pdfTail);
     if (!tail.contains("%%EOF"))
         return refusal("it is cut short (it does not end as a PDF does)");
-    const uchar *mapped = file.map(0, size);
-    QByteArray copy;
-    QByteArrayView bytes;
-    if (mapped) {
-        bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), size);
-    } else {
-        file.seek(0);
-        copy = file.read(size);
-        if (copy.size() != size)
-            return refusal("it could not be read whole");
-        bytes = copy;
-    }
+    // Read, not mapped: a file cut short by another program while it is
+    // scanned would end the program at the missing page.
+    file.seek(0);
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return refusal("it could not be read whole");
     bool twice = false;
     const auto found = curveInXmp(bytes, &twice);
     Outcome outcome;
@@ -268,8 +262,6 @@ Outcome curveInPdf(QFile &file)
         outcome = refusal(QStringLiteral("its curve is longer than %1 MiB").arg(Unit1::largestCurveText >> 20));
     else
         outcome = fromText(std::string_view(found->data(), std::size_t(found->size())));
-    if (mapped)
-        file.unmap(const_cast<uchar *>(mapped));
     return outcome;
 }
 
