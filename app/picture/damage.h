@@ -5,16 +5,16 @@
 //
 // The rasteriser marks the cells under what it draws, and a clear marks the
 // cells of all it had drawn since the last clear (the ink it erases): no
-// pixel is compared. The screen is told a few rectangles: each row's runs of
-// cells, rows of the same runs joined, and past a count a band for each
-// row, then one box, since each rectangle costs Qt and the X server about as
-// much as some thousands of pixels.
+// pixel is compared. They are taken as each row's runs of cells: the cells
+// to draw again, and, merged into a few rectangles (damage_cover.h), what the
+// screen is told to repaint.
 #pragma once
+
+#include "picture/damage_cover.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 
 #include <algorithm>
@@ -26,7 +26,7 @@
 class Damage {
 public:
     static constexpr int cellSize = 32;
-    static constexpr int maxRectangles = 40;
+    static constexpr int maxRectangles = damage_cover::maxRectangles;
 
     Damage() { forgetRecentCells(); }
 
@@ -65,8 +65,10 @@ public:
     // A clear: all the ink since the last one is gone.
     void markErased();
 
-    // The cells marked since the last call, as rectangles within `area`.
-    QRegion take(QSize area);
+    // The cells marked since the last call, as each row's runs of cells in
+    // logical pixels within `area`, row by row and left to right; all of the
+    // area as one when everything was marked.
+    std::vector<QRect> take(QSize area);
 
 private:
     using Cell = std::uint64_t;

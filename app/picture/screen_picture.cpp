@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture/screen_picture.h"
 
+#include "picture/damage_cover.h"
+#include "picture/record_difference.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -26,13 +29,28 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
         return {};
     if (shown_ && record.continues(*shown_)) {
         record.replayFrom(shown_->steps().size(), rasteriser_);
-    } else {
-        if (!shown_)
-            damage_.markAll();
-        record.replay(rasteriser_);
+        shown_ = record;
+        return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
     }
+    if (shown_ && comparable(*shown_, record)) {
+        // Only the cells under the steps that differ change: those of the
+        // shown drawing erase theirs, the new ones draw theirs; the cells
+        // are drawn again whole, so that the steps that stay show there too.
+        const RecordDifference difference = differingSteps(*shown_, record);
+        for (const std::size_t s : difference.erased)
+            rasteriser_.markDrawnBy(shown_->steps()[s]);
+        for (const std::size_t s : difference.drawn)
+            rasteriser_.markDrawnBy(record.steps()[s]);
+        const std::vector<QRect> cells = damage_.take(record.size());
+        rasteriser_.redrawWithin(record, cells);
+        shown_ = record;
+        return damage_cover::coverOf(cells, rasteriser_.devicePixelRatio());
+    }
+    if (!shown_)
+        damage_.markAll();
+    record.replay(rasteriser_);
     shown_ = record;
-    return damage_.take(record.size());
+    return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
 }
 
 void ScreenPicture::paint(QPainter &painter, const QRegion &region) const
