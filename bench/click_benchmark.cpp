@@ -183,6 +183,9 @@ void BM_PlotCommandAlone(benchmark::State &state)
         form->PaintBox1->showChanges();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // What the picture shows now, for the clicks that follow.
+    shownWorkload = &zigzags;
+    shown = int(which);
 }
 BENCHMARK(BM_PlotCommandAlone);
 
