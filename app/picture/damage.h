@@ -64,6 +64,9 @@ public:
     }
     // A clear: all the ink since the last one is gone.
     void markErased();
+    // While on, what is marked is ink that was there (a step of the drawing
+    // shown) and goes: its cells are among the inked ones already.
+    void markingErasedInk(bool on) { erasing_ = on; }
 
     // The cells marked since the last call, as each row's runs of cells in
     // logical pixels within `area`, row by row and left to right; all of the
@@ -82,7 +85,8 @@ private:
             return;
         recent = cell;
         changed_.push_back(cell);
-        inked_.push_back(cell);
+        if (!erasing_)
+            inked_.push_back(cell);
     }
     // Both lists hold every cell the recent ones name; forgotten whenever
     // either list is emptied.
@@ -97,4 +101,5 @@ private:
     static constexpr Cell noCell = ~Cell{0};
     std::array<Cell, 512> recent_;
     bool all_ = false;
+    bool erasing_ = false;
 };

@@ -32,6 +32,8 @@ public:
     explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0, Damage *damage = nullptr);
 
     double devicePixelRatio() const { return ratio_; }
+    // Where it marks what it draws; none to mark nothing.
+    void setDamage(Damage *damage) { damage_ = damage; }
     // For a picture to be drawn anew: what it holds is at the former ratio.
     void setDevicePixelRatio(double devicePixelRatio);
     // In logical pixels.

@@ -33,25 +33,28 @@ RecordDifference differingSteps(const DrawingRecord &shown, const DrawingRecord 
     // pass over the middle.
     const std::size_t common = std::min(beforeCount, afterCount);
     const std::size_t beforeShift = beforeCount - common, afterShift = afterCount - common;
-    const auto sameFromStart = [&](std::size_t i) { return before[head + i] == after[head + i]; };
-    const auto sameFromEnd = [&](std::size_t i) {
-        return before[head + beforeShift + i] == after[head + afterShift + i];
-    };
+    // Each pair compared once: whether step i of the middle is the same
+    // counted from the start, and counted from the end.
+    std::vector<char> fromStart(common), fromEnd(common);
+    for (std::size_t i = 0; i < common; ++i) {
+        fromStart[i] = before[head + i] == after[head + i];
+        fromEnd[i] = beforeShift == afterShift ? fromStart[i]
+                                               : before[head + beforeShift + i] == after[head + afterShift + i];
+    }
     // With split s, i < s matches from the start and i >= s from the end.
-    std::size_t split = common, bestMatched = 0, matched = 0;
+    std::size_t split = 0, matched = 0;
     for (std::size_t i = 0; i < common; ++i)
-        matched += sameFromEnd(i);
-    bestMatched = matched;
-    split = 0;
-    for (std::size_t s = 1; s <= common; ++s) {
-        matched += std::size_t(sameFromStart(s - 1)) - std::size_t(sameFromEnd(s - 1));
+        matched += std::size_t(fromEnd[i]);
+    std::size_t bestMatched = matched;
+    for (std::size_t s = 1; s <= common && beforeShift != afterShift; ++s) {
+        matched += std::size_t(fromStart[s - 1]) - std::size_t(fromEnd[s - 1]);
         if (matched > bestMatched) {
             bestMatched = matched;
             split = s;
         }
     }
     for (std::size_t i = 0; i < common; ++i) {
-        if (i < split ? sameFromStart(i) : sameFromEnd(i))
+        if (i < split ? fromStart[i] : fromEnd[i])
             continue;
         difference.erased.push_back(head + (i < split ? i : beforeShift + i));
         difference.drawn.push_back(head + (i < split ? i : afterShift + i));

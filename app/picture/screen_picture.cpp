@@ -37,12 +37,23 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
         // shown drawing erase theirs, the new ones draw theirs; the cells
         // are drawn again whole, so that the steps that stay show there too.
         const RecordDifference difference = differingSteps(*shown_, record);
+        damage_.markingErasedInk(true);
         for (const std::size_t s : difference.erased)
             rasteriser_.markDrawnBy(shown_->steps()[s]);
+        damage_.markingErasedInk(false);
         for (const std::size_t s : difference.drawn)
             rasteriser_.markDrawnBy(record.steps()[s]);
         const std::vector<QRect> cells = damage_.take(record.size());
-        rasteriser_.redrawWithin(record, cells);
+        // Where most steps differ (another curve), drawing the cells again
+        // would draw most steps once for each cell they cross: drawing all
+        // once costs less, and gives the same pixels.
+        if (difference.erased.size() + difference.drawn.size() > record.steps().size()) {
+            rasteriser_.setDamage(nullptr);
+            record.replay(rasteriser_);
+            rasteriser_.setDamage(&damage_);
+        } else {
+            rasteriser_.redrawWithin(record, cells);
+        }
         shown_ = record;
         return damage_cover::coverOf(cells, rasteriser_.devicePixelRatio());
     }

@@ -7,8 +7,9 @@
 // shows (the same click again), only what the record adds to it, or, for a
 // new drawing of the same size and blank colour (a click, a drag step), the
 // cells under the steps that differ from the shown one's (RecordDifference),
-// erased and new, drawn again whole from the record and clipped to them; a
-// frame drawn again alike marks nothing. Anything else (a first drawing, a
+// erased and new, drawn again whole from the record and clipped to them (or
+// all of it drawn again where most steps differ, which costs less); a frame
+// drawn again alike marks nothing. Anything else (a first drawing, a
 // resize, a new colour) it draws all anew. It tells the logical pixels to
 // repaint: those cells, merged into a few rectangles (damage_cover.h). A new
 // ratio makes the picture anew, to be shown whole. Painting copies the
