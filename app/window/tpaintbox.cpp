@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -124,4 +125,14 @@ void TPaintBox::changeEvent(QEvent *event)
         showChanges();
     }
     QWidget::changeEvent(event);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent *event)
+{
+    event->accept();
 }
