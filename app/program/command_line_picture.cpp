@@ -4,13 +4,13 @@
 
 #include "program/termination_signals.h"
 
+#include "files/file_replacement.h"
 #include "picture/pdf_document.h"
 #include "picture/plot_canvas.h"
 #include "picture/record_picture.h"
 #include "picture/svg_document.h"
 #include "program/error_message.h"
 #include "program/picture_options.h"
-#include "window/file_replacement.h"
 
 #include "plot/errors.h"
 #include "plot/format_settings.h"

@@ -3,9 +3,9 @@
 
 #include "window/picture_actions.h"
 
+#include "files/file_replacement.h"
 #include "picture/pdf_document.h"
 #include "picture/svg_document.h"
-#include "window/file_replacement.h"
 
 #include <QBuffer>
 #include <QClipboard>

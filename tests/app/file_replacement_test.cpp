@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Replacing a file's contents: what the name held survives every failure, a
 // full disk above all, and only regular files are ever replaced.
-#include "window/file_replacement.h"
+#include "files/file_replacement.h"
 
 #include <gtest/gtest.h>
 

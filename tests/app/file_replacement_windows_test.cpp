@@ -3,7 +3,7 @@
 // Replacing a file's contents on Windows: a device name is refused in the
 // same words as on Linux, whatever its suffix, and the system's reasons come
 // without the full stop the message adds.
-#include "window/file_replacement.h"
+#include "files/file_replacement.h"
 
 #include <gtest/gtest.h>
 

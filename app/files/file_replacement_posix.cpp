@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "window/file_replacement.h"
+#include "files/file_replacement.h"
 
 #include <QDir>
 #include <QFile>
