@@ -348,6 +348,10 @@ void BM_ThousandDragSteps(benchmark::State &state)
 
 void BM_WholeAreaFloor(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     real_window::wholeAreaFloor(state, *form);
 }
 
