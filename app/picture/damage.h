@@ -65,8 +65,26 @@ public:
     // A clear: all the ink since the last one is gone.
     void markErased();
     // While on, what is marked is ink that was there (a step of the drawing
-    // shown) and goes: its cells are among the inked ones already.
-    void markingErasedInk(bool on) { erasing_ = on; }
+    // shown) and goes: its cells are among the inked ones already. Turned
+    // off, the marks after are all stored, none dropped for one before.
+    void markingErasedInk(bool on)
+    {
+        erasing_ = on;
+        if (!on)
+            forgetRecentCells();
+    }
+
+    // A cell, as the marks store it.
+    using Cell = std::uint64_t;
+    // The cells marked since the last take, in the order marked: those from
+    // a count taken before some marks are the cells those marks gave.
+    std::size_t changedCount() const { return changed_.size(); }
+    std::vector<Cell> changedSince(std::size_t count) const
+    {
+        return {changed_.begin() + std::ptrdiff_t(count), changed_.end()};
+    }
+    // The cells some marks gave before, marked again as ink that goes.
+    void markErasedCells(const std::vector<Cell> &cells) { changed_.insert(changed_.end(), cells.begin(), cells.end()); }
 
     // The cells marked since the last call, as each row's runs of cells in
     // logical pixels within `area`, row by row and left to right; all of the
@@ -74,7 +92,6 @@ public:
     std::vector<QRect> take(QSize area);
 
 private:
-    using Cell = std::uint64_t;
     static Cell cellOf(int column, int row) { return (Cell(std::uint32_t(row)) << 32) | std::uint32_t(column); }
     void markCell(Cell cell)
     {

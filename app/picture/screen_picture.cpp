@@ -28,6 +28,8 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
     if (shown_ && *shown_ == record)
         return {};
     if (shown_ && record.continues(*shown_)) {
+        lastDrawn_.clear();
+        lastDrawnCells_.clear();
         record.replayFrom(shown_->steps().size(), rasteriser_);
         shown_ = record;
         return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
@@ -37,12 +39,19 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
         // shown drawing erase theirs, the new ones draw theirs; the cells
         // are drawn again whole, so that the steps that stay show there too.
         const RecordDifference difference = differingSteps(*shown_, record);
-        damage_.markingErasedInk(true);
-        for (const std::size_t s : difference.erased)
-            rasteriser_.markDrawnBy(shown_->steps()[s]);
+        if (difference.erased == lastDrawn_) {
+            damage_.markErasedCells(lastDrawnCells_);
+        } else {
+            damage_.markingErasedInk(true);
+            for (const std::size_t s : difference.erased)
+                rasteriser_.markDrawnBy(shown_->steps()[s]);
+        }
         damage_.markingErasedInk(false);
+        const std::size_t drawnFrom = damage_.changedCount();
         for (const std::size_t s : difference.drawn)
             rasteriser_.markDrawnBy(record.steps()[s]);
+        lastDrawnCells_ = damage_.changedSince(drawnFrom);
+        lastDrawn_ = difference.drawn;
         const std::vector<QRect> cells = damage_.take(record.size());
         // Where most steps differ (another curve), drawing the cells again
         // would draw most steps once for each cell they cross: drawing all
@@ -57,6 +66,8 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
         shown_ = record;
         return damage_cover::coverOf(cells, rasteriser_.devicePixelRatio());
     }
+    lastDrawn_.clear();
+    lastDrawnCells_.clear();
     if (!shown_)
         damage_.markAll();
     record.replay(rasteriser_);

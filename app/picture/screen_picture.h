@@ -23,7 +23,9 @@
 
 #include <QRegion>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -53,4 +55,9 @@ private:
     PictureRasteriser rasteriser_;
     // What the picture shows; none until the first update or after a new ratio.
     std::optional<DrawingRecord> shown_;
+    // The steps of the shown drawing marked as new at the last update, and
+    // the cells they marked: a drag step or a click that alternates erases
+    // just those steps next, and takes their cells without marking again.
+    std::vector<std::size_t> lastDrawn_;
+    std::vector<Damage::Cell> lastDrawnCells_;
 };

@@ -63,16 +63,24 @@ TEST_F(ScreenDamage, AMovedPointRepaintsItsSegmentsAndNotTheFarSides)
         SCOPED_TRACE(controlPoints);
         Unit1::showControlPoints = controlPoints;
         plotAndTakeChanges(zigzag());
-        const QRegion changes = plotAndTakeChanges(zigzag(8));
-        EXPECT_TRUE(changes.intersects(QRect(385, 0, 10, 500)));
-        // The marker where it was and where it is.
-        EXPECT_EQ(changes.contains(QPoint(390, 5 * 88)), controlPoints);
-        EXPECT_EQ(changes.contains(QPoint(390, 5 * 80)), controlPoints);
-        // The first ten points' curve and the last ten's are not repainted.
-        EXPECT_FALSE(changes.intersects(QRect(0, 0, 280, 500)));
-        EXPECT_FALSE(changes.intersects(QRect(500, 0, 300, 500)));
-        // Nor is the frame away from the curve.
-        EXPECT_FALSE(changes.intersects(QRect(0, 470, 800, 30)));
+        // Back and forth, as a drag goes: each time the same steps change.
+        int lifted = 0;
+        for (const int lift : {8, 0, 8, 30}) {
+            SCOPED_TRACE(lift);
+            const QRegion changes = plotAndTakeChanges(zigzag(lift));
+            EXPECT_TRUE(changes.intersects(QRect(385, 0, 10, 500)));
+            // The marker where it was and where it is.
+            if (controlPoints) {
+                EXPECT_TRUE(changes.contains(QPoint(390, 5 * (88 - lifted))));
+                EXPECT_TRUE(changes.contains(QPoint(390, 5 * (88 - lift))));
+            }
+            lifted = lift;
+            // The first ten points' curve and the last ten's are not repainted.
+            EXPECT_FALSE(changes.intersects(QRect(0, 0, 280, 500)));
+            EXPECT_FALSE(changes.intersects(QRect(500, 0, 300, 500)));
+            // Nor is the frame away from the curve.
+            EXPECT_FALSE(changes.intersects(QRect(0, 470, 800, 30)));
+        }
     }
 }
 
