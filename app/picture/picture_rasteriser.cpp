@@ -198,12 +198,14 @@ void PictureRasteriser::drawLine(QPoint from, QPoint to, const Stroke &pen, cons
         endY += reach;
     }
     const int left = clip.left() - reach, top = clip.top() - reach;
+    // The clip's edges at hand: QRect::contains is a call into Qt per pixel.
+    const int clipLeft = clip.left(), clipTop = clip.top(), clipRight = clip.right(), clipBottom = clip.bottom();
     raster::forEachLinePixel(fromX - left, fromY - top, endX - left, endY - top, clip.width() + reach,
                              clip.height() + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
                                  const int x = shiftedX + left, y = shiftedY + top;
                                  for (int k = 0; k <= reach; ++k) {
                                      const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
-                                     if (clip.contains(px, py))
+                                     if (px >= clipLeft && py >= clipTop && px <= clipRight && py <= clipBottom)
                                          picture_.plot(px, py, penColor);
                                  }
                              });
