@@ -142,6 +142,16 @@ void zigzagClick(benchmark::State &state, std::size_t size)
     alternatingClicks(state, zigzags, real_window::windowSizes(designedSize)[size], &zigzagCells[size]);
 }
 
+// The same clicks with the curve of another kind: arguments degree, then
+// ends (0 open, 1 clamped, 2 closed); degree 3 open is the default kind.
+void BM_ZigzagClickOfKind(benchmark::State &state)
+{
+    Unit1::curveKind = {int(state.range(0)), Unit1::CurveEnds(state.range(1))};
+    alternatingClicks(state, zigzags);
+    Unit1::curveKind = {};
+}
+BENCHMARK(BM_ZigzagClickOfKind)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1, 2}})->ArgNames({"degree", "ends"});
+
 void BM_WorkedExampleClick(benchmark::State &state)
 {
     alternatingClicks(state, workedExamples);

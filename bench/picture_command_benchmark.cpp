@@ -6,8 +6,14 @@
 // runs alternately in one benchmark, so that a loaded machine slows both
 // alike; its ratio counter is the command's time over the bare program's
 // (the goal: at most 2).
+//
+// A large PNG's peak memory, too: the 8000 x 8000 picture's whole run, its
+// peak resident size over the bare program's, against its palette picture
+// (one byte a pixel, 64 MB) and a few rows. The goal: the excess over the
+// palette picture at most 16 MB (the drawn tiles and one band of rows).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <string>
@@ -15,6 +21,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,8 +31,9 @@ namespace {
 
 const std::string workedPoints = "10, 10, 40, 60, 80, 60, 110, 10";
 
-// Runs the program to its end; whether it exited with 0.
-bool run(const std::vector<std::string> &command)
+// Runs the program to its end; whether it exited with 0, and its peak
+// resident size in bytes.
+bool run(const std::vector<std::string> &command, long long *peakBytes = nullptr)
 {
     std::vector<char *> argv;
     for (const std::string &argument : command)
@@ -41,8 +49,11 @@ bool run(const std::vector<std::string> &command)
     if (spawned != 0)
         return false;
     int status = 0;
-    while (waitpid(child, &status, 0) == -1) {
+    struct rusage usage {};
+    while (wait4(child, &status, 0, &usage) == -1) {
     }
+    if (peakBytes)
+        *peakBytes = (long long)usage.ru_maxrss * 1024;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -122,6 +133,38 @@ void BM_CommandOverBare(benchmark::State &state, const char *suffix)
 BENCHMARK_CAPTURE(BM_CommandOverBare, png, "png")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CommandOverBare, svg, "svg")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_CommandOverBare, pdf, "pdf")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LargePngPeakMemory(benchmark::State &state)
+{
+    const int side = int(state.range(0));
+    const std::string folder = outputFolder();
+    const std::string output = folder + "/big.png";
+    const std::vector<std::string> command{SPLINE_PROGRAM, "--output", output, "--size",
+                                           std::to_string(side) + "x" + std::to_string(side), "--count", "6",
+                                           "--points", "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20",
+                                           "--control-points"};
+    const std::vector<std::string> bare{BARE_OFFSCREEN_PROGRAM};
+    long long peak = 0, barePeak = 0;
+    for (auto _ : state) {
+        long long commandPeak = 0, bareRunPeak = 0;
+        if (!run(command, &commandPeak) || !run(bare, &bareRunPeak)) {
+            state.SkipWithError("a program failed");
+            break;
+        }
+        peak = std::max(peak, commandPeak);
+        barePeak = std::max(barePeak, bareRunPeak);
+    }
+    constexpr double megabyte = 1e6;
+    const double palettePicture = double(side) * side;
+    state.counters["peak_MB"] = double(peak) / megabyte;
+    state.counters["bare_MB"] = double(barePeak) / megabyte;
+    state.counters["palette_picture_MB"] = palettePicture / megabyte;
+    state.counters["excess_MB"] = double(peak - barePeak - palettePicture) / megabyte;
+    state.counters["goal_met"] = double(peak - barePeak) - palettePicture <= 16 * megabyte ? 1 : 0;
+    std::remove(output.c_str());
+    rmdir(folder.c_str());
+}
+BENCHMARK(BM_LargePngPeakMemory)->Arg(8000)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 // The plot command with a full table of points on a canvas that does nothing,
-// and the two conversions on typical and long texts.
+// for the default uniform cubic and for every other kind of curve; and the
+// two conversions on typical and long texts.
+#include "plot/bspline_pieces.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
 #include "plot/unit1.h"
@@ -34,6 +36,23 @@ void BM_PlotCommand30Points(benchmark::State &state)
     state.SetLabel("items = segments");
 }
 BENCHMARK(BM_PlotCommand30Points);
+
+// The same click with the curve of another kind: arguments degree, then
+// ends (0 open, 1 clamped, 2 closed). Degree 3 open is the default kind.
+void BM_PlotCommand30PointsOfKind(benchmark::State &state)
+{
+    const std::string coordinates = thirtyPoints();
+    testing_support::NullArea area;
+    Unit1::curveKind = {int(state.range(0)), Unit1::CurveEnds(state.range(1))};
+    for (auto _ : state) {
+        Unit1::Button1Click(area, "30", coordinates);
+        benchmark::DoNotOptimize(area.canvas.calls);
+    }
+    state.SetItemsProcessed(state.iterations() * Unit1::pieceCount(Unit1::curveKind, Unit1::maxPoints));
+    state.SetLabel("items = segments");
+    Unit1::curveKind = {};
+}
+BENCHMARK(BM_PlotCommand30PointsOfKind)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1, 2}})->ArgNames({"degree", "ends"});
 
 void BM_GetCoords30Points(benchmark::State &state)
 {

@@ -5,7 +5,11 @@
 // also picks the separators. Only the plotter's own errors may leave a call,
 // and no click may issue more calls than its segments allow. Texts that read
 // read the same through the point list editor, which leaves them as they are
-// for their own points, and whose edits of them read back.
+// for their own points, and whose edits of them read back. The same click is
+// made again with the curve of the kind the first byte names, its joins
+// shown, and that curve turned into Bézier segments.
+#include "plot/bspline_pieces.h"
+#include "plot/curve_beziers.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
@@ -22,6 +26,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -106,5 +111,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
     if (Unit1::pointCount > Unit1::maxPoints)
         std::abort();
+
+    // Every kind: at most 30 pieces of 201 calls, the joins' marks after.
+    Unit1::curveKind = {1 + data[0] / 5 % 5, Unit1::CurveEnds(data[0] / 25 % 3)};
+    Unit1::showSegmentJoins = true;
+    testing_support::NullArea kindArea;
+    try {
+        Unit1::Button1Click(kindArea, countText, coordinatesText);
+    } catch (const Unit1::EConvertError &) {
+    } catch (const Unit1::EMathError &) {
+    }
+    constexpr std::int64_t mostKindCalls =
+        1 + Unit1::maxPoints * (std::int64_t{testing_support::callsPerSegment} + 1) + 2 * Unit1::maxPoints;
+    if (kindArea.canvas.calls < 1 || kindArea.canvas.calls > mostKindCalls)
+        std::abort();
+    std::vector<double> xs, ys;
+    for (const Unit1::TablePoint &p : Unit1::lastPlotPoints()) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    const std::vector<Unit1::PathSegment> segments = Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced);
+    if (Unit1::curveKind.degree <= 3 &&
+        segments.size() > std::size_t(Unit1::pieceCount(Unit1::curveKind, std::int32_t(xs.size()))))
+        std::abort();
+    Unit1::curveKind = {};
+    Unit1::showSegmentJoins = false;
     return 0;
 }

@@ -21,6 +21,12 @@ std::optional<CanvasPoint> markerCentre(double x, double y)
     }
 }
 
+bool markerShows(CanvasPoint centre, std::int64_t width, std::int64_t height)
+{
+    const std::int64_t x = centre.x, y = centre.y;
+    return x >= -markerReach && y >= -markerReach && x < width + markerReach && y < height + markerReach;
+}
+
 void drawControlPoints(TDrawingArea &paintBox)
 {
     TCanvas &canvas = paintBox.Canvas();
@@ -43,8 +49,7 @@ void drawControlPoints(TDrawingArea &paintBox)
     useStyle(canvas, markerStyle);
     const std::int64_t width = paintBox.Width(), height = paintBox.Height();
     for (const auto &place : places) {
-        if (!place || place->x < -markerReach || place->y < -markerReach || place->x >= width + markerReach ||
-            place->y >= height + markerReach)
+        if (!place || !markerShows(*place, width, height))
             continue;
         canvas.Rectangle(place->x - markerReach, place->y - markerReach, place->x + markerReach + 1,
                          place->y + markerReach + 1);

@@ -24,6 +24,10 @@ inline constexpr TDrawingStyle polygonStyle{{clDefault}, {0xb4b4b4, 1}};
 inline constexpr TDrawingStyle markerStyle{{0x707070}, {0x707070, 1}};
 // A marker is its point's pixel and this many on every side.
 inline constexpr std::int32_t markerReach = 2;
+// Where two pieces of the curve meet: a small square in a strong blue.
+inline constexpr TDrawingStyle joinStyle{{0xc05010}, {0xc05010, 1}};
+// A join's mark is its pixel and this many on every side.
+inline constexpr std::int32_t joinReach = 1;
 
 inline void useStyle(TCanvas &canvas, const TDrawingStyle &style)
 {

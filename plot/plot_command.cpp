@@ -4,6 +4,7 @@
 // the last plot read.
 #include "plot/unit1.h"
 
+#include "plot/curve_tracing.h"
 #include "plot/errors.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@
 namespace Unit1 {
 
 bool showControlPoints = false;
+bool showSegmentJoins = false;
+CurveKind curveKind;
+TracedCurve curveTraced;
 
 namespace {
 
@@ -27,6 +31,8 @@ void drawPoints(TDrawingArea &paintBox)
     if (showControlPoints)
         drawControlPoints(paintBox);
     drawCurve(paintBox.Canvas());
+    if (showSegmentJoins)
+        drawSegmentJoins(paintBox);
 }
 
 } // namespace
@@ -40,13 +46,25 @@ void clearArea(TDrawingArea &paintBox)
 
 void drawCurve(TCanvas &canvas)
 {
+    curveTraced = {};
+    if (!isDefaultKind(curveKind)) {
+        drawCurveOfKind(canvas, curveKind);
+        return;
+    }
     // In 64 bits: a count near the bottom of the 32-bit range must not wrap
     // around to a large number of segments.
     const std::int64_t last = std::int64_t{pointCount} - 3;
     for (std::int32_t segmentIndex = 1; segmentIndex <= last; ++segmentIndex) {
         paramT = 0.0;
         setCoefficients(segmentIndex);
-        drawSpline(canvas);
+        try {
+            drawSpline(canvas);
+        } catch (...) {
+            // paramT is the failed sample's; past 1 for the closing line.
+            curveTraced.stoppedAt = std::min(paramT, 1.0);
+            throw;
+        }
+        ++curveTraced.wholePieces;
     }
 }
 

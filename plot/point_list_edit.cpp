@@ -299,22 +299,28 @@ PointListTexts insertPoint(const PointListTexts &texts, const PointTable &table,
     const auto tokenAt = [&](std::size_t k) {
         return std::string_view(text).substr(spans[k].begin, spans[k].end - spans[k].begin);
     };
-    // The new tokens take the commas of a neighbour's, so that they look alike.
-    std::string_view xCommas = ",", yCommas = ",";
-    if (!table.empty()) {
-        const std::size_t neighbour = at > 0 ? at - 1 : 0;
-        xCommas = trailingCommas(tokenAt(2 * neighbour));
-        yCommas = trailingCommas(tokenAt(2 * neighbour + 1));
-    }
-    const std::string x = writtenX(point.x, settings) + std::string(xCommas);
-    const std::string y = yText(point.y) + std::string(yCommas);
-    if (at > 0) {
-        text.insert(spans[2 * at - 1].end, ' ' + x + ' ' + y);
-    } else if (table.empty()) {
+    // The new tokens take the list's own separators: an x the commas of a
+    // neighbour's x; a y followed by a point those of a y that is (or, in a
+    // list of one point, of its x); the last y those the list ends with.
+    if (table.empty()) {
         // Whatever the text held was not read; it stays after the point.
-        text = x + ' ' + yText(point.y) + (text.empty() ? "" : " " + text);
+        text = writtenX(point.x, settings) + ", " + yText(point.y) + (text.empty() ? "" : " " + text);
+        return checked(std::move(result), inserted, settings);
+    }
+    const std::size_t last = table.size() - 1;
+    const std::string xCommas(trailingCommas(tokenAt(2 * (at > 0 ? at - 1 : 0))));
+    const std::string betweenPoints(
+        trailingCommas(last > 0 ? tokenAt(2 * std::min(at > 0 ? at - 1 : 0, last - 1) + 1) : tokenAt(0)));
+    const std::string x = writtenX(point.x, settings) + xCommas;
+    if (at == 0) {
+        text.insert(0, x + ' ' + yText(point.y) + betweenPoints + ' ');
+    } else if (at <= last) {
+        text.insert(spans[2 * at - 1].end, ' ' + x + ' ' + yText(point.y) + betweenPoints);
     } else {
-        text.insert(0, x + ' ' + y + ' ');
+        // After the last point: it now has one after it, and the new one ends the list.
+        const std::string_view endCommas = trailingCommas(tokenAt(2 * last + 1));
+        const std::string y = yText(point.y) + std::string(endCommas);
+        text.insert(spans[2 * last + 1].end, (endCommas.empty() ? betweenPoints : "") + ' ' + x + ' ' + y);
     }
     return checked(std::move(result), inserted, settings);
 }

@@ -14,6 +14,7 @@
 #pragma once
 
 #include "plot/canvas.h"
+#include "plot/curve_kind.h"
 
 #include <array>
 #include <cstdint>
@@ -78,8 +79,31 @@ void drawSpline(TCanvas &canvas);
 // Fills the whole area with its own background colour, as every plot begins.
 void clearArea(TDrawingArea &paintBox);
 
-// Draws every segment of the point table, in order.
+// Which curve the point table makes: the uniform cubic unless the window or
+// the command line chooses another kind.
+extern CurveKind curveKind;
+
+// Draws every segment of the point table, in order: the default kind by
+// setCoefficients and drawSpline, any other by the general evaluator, each
+// piece traced the same way (paramT from 0 by paramStep while below 1, then
+// a line to the piece's end).
 void drawCurve(TCanvas &canvas);
+
+// How far the last drawCurve went: the pieces it traced whole and, when a
+// range error stopped it, the parameter of the sample that failed in the
+// next piece (1 for the line to that piece's end).
+struct TracedCurve {
+    std::int32_t wholePieces = 0;
+    std::optional<double> stoppedAt;
+};
+extern TracedCurve curveTraced;
+
+// Whether a plot marks where one piece of the curve ends and the next
+// begins (the curve's points at its knots). Off unless asked for.
+extern bool showSegmentJoins;
+
+// A small mark on the curve's point at every knot, over the curve.
+void drawSegmentJoins(TDrawingArea &paintBox);
 
 // Control points ---------------------------------------------------------------
 
@@ -122,6 +146,11 @@ struct CanvasPoint {
 // The pixel a point's marker is centred on, rounded as the curve's points
 // are; none for a point beyond canvas coordinates, which gets no marker.
 std::optional<CanvasPoint> markerCentre(double x, double y);
+
+// Whether an area of this size shows the marker centred at centre: the one
+// rule for which markers are drawn, taken and ringed. A marker near the
+// area, partly inside, shows; one wholly outside does not.
+bool markerShows(CanvasPoint centre, std::int64_t width, std::int64_t height);
 
 // Round half to even onto a canvas coordinate; EOverflow when the value is not
 // finite or does not fit 32 bits.

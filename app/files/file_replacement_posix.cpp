@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "files/file_replacement.h"
 
+#include "files/unfinished_replacement.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +47,24 @@ QString finalTarget(const QString &path)
     return info.isSymLink() ? path : info.filePath();
 }
 
+// Every signal held back for a moment: a handler then sees the unfinished
+// file either not yet made or already noted, never one without the other.
+class SignalsHeldBack {
+public:
+    SignalsHeldBack()
+    {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &before_);
+    }
+    ~SignalsHeldBack() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeldBack(const SignalsHeldBack &) = delete;
+    SignalsHeldBack &operator=(const SignalsHeldBack &) = delete;
+
+private:
+    sigset_t before_;
+};
+
 bool writeAll(int fd, const char *data, qsizetype size)
 {
     while (size > 0) {
@@ -72,6 +94,12 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     // type alone says the picture cannot take its place.
     if (exists && !S_ISREG(existing.st_mode))
         return notAFile(existing.st_mode);
+    // A file the user may not write stays as it is, as the shell's own
+    // "> file" leaves it, although the folder would take a new one in its
+    // place. The kernel's own check of the effective user: a read-only file
+    // is refused, and root, whom the shell lets write it, may replace it.
+    if (exists && ::faccessat(AT_FDCWD, targetName.constData(), W_OK, AT_EACCESS) != 0)
+        return systemReason(errno);
 
     // A short name of its own, so that a name near the length limit still
     // leaves room for it.
@@ -81,8 +109,11 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = QFile::encodeName(folder.filePath(
             QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        const SignalsHeldBack held;
         fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd < 0 && errno != EEXIST)
+        if (fd >= 0)
+            noteUnfinishedReplacement(temporary);
+        else if (errno != EEXIST)
             return systemReason(errno);
     }
     if (fd < 0)
@@ -91,6 +122,8 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     const auto giveUp = [&](int error) {
         if (fd >= 0)
             ::close(fd);
+        const SignalsHeldBack held;
+        forgetUnfinishedReplacement();
         ::unlink(temporary.constData());
         return systemReason(error);
     };
@@ -105,7 +138,13 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     fd = -1;
     if (closed != 0)
         return giveUp(errno);
-    if (::rename(temporary.constData(), targetName.constData()) != 0)
-        return giveUp(errno);
-    return {};
+    int renameError = 0;
+    {
+        const SignalsHeldBack held;
+        if (::rename(temporary.constData(), targetName.constData()) == 0)
+            forgetUnfinishedReplacement();
+        else
+            renameError = errno;
+    }
+    return renameError ? giveUp(renameError) : QString();
 }

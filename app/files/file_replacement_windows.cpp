@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "files/file_replacement.h"
 
+#include "files/file_names.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -71,6 +73,9 @@ QString notAFile(const std::wstring &target, DWORD attributes)
 
 QString replaceFileContents(const QString &path, const QByteArray &bytes)
 {
+    // Never written under another name than the one asked for.
+    if (const QString renaming = windowsRenamingOf(path); !renaming.isEmpty())
+        return renaming;
     // The same words as for any other device; asking the system about the
     // name would only say the device is of the wrong type.
     if (isDeviceName(QFileInfo(path).fileName()))

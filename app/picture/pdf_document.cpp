@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "picture/pdf_document.h"
 
+#include "picture/curve_clipping.h"
 #include "picture/drawing_record.h"
 #include "picture/line_clipping.h"
+#include "picture/pdf_page_unit.h"
+#include "picture/true_curve.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -26,9 +29,10 @@ QPen penOf(const Stroke &stroke)
     return pen;
 }
 
-} // namespace
-
-QByteArray pdfDocumentOf(const DrawingRecord &drawing)
+// The document of the drawing, with the curve's lines in it or, given the
+// true curve, that curve in their place.
+QByteArray pdfDocument(const DrawingRecord &drawing, const QByteArray &xmpMetadata,
+                       const std::vector<Unit1::PathSegment> *trueCurve)
 {
     using Step = DrawingRecord::Step;
     const QSize size = drawing.size();
@@ -52,6 +56,11 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
     const int margin = Stroke::widest + 2;
     const QRect reach(-margin, -margin, largest.width() + 2 * margin, largest.height() + 2 * margin);
 
+    const QSize page(std::max(size.width(), 1), std::max(size.height(), 1));
+    // A page too small or too large for readers keeps its size in inches
+    // through a unit of another size.
+    const double unit = pdfUserUnitFor(page);
+
     QByteArray document;
     QBuffer buffer(&document);
     if (!buffer.open(QIODevice::WriteOnly))
@@ -59,9 +68,11 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
     {
         QPdfWriter writer(&buffer);
         writer.setCreator(QStringLiteral("spline"));
+        if (!xmpMetadata.isEmpty())
+            writer.setDocumentXmpMetadata(xmpMetadata);
         // One device unit is one point, which is one pixel of the picture.
         writer.setResolution(72);
-        const QPageLayout layout(QPageSize(QSizeF(std::max(size.width(), 1), std::max(size.height(), 1)),
+        const QPageLayout layout(QPageSize(QSizeF(page.width(), page.height()),
                                            QPageSize::Point, QString(), QPageSize::ExactMatch),
                                  QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Point);
         writer.setPageLayout(layout);
@@ -91,8 +102,33 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
             constexpr double hair = 1.0 / 64;
             painter.setClipRect(rect.adjusted(0, 0, -hair, -hair));
         };
+        bool curveWritten = false;
+        const auto writeTrueCurve = [&](const QRectF &keep) {
+            endPath();
+            clipTo(keep);
+            curveWritten = true;
+            const auto at = [](const Unit1::PathPoint &p) { return QPointF(p.x, p.y); };
+            for (const CurveRun &run : shownPartOfCurve(*trueCurve, area)) {
+                path.moveTo(at(run.front().p[0]));
+                for (const Unit1::PathSegment &segment : run) {
+                    if (segment.degree == 1)
+                        path.lineTo(at(segment.p[1]));
+                    else if (segment.degree == 2)
+                        path.quadTo(at(segment.p[1]), at(segment.p[2]));
+                    else
+                        path.cubicTo(at(segment.p[1]), at(segment.p[2]), at(segment.p[3]));
+                }
+                pathPen = trueCurveStroke();
+                endPath();
+            }
+        };
         for (std::size_t i = 0; i < steps.size(); ++i) {
             const Step &step = steps[i];
+            if (trueCurve && step.kind == Step::Kind::Line && step.pen == trueCurveStroke()) {
+                if (!curveWritten)
+                    writeTrueCurve(kept[i]);
+                continue;
+            }
             switch (step.kind) {
             case Step::Kind::Rectangle: {
                 endPath();
@@ -127,8 +163,23 @@ QByteArray pdfDocumentOf(const DrawingRecord &drawing)
             }
         }
         endPath();
+        if (trueCurve && !curveWritten)
+            writeTrueCurve(QRectF(0, 0, size.width(), size.height()));
         if (!painter.end())
             return {};
     }
-    return document;
+    return withUserUnit(document, unit);
+}
+
+} // namespace
+
+QByteArray pdfDocumentOf(const DrawingRecord &drawing, const QByteArray &xmpMetadata)
+{
+    return pdfDocument(drawing, xmpMetadata, nullptr);
+}
+
+QByteArray trueCurvePdfDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve,
+                                  const QByteArray &xmpMetadata)
+{
+    return pdfDocument(drawing, xmpMetadata, &curve);
 }

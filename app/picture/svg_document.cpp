@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture/svg_document.h"
 
+#include "picture/curve_clipping.h"
 #include "picture/drawing_record.h"
 #include "picture/line_clipping.h"
+#include "picture/true_curve.h"
 
 #include <QColor>
 #include <QPointF>
@@ -23,9 +25,10 @@ QString number(double value)
     return QString::number(value, 'g', 12);
 }
 
-} // namespace
-
-QByteArray svgDocumentOf(const DrawingRecord &drawing)
+// The document of the drawing, with the curve's lines in it or, given the
+// true curve, that curve in their place.
+QByteArray svgDocument(const DrawingRecord &drawing, const SvgMetadata &metadata,
+                       const std::vector<Unit1::PathSegment> *trueCurve)
 {
     using Step = DrawingRecord::Step;
     QByteArray document;
@@ -39,6 +42,15 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
     xml.writeAttribute(QStringLiteral("height"), QString::number(size.height()));
     xml.writeAttribute(QStringLiteral("viewBox"), QStringLiteral("0 0 %1 %2").arg(size.width()).arg(size.height()));
     xml.writeAttribute(QStringLiteral("shape-rendering"), QStringLiteral("crispEdges"));
+
+    if (!metadata.element.isEmpty()) {
+        xml.writeStartElement(QStringLiteral("metadata"));
+        xml.writeStartElement(metadata.element);
+        xml.writeDefaultNamespace(metadata.namespaceUri);
+        xml.writeCharacters(metadata.text);
+        xml.writeEndElement();
+        xml.writeEndElement();
+    }
 
     xml.writeEmptyElement(QStringLiteral("rect"));
     xml.writeAttribute(QStringLiteral("width"), QStringLiteral("100%"));
@@ -80,7 +92,29 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
         path.clear();
     };
     const auto point = [](QPointF p) { return number(p.x()) + QLatin1Char(' ') + number(p.y()); };
+    const auto pathPoint = [](const Unit1::PathPoint &p) { return number(p.x) + QLatin1Char(' ') + number(p.y); };
+    bool curveWritten = false;
+    const auto writeTrueCurve = [&] {
+        endPath();
+        curveWritten = true;
+        static const QString commands[] = {QString(), QStringLiteral("L"), QStringLiteral("Q"), QStringLiteral("C")};
+        for (const CurveRun &run : shownPartOfCurve(*trueCurve, area)) {
+            path = QLatin1Char('M') + pathPoint(run.front().p[0]);
+            for (const Unit1::PathSegment &segment : run) {
+                path += commands[segment.degree];
+                for (int q = 1; q <= segment.degree; ++q)
+                    path += (q > 1 ? QStringLiteral(" ") : QString()) + pathPoint(segment.p[std::size_t(q)]);
+            }
+            pathPen = trueCurveStroke();
+            endPath();
+        }
+    };
     for (const Step &step : drawing.steps()) {
+        if (trueCurve && step.kind == Step::Kind::Line && step.pen == trueCurveStroke()) {
+            if (!curveWritten)
+                writeTrueCurve();
+            continue;
+        }
         switch (step.kind) {
         case Step::Kind::Rectangle: {
             endPath();
@@ -117,6 +151,21 @@ QByteArray svgDocumentOf(const DrawingRecord &drawing)
         }
     }
     endPath();
+    if (trueCurve && !curveWritten)
+        writeTrueCurve();
     xml.writeEndDocument();
     return document;
+}
+
+} // namespace
+
+QByteArray svgDocumentOf(const DrawingRecord &drawing, const SvgMetadata &metadata)
+{
+    return svgDocument(drawing, metadata, nullptr);
+}
+
+QByteArray trueCurveSvgDocumentOf(const DrawingRecord &drawing, const std::vector<Unit1::PathSegment> &curve,
+                                  const SvgMetadata &metadata)
+{
+    return svgDocument(drawing, metadata, &curve);
 }

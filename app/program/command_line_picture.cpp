@@ -4,32 +4,32 @@
 
 #include "program/termination_signals.h"
 
+#include "file/curve_file.h"
+#include "file/picture_formats.h"
 #include "files/file_replacement.h"
-#include "picture/pdf_document.h"
 #include "picture/plot_canvas.h"
-#include "picture/record_picture.h"
-#include "picture/svg_document.h"
 #include "program/error_message.h"
 #include "program/picture_options.h"
 
+#include "plot/curve_texts_here.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
+#include "plot/point_list_edit.h"
+#include "plot/saved_curve.h"
 #include "plot/unit1.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QMessageLogContext>
 #include <QPalette>
-#include <QSet>
 
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #ifdef _WIN32
@@ -48,9 +48,7 @@ namespace {
 // More coordinates than anyone types: a stream without end must not take
 // the machine's memory.
 constexpr std::size_t largestStandardInput = std::size_t{16} << 20;
-// A PNG is one image in memory before it is encoded: at 4 bytes a pixel,
-// 1 GiB. SVG and PDF have no such cost.
-constexpr qint64 largestPngPixels = qint64{1} << 28;
+constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
@@ -195,11 +193,13 @@ void printUsageError(const std::string &why)
 }
 
 // The dialog's message on one line: its quote as the dialog shows it, a
-// full stop as the dialog adds, and each control character (a line break in
-// the quote, a NUL) as its visible picture.
+// full stop as the dialog adds, each control character (a line break in
+// the quote, a NUL) as its visible picture and each invisible one named.
 QString oneLineMessage(const Unit1::Exception &error)
 {
-    QString text = withShortenedQuote(withBoundedCharacters(errorMessageOf(error)), longestQuoteShown).text;
+    QString text = withInvisibleCharactersNamed(
+                       withShortenedQuote(withBoundedCharacters(errorMessageOf(error)), longestQuoteShown))
+                       .text;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
     for (QChar &c : text) {
@@ -215,7 +215,9 @@ QString oneLineMessage(const Unit1::Exception &error)
 }
 
 // The coordinates from standard input, without the line end that echo and
-// here-documents put after them; nothing if it could not be read.
+// here-documents put after them, nor the byte-order mark some editors put
+// before them (Notepad's UTF-8: a marker, not text); nothing if it could not
+// be read.
 std::optional<std::string> readStandardInput(std::string &why)
 {
     std::string text;
@@ -234,6 +236,8 @@ std::optional<std::string> readStandardInput(std::string &why)
         why = std::string("cannot read standard input: ") + std::strerror(errno);
         return std::nullopt;
     }
+    if (text.starts_with(utf8ByteOrderMark))
+        text.erase(0, utf8ByteOrderMark.size());
     if (!text.empty() && text.back() == '\n')
         text.pop_back();
     if (!text.empty() && text.back() == '\r')
@@ -252,45 +256,20 @@ QString writeStandardOutput(const QByteArray &bytes)
     return error ? QString::fromLocal8Bit(std::strerror(error)) : QStringLiteral("write error");
 }
 
-// Whether the picture has few enough colours for a palette: the rasteriser
-// draws in the record's colours only, with no smoothing between them.
-bool fitsAPalette(const DrawingRecord &record)
+// The curve a picture made by the program (or a text file of points) keeps,
+// with its texts as they read here; none, with the message said, if the
+// file holds none.
+std::optional<Unit1::SavedCurve> curveOfFile(const std::string &path)
 {
-    QSet<QRgb> colours{record.blankColor()};
-    for (const DrawingRecord::Step &step : record.steps()) {
-        if (step.kind == DrawingRecord::Step::Kind::Rectangle)
-            colours.insert(step.brush);
-        if (step.kind != DrawingRecord::Step::Kind::Resize)
-            colours.insert(step.pen.color);
-        if (colours.size() > 256)
-            return false;
+    CurveFileRead read = readCurveFile(pathOf(path));
+    if (!read.curve) {
+        printError(QStringLiteral("spline: ") + read.message);
+        return std::nullopt;
     }
-    return true;
-}
-
-QByteArray pngOf(const DrawingRecord &record, double scale, QString &why)
-{
-    QImage image = pictureOf(record, scale).image();
-    if (image.isNull()) {
-        why = QStringLiteral("not enough memory for the picture");
-        return {};
-    }
-    // The same pixels with a palette: a quarter of the bytes to compress,
-    // which makes the encoding, most of a run's own time, four times faster.
-    if (fitsAPalette(record))
-        image = image.convertToFormat(QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
-    if (image.isNull()) {
-        why = QStringLiteral("not enough memory for the picture");
-        return {};
-    }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (QImageWriter writer(&buffer, "png"); !writer.write(image)) {
-        why = writer.errorString();
-        return {};
-    }
-    return bytes;
+    const Unit1::PointListTexts here = Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings);
+    read.curve->countText = here.count;
+    read.curve->coordinatesText = here.coordinates;
+    return read.curve;
 }
 
 int makePicture(const PictureOptions &options)
@@ -299,7 +278,7 @@ int makePicture(const PictureOptions &options)
         printError(QStringLiteral("spline: write error: ") + QString::fromLocal8Bit(std::strerror(EBADF)));
         return 1;
     }
-    if (options.format == PictureFormat::Png) {
+    if (options.format->scales) {
         const qint64 pixels = qint64(std::llround(options.width * options.scale)) *
                               qint64(std::llround(options.height * options.scale));
         if (pixels > largestPngPixels) {
@@ -308,8 +287,19 @@ int makePicture(const PictureOptions &options)
             return 2;
         }
     }
+    // Read before Qt starts, as the window's run reads them.
+    Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
+    std::string count = options.countText;
     std::string points = options.pointsText;
-    if (options.pointsFromStandardInput) {
+    Unit1::SavedCurve kept;
+    if (!options.inputPath.empty()) {
+        const auto curve = curveOfFile(options.inputPath);
+        if (!curve)
+            return 1;
+        kept = *curve;
+        count = kept.countText;
+        points = kept.coordinatesText;
+    } else if (options.pointsFromStandardInput) {
         std::string why;
         const auto read = readStandardInput(why);
         if (!read) {
@@ -319,8 +309,6 @@ int makePicture(const PictureOptions &options)
         points = *read;
     }
 
-    // Read before Qt starts, as the window's run reads them.
-    Unit1::DefaultFormatSettings = Unit1::readLocaleFormatSettings();
     // Qt's offscreen platform whatever the environment names: no display
     // is needed, and no window can open.
     std::string program = "spline";
@@ -333,39 +321,38 @@ int makePicture(const PictureOptions &options)
 
     CommandLineArea area(QSize(options.width, options.height),
                          QGuiApplication::palette().color(QPalette::Window).rgb());
-    Unit1::showControlPoints = options.controlPoints;
+    Unit1::showControlPoints = options.controlPoints || kept.controlPointsShown;
+    Unit1::showSegmentJoins = options.segmentJoins || kept.segmentJoinsShown;
+    Unit1::curveKind = {options.degree.value_or(kept.kind.degree), options.ends.value_or(kept.kind.ends)};
     // The inputs are read once on their own: one that does not convert (or
     // an x beyond the range of numbers) leaves no file, where an error in
     // the drawing leaves what was drawn, as the window shows it behind the
     // dialog. The plot command reads them again, the same way.
     try {
-        Unit1::getCoords(options.countText, points);
+        Unit1::getCoords(count, points);
     } catch (const Unit1::Exception &error) {
         printError(QStringLiteral("spline: ") + oneLineMessage(error));
         return 1;
     }
     std::optional<QString> rangeError;
     try {
-        Unit1::Button1Click(area, options.countText, points);
+        Unit1::Button1Click(area, count, points);
     } catch (const Unit1::Exception &error) {
         rangeError = oneLineMessage(error);
     }
 
+    // What the picture keeps: the texts drawn, what they read to here.
+    kept.countText = count;
+    kept.coordinatesText = points;
+    kept.points =
+        Unit1::readPointList({count, points}, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
+    kept.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
+    kept.controlPointsShown = Unit1::showControlPoints;
+    kept.segmentJoinsShown = Unit1::showSegmentJoins;
+    kept.kind = Unit1::curveKind;
+
     QString why;
-    QByteArray bytes;
-    switch (options.format) {
-    case PictureFormat::Png:
-        bytes = pngOf(area.record(), options.scale, why);
-        break;
-    case PictureFormat::Svg:
-        bytes = svgDocumentOf(area.record());
-        break;
-    case PictureFormat::Pdf:
-        bytes = pdfDocumentOf(area.record());
-        if (bytes.isEmpty())
-            why = QStringLiteral("the PDF could not be made");
-        break;
-    }
+    const QByteArray bytes = options.format->write({area.record(), kept, options.scale}, why);
     const bool toStandardOutput = options.output == "-";
     const QString path = pathOf(options.output);
     if (why.isEmpty())

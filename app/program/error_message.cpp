@@ -4,9 +4,11 @@
 
 #include "plot/errors.h"
 
+#include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -88,6 +90,14 @@ bool endsParagraph(QChar unit)
     return unit.direction() == QChar::DirB;
 }
 
+// Every character, a byte-order mark at the start included: QString's own
+// decoding drops one there, and a quote that starts with one is text.
+QString decodedUtf8(std::string_view bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+}
+
 } // namespace
 
 ErrorMessage errorMessageOf(const Unit1::Exception &error)
@@ -96,10 +106,9 @@ ErrorMessage errorMessageOf(const Unit1::Exception &error)
     const std::size_t start = std::min(error.quoteStart(), bytes.size());
     const std::size_t length = std::min(error.quoteLength(), bytes.size() - start);
     // Decoded piece by piece, so that the quote's place is known in UTF-16.
-    const QString before = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(start));
-    const QString quote = QString::fromUtf8(bytes.data() + start, static_cast<qsizetype>(length));
-    const QString after =
-        QString::fromUtf8(bytes.data() + start + length, static_cast<qsizetype>(bytes.size() - start - length));
+    const QString before = decodedUtf8(std::string_view(bytes).substr(0, start));
+    const QString quote = decodedUtf8(std::string_view(bytes).substr(start, length));
+    const QString after = decodedUtf8(std::string_view(bytes).substr(start + length));
     return {before + quote + after, before.size(), quote.size()};
 }
 
@@ -178,4 +187,29 @@ ErrorMessage withBoundedCharacters(const ErrorMessage &message)
     out += bounded;
     out += text.sliced(message.quoteStart + message.quoteLength);
     return {out, message.quoteStart, bounded.size()};
+}
+
+ErrorMessage withInvisibleCharactersNamed(const ErrorMessage &message)
+{
+    const QStringView text(message.text);
+    const QStringView quote = text.mid(message.quoteStart, message.quoteLength);
+    QString named;
+    bool changed = false;
+    for (qsizetype index = 0; index < quote.size();) {
+        const qsizetype start = index;
+        const char32_t code = codePointAt(quote, index);
+        const QChar::Category category = QChar::category(code);
+        if (category == QChar::Other_Format || (category == QChar::Separator_Space && code != U' ')) {
+            named += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
+            changed = true;
+        } else {
+            named += quote.sliced(start, index - start);
+        }
+    }
+    if (!changed)
+        return message;
+    QString out = text.first(message.quoteStart).toString();
+    out += named;
+    out += text.sliced(message.quoteStart + message.quoteLength);
+    return {out, message.quoteStart, named.size()};
 }

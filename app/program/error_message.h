@@ -41,3 +41,10 @@ ErrorMessage withBoundedCharacters(const ErrorMessage &message);
 // The message with its quote cut down to about `keep` characters: the head
 // and the tail around an ellipsis, never splitting a surrogate pair.
 ErrorMessage withShortenedQuote(const ErrorMessage &message, qsizetype keep);
+
+// The message with every character of its quote that shows nothing, or
+// shows as a plain space where it is none, named by its code point
+// ("<U+FEFF>"): format characters (a byte-order mark, a zero-width space,
+// the marks that reorder text) and spaces other than the space itself.
+// Where such a character is the fault, the quote says so.
+ErrorMessage withInvisibleCharactersNamed(const ErrorMessage &message);

@@ -3,9 +3,12 @@
 
 #include "program/informational_options.h"
 
+#include "file/picture_formats.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #ifdef _WIN32
@@ -14,29 +17,69 @@
 
 namespace {
 
-const char *const helpText =
+// The formats are named where "{FORMATS}" (upper case) and "{formats}"
+// stand, from the one table of them.
+const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
-    "       spline --output FILE [--count N] [--points TEXT | --points -] [OPTION...]\n"
-    "Draws the uniform cubic B-spline that smooths a list of control points.\n"
+    "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
+    "       spline --output FILE --input FILE [OPTION...]\n"
+    "Draws the uniform cubic B-spline (or one of another degree or ends) that smooths a list of\n"
+    "control points.\n"
     "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
     "Qt's options (such as -platform) apply to the window.\n"
     "\n"
     "With --output the picture is drawn without a window or a display and written to FILE:\n"
-    "  -o, --output FILE     PNG, SVG or PDF by the name's suffix; - for standard output\n"
-    "      --format FORMAT   png, svg or pdf, whatever the name's suffix; needed for - and other names\n"
-    "      --count N         the number of points, as the window's upper field takes it\n"
+    "  -o, --output FILE     {SUFFIXES} by the name's suffix; - for standard output\n"
+    "      --format FORMAT   {formats}, whatever the name's suffix;\n"
+    "                        needed for - and other names. svg-curve and pdf-curve hold the curve\n"
+    "                        itself (each piece one Bezier curve) where svg and pdf hold its pixels;\n"
+    "                        csv holds its samples and its control points\n"
+    "      --count N         the number of points, as the window's upper field takes it (needed:\n"
+    "                        an empty count does not convert)\n"
     "      --points TEXT     the coordinates, as the lower field takes them (x1, y1, x2, y2, ...);\n"
     "                        - reads them from standard input\n"
+    "      --input FILE      both, and the control points' option, from a picture the program made\n"
+    "                        (the curve it keeps) or a text file: the count on its first line, the\n"
+    "                        coordinates on its second\n"
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
     "      --control-points  marks the control points and joins them, as Show Control Points does\n"
+    "      --degree K        the curve's degree, 1 to 5 (3)\n"
+    "      --ends ENDS       open (uniform knots), clamped (from the first point to the last, tangent\n"
+    "                        to the polygon there) or closed (the points wrap around) (open)\n"
+    "      --segment-joins   marks where each piece of the curve meets the next, as Show Segment Joins\n"
+    "                        does\n"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
+    "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
     "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
     "\n"
     "Examples:\n"
     "  spline -o curve.png --count 4 --points '10, 10, 40, 60, 80, 60, 110, 10'\n"
     "  spline -o curve.svg --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20' --control-points\n"
-    "  spline -o curve.pdf --count 4 --points - < points.txt\n";
+    "  spline -o curve.pdf --count 4 --points - < points.txt\n"
+    "  spline -o big.pdf --size 3000x2000 --input curve.png\n"
+    "  spline -o curve.svg --format svg-curve --degree 2 --ends closed --input curve.png\n"
+    "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n";
+
+std::string helpText()
+{
+    std::string text = helpTemplate;
+    const auto put = [&](std::string_view placeholder, const std::string &value) {
+        for (std::size_t at; (at = text.find(placeholder)) != std::string::npos;)
+            text.replace(at, placeholder.size(), value);
+    };
+    put("{FORMATS}", pictureFormatNames("or", true));
+    std::string suffixes;
+    const std::vector<std::string_view> all = pictureSuffixes();
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        suffixes += i == 0 ? "" : i + 1 == all.size() ? " or " : ", ";
+        for (const char c : all[i].substr(1))
+            suffixes += c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c;
+    }
+    put("{SUFFIXES}", suffixes);
+    put("{formats}", pictureFormatNames("or", false));
+    return text;
+}
 
 // A program of the GUI subsystem starts without standard output unless it
 // was redirected: the text then goes to the console it was started from.
@@ -67,9 +110,12 @@ int finishOutput()
 
 std::optional<int> answerInformationalOption(int argc, char **argv)
 {
-    // Wherever it stands among Qt's options, the first one asked for is answered.
+    // Wherever it stands among Qt's options, the first one asked for is
+    // answered; after "--" an argument is no option.
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
+        if (argument == "--")
+            break;
         if (argument == "--version") {
             reachTheConsole();
             std::printf("spline %s\n", SPLINE_VERSION);
@@ -77,7 +123,7 @@ std::optional<int> answerInformationalOption(int argc, char **argv)
         }
         if (argument == "--help") {
             reachTheConsole();
-            std::fputs(helpText, stdout);
+            std::fputs(helpText().c_str(), stdout);
             return finishOutput();
         }
     }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Start-up: the termination signals, the informational options, a picture
 // made from the command line, the locale's separators, the scale factors,
-// the application, the main window, the event loop.
+// the application, the main window (with the curve of a file named on the
+// command line), the event loop.
 #include "program/command_line_picture.h"
 #include "program/informational_options.h"
 #include "program/running_copy.h"
@@ -10,6 +11,7 @@
 #include "program/startup_messages.h"
 #include "program/tapplication.h"
 #include "program/termination_signals.h"
+#include "window/curve_opening.h"
 #include "window/tform1.h"
 
 #include "plot/format_settings.h"
@@ -37,6 +39,15 @@ int main(int argc, char *argv[])
     Form1 = &form;
     closeOnTerminationSignals(&form);
     form.show();
+    // `spline FILE`: the first argument the toolkit left that is no option
+    // (a desktop's Open With passes the file so).
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (!arguments[i].startsWith(QLatin1Char('-'))) {
+            form.opening().open(arguments[i]);
+            break;
+        }
+    }
     const int exitCode = application.exec();
     Form1 = nullptr;
     return exitCode;

@@ -11,12 +11,15 @@
 
 namespace {
 
+// Every argument after it is an operand, as for GNU tools.
+constexpr std::string_view endOfOptions = "--";
+
 struct OptionName {
     std::string_view name;
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 7> longOptions{{
+constexpr std::array<OptionName, 11> longOptions{{
     {"output", true},
     {"format", true},
     {"count", true},
@@ -24,6 +27,10 @@ constexpr std::array<OptionName, 7> longOptions{{
     {"size", true},
     {"control-points", false},
     {"scale", true},
+    {"input", true},
+    {"degree", true},
+    {"ends", true},
+    {"segment-joins", false},
 }};
 
 const OptionName *longOptionNamed(std::string_view name)
@@ -46,6 +53,14 @@ const OptionName *longOptionOf(std::string_view argument)
 bool isShortOutput(std::string_view argument)
 {
     return argument.size() >= 2 && argument.substr(0, 2) == "-o";
+}
+
+// Whether an argument where a value is due shows the value left out: an
+// option as it is written on its own, or the end of the options. Anything
+// else is the value, whatever it starts with ("-o -o.png").
+bool leavesTheValueOut(std::string_view argument)
+{
+    return longOptionOf(argument) != nullptr || argument == "-o" || argument == endOfOptions;
 }
 
 // A side of the drawing area: digits only, 1 to largestSide.
@@ -77,30 +92,14 @@ std::optional<double> scaleOf(std::string_view text)
     return value;
 }
 
-std::optional<PictureFormat> formatNamed(std::string_view name)
-{
-    std::string lower(name);
-    for (char &c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = char(c - 'A' + 'a');
-    if (lower == "png")
-        return PictureFormat::Png;
-    if (lower == "svg")
-        return PictureFormat::Svg;
-    if (lower == "pdf")
-        return PictureFormat::Pdf;
-    return std::nullopt;
-}
-
 // The format a file name's suffix names, if any.
-std::optional<PictureFormat> formatOfName(std::string_view path)
+const PictureFormat *formatOfName(std::string_view path)
 {
     const std::size_t slash = path.find_last_of("/\\");
     const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string_view::npos || dot == 0)
-        return std::nullopt;
-    return formatNamed(name.substr(dot + 1));
+    // A name that is all suffix (".png") names no format.
+    const PictureFormat *format = pictureFormatOfName(name);
+    return format && format->suffix.size() < name.size() ? format : nullptr;
 }
 
 PictureCommand failed(std::string why)
@@ -120,17 +119,26 @@ bool isPictureOption(std::string_view argument)
 std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments)
 {
     bool asked = false;
-    for (const std::string &argument : arguments)
+    for (const std::string &argument : arguments) {
+        if (argument == endOfOptions)
+            break;
         asked = asked || isPictureOption(argument);
+    }
     if (!asked)
         return std::nullopt;
 
-    // Each option's value as given, once at most.
+    // Each option's value as given, once at most; the arguments that are
+    // no option, in their order.
     std::array<std::optional<std::string>, longOptions.size()> given;
+    std::vector<std::string> operands;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
         const OptionName *option = nullptr;
         std::optional<std::string> value;
+        if (argument == endOfOptions) {
+            operands.insert(operands.end(), arguments.begin() + std::ptrdiff_t(i + 1), arguments.end());
+            break;
+        }
         if (isShortOutput(argument)) {
             option = longOptionNamed("output");
             if (argument.size() > 2)
@@ -141,7 +149,8 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         } else if (argument.size() > 1 && argument[0] == '-') {
             return failed("unknown option '" + std::string(argument) + "'");
         } else {
-            return failed("unexpected argument '" + std::string(argument) + "'");
+            operands.emplace_back(argument);
+            continue;
         }
         const std::string name = "--" + std::string(option->name);
         if (!option->takesValue && value)
@@ -149,7 +158,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         if (option->takesValue && !value) {
             // The next argument, unless the value was left out before
             // another option.
-            if (i + 1 >= arguments.size() || isPictureOption(arguments[i + 1]))
+            if (i + 1 >= arguments.size() || leavesTheValueOut(arguments[i + 1]))
                 return failed("option " + name + " needs a value");
             value = arguments[++i];
         }
@@ -158,6 +167,9 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
             return failed("option " + name + " given twice");
         slot = value.value_or(std::string());
     }
+    // The picture is made from its options alone.
+    if (!operands.empty())
+        return failed("unexpected argument '" + operands.front() + "'");
     const auto valueOf = [&](std::string_view name) -> const std::optional<std::string> & {
         return given[std::size_t(longOptionNamed(name) - longOptions.data())];
     };
@@ -171,19 +183,27 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         return failed("option --output needs a file name");
 
     if (const auto &format = valueOf("format")) {
-        const auto named = formatNamed(*format);
+        const PictureFormat *named = pictureFormatNamed(*format);
         if (!named)
-            return failed("unknown format '" + *format + "' (png, svg or pdf)");
-        options.format = *named;
+            return failed("unknown format '" + *format + "' (" + pictureFormatNames() + ")");
+        options.format = named;
     } else if (options.output == "-") {
-        return failed("standard output needs --format png, svg or pdf");
-    } else if (const auto byName = formatOfName(options.output)) {
-        options.format = *byName;
+        return failed("standard output needs --format " + pictureFormatNames());
+    } else if (const PictureFormat *byName = formatOfName(options.output)) {
+        options.format = byName;
     } else {
-        return failed("cannot tell the format of '" + options.output +
-                      "': name it .png, .svg or .pdf, or give --format");
+        return failed("cannot tell the format of '" + options.output + "': name it " + pictureFormatSuffixes() +
+                      ", or give --format");
     }
 
+    if (const auto &input = valueOf("input")) {
+        // The file holds both texts: either one beside it would be ignored.
+        if (valueOf("count") || valueOf("points"))
+            return failed("option --input takes the place of --count and --points");
+        if (input->empty())
+            return failed("option --input needs a file name");
+        options.inputPath = *input;
+    }
     if (const auto &count = valueOf("count"))
         options.countText = *count;
     if (const auto &points = valueOf("points")) {
@@ -201,8 +221,24 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         options.height = *height;
     }
     options.controlPoints = valueOf("control-points").has_value();
+    options.segmentJoins = valueOf("segment-joins").has_value();
+    if (const auto &degree = valueOf("degree")) {
+        if (degree->size() != 1 || (*degree)[0] < '0' + Unit1::minDegree || (*degree)[0] > '0' + Unit1::maxDegree)
+            return failed("degree '" + *degree + "' is not one of 1, 2, 3, 4 and 5");
+        options.degree = (*degree)[0] - '0';
+    }
+    if (const auto &ends = valueOf("ends")) {
+        if (*ends == "open")
+            options.ends = Unit1::CurveEnds::open;
+        else if (*ends == "clamped")
+            options.ends = Unit1::CurveEnds::clamped;
+        else if (*ends == "closed")
+            options.ends = Unit1::CurveEnds::closed;
+        else
+            return failed("ends '" + *ends + "' are not open, clamped or closed");
+    }
     if (const auto &scale = valueOf("scale")) {
-        if (options.format != PictureFormat::Png)
+        if (!options.format->scales)
             return failed("option --scale is for PNG pictures only");
         const auto value = scaleOf(*scale);
         if (!value)

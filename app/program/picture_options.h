@@ -4,26 +4,35 @@
 // command line gives, checked before anything is drawn or written.
 #pragma once
 
+#include "file/picture_formats.h"
+
+#include "plot/curve_kind.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-enum class PictureFormat { Png, Svg, Pdf };
-
 struct PictureOptions {
     // "-" stands for standard output.
     std::string output;
-    PictureFormat format = PictureFormat::Png;
+    const PictureFormat *format = &pictureFormats().front();
     // The two fields' texts, exactly as given.
     std::string countText;
     std::string pointsText;
     bool pointsFromStandardInput = false;
+    // A file the curve is read from, in place of the two texts; empty if none.
+    std::string inputPath;
     // The designed drawing area.
     int width = 770;
     int height = 504;
     bool controlPoints = false;
     double scale = 1.0;
+    // The curve's kind where given; otherwise the kept curve's (--input),
+    // or the uniform cubic.
+    std::optional<int> degree;
+    std::optional<Unit1::CurveEnds> ends;
+    bool segmentJoins = false;
 };
 
 // Either the options, or why the command line is not a valid one.
@@ -39,6 +48,9 @@ inline constexpr double largestScale = 8.0;
 // ones, the option with its value after "=").
 bool isPictureOption(std::string_view argument);
 
-// Nothing when no argument is one of the picture's options: the window's
-// command line, which Qt reads. Otherwise every argument must be one of them.
+// Nothing when no argument before "--" is one of the picture's options: the
+// window's command line, which Qt reads. Otherwise every argument must be
+// one of them; "--" ends them, and the picture takes no argument after it.
+// An option's value may start with "-" ("-o -o.png"); one left out before
+// another option, or before "--", is said to be missing.
 std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string> &arguments);

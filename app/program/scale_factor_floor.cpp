@@ -68,43 +68,79 @@ std::optional<QSize> primaryScreenSize(int argc, char **argv)
 
 } // namespace
 
+namespace {
+
+// Why a factor is not used as it is; in the order the line names them.
+enum Reason { notANumber, belowOne, tooLarge, reasonCount };
+
+// The text to use for a factor Qt reads from number, as Qt reads it; none
+// when it is used as it is.
+std::optional<QByteArray> usedFactor(const QByteArray &number, double largest, bool (&reasons)[reasonCount])
+{
+    bool isNumber = false;
+    const double scale = number.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(scale) || !(scale > 0)) {
+        reasons[notANumber] = true;
+        return "1";
+    }
+    if (scale < 1) {
+        reasons[belowOne] = true;
+        return "1";
+    }
+    if (scale > largest) {
+        reasons[tooLarge] = true;
+        return written(largest);
+    }
+    return std::nullopt;
+}
+
+QByteArray reasonText(const bool (&reasons)[reasonCount], const QByteArray &notANumberText)
+{
+    QList<QByteArray> texts;
+    if (reasons[notANumber])
+        texts.append(notANumberText);
+    if (reasons[belowOne])
+        texts.append("below 1, which Qt's widgets cannot draw");
+    if (reasons[tooLarge])
+        texts.append("too large for the window to fit the screen");
+    return texts.join(" or ");
+}
+
+} // namespace
+
+std::optional<ScaleFactorChange> saneScaleFactor(const QByteArray &value, double largest)
+{
+    // Unset and set empty are alike to Qt: no factor.
+    if (value.isEmpty())
+        return std::nullopt;
+    bool reasons[reasonCount] = {};
+    const std::optional<QByteArray> used = usedFactor(value, largest, reasons);
+    if (!used)
+        return std::nullopt;
+    // Qt reads the whole value as one number: a list, or a screen's name,
+    // is no number to it, and the window runs at 1.
+    const bool perScreen = value.contains(';') || value.contains('=');
+    return ScaleFactorChange{*used, reasonText(reasons, perScreen ? "one factor for every screen, not a list "
+                                                                    "(QT_SCREEN_SCALE_FACTORS takes one per screen)"
+                                                                  : "not a positive finite number")};
+}
+
 std::optional<ScaleFactorChange> saneScaleFactors(const QByteArray &value, double largest)
 {
     QList<QByteArray> factors = value.split(';');
-    bool ignored = false, raised = false, lowered = false;
+    bool reasons[reasonCount] = {};
     for (QByteArray &factor : factors) {
         const qsizetype equals = factor.lastIndexOf('=');
         const QByteArray number = factor.mid(equals + 1).trimmed();
         // Nothing set there: nothing to read.
         if (number.isEmpty())
             continue;
-        bool isNumber = false;
-        const double scale = number.toDouble(&isNumber);
-        QByteArray used;
-        if (!isNumber || !std::isfinite(scale) || !(scale > 0)) {
-            used = "1";
-            ignored = true;
-        } else if (scale < 1) {
-            used = "1";
-            raised = true;
-        } else if (scale > largest) {
-            used = written(largest);
-            lowered = true;
-        } else {
-            continue;
-        }
-        factor = factor.left(equals + 1) + used;
+        if (const std::optional<QByteArray> used = usedFactor(number, largest, reasons))
+            factor = factor.left(equals + 1) + *used;
     }
-    if (!ignored && !raised && !lowered)
+    if (!reasons[notANumber] && !reasons[belowOne] && !reasons[tooLarge])
         return std::nullopt;
-    QList<QByteArray> reasons;
-    if (ignored)
-        reasons.append("not a positive finite number");
-    if (raised)
-        reasons.append("below 1, which Qt's widgets cannot draw");
-    if (lowered)
-        reasons.append("too large for the window to fit the screen");
-    return ScaleFactorChange{factors.join(';'), reasons.join(" or ")};
+    return ScaleFactorChange{factors.join(';'), reasonText(reasons, "not a positive finite number")};
 }
 
 double largestFactorFitting(QSize window, QSize available)
@@ -123,11 +159,10 @@ void keepScaleFactorsUsable(int argc, char **argv)
 
     // Within the fixed bounds first: only a factor above 1 can be too
     // large for the screen, and only then is the screen asked.
-    const auto boundedGlobal = saneScaleFactors(global);
+    const auto boundedGlobal = saneScaleFactor(global);
     const auto boundedScreens = saneScaleFactors(screens);
-    const std::vector<double> globalFactors = factorsOf(boundedGlobal ? boundedGlobal->value : global);
     const std::vector<double> screensFactors = factorsOf(boundedScreens ? boundedScreens->value : screens);
-    const double largestGlobal = globalSet && !globalFactors.empty() ? globalFactors.front() : 1.0;
+    const double largestGlobal = globalSet && !global.isEmpty() ? (boundedGlobal ? boundedGlobal->value : global).toDouble() : 1.0;
     const double largestScreen =
         screensSet && !screensFactors.empty() ? *std::max_element(screensFactors.begin(), screensFactors.end()) : 1.0;
     double fits = largestScaleFactor;
@@ -139,11 +174,12 @@ void keepScaleFactorsUsable(int argc, char **argv)
     // A screen's own factor first; the global one multiplies it.
     const double screenLimit = std::min(fits, largestScaleFactor);
     const double globalLimit = std::max(1.0, fits / std::min(largestScreen, screenLimit));
-    for (const auto &[name, value, limit] : {std::tuple{globalFactor, global, globalLimit},
-                                             std::tuple{screenFactors, screens, screenLimit}}) {
+    for (const auto &[name, value, limit, sane] :
+         {std::tuple{globalFactor, global, globalLimit, &saneScaleFactor},
+          std::tuple{screenFactors, screens, screenLimit, &saneScaleFactors}}) {
         if (!qEnvironmentVariableIsSet(name))
             continue;
-        if (const auto change = saneScaleFactors(value, std::min(limit, largestScaleFactor))) {
+        if (const auto change = sane(value, std::min(limit, largestScaleFactor))) {
             std::fprintf(stderr, "spline: %s=%s is %s; using %s\n", name, value.constData(), change->reason.constData(),
                          change->value.constData());
             qputenv(name, change->value);

@@ -28,9 +28,13 @@ struct ScaleFactorChange {
     QByteArray reason; // why, for the user
 };
 
-// The value of QT_SCALE_FACTOR (a number) or QT_SCREEN_SCALE_FACTORS
-// (numbers or name=number pairs, split by semicolons) with each factor kept
-// between 1 and `largest`; none when every factor is used as it is.
+// The value of QT_SCALE_FACTOR, which Qt reads as one number (a list is
+// none, and taken as 1), kept between 1 and `largest`; none when it is used
+// as it is.
+std::optional<ScaleFactorChange> saneScaleFactor(const QByteArray &value, double largest = largestScaleFactor);
+// The value of QT_SCREEN_SCALE_FACTORS (numbers or name=number pairs, split
+// by semicolons) with each factor kept between 1 and `largest`; none when
+// every factor is used as it is.
 std::optional<ScaleFactorChange> saneScaleFactors(const QByteArray &value, double largest = largestScaleFactor);
 
 // The largest factor at which a window of that client size, with room for

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "program/termination_signals.h"
 
+#include "files/unfinished_replacement.h"
+
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSocketNotifier>
@@ -41,6 +43,15 @@ int aboveStandardStreams(int descriptor)
     const int moved = ::fcntl(descriptor, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     ::close(descriptor);
     return moved;
+}
+
+// A run without a window ends at once, as any command does, but not before
+// the file it was writing is gone: then the default action, given back by
+// SA_RESETHAND, ends it with the signal's own exit status once this returns.
+void endWithoutUnfinishedFile(int signal)
+{
+    removeUnfinishedReplacement();
+    ::raise(signal);
 }
 
 } // namespace
@@ -89,15 +100,21 @@ void closeOnTerminationSignals(QWidget *window)
 
 void endOnTerminationSignals()
 {
-    // Blocked while the default comes back, so that none slips between the
+    // Blocked while the handler changes, so that none slips between the
     // two; one caught before is raised again, now to end the program.
     sigset_t caught, before;
     sigemptyset(&caught);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
         sigaddset(&caught, signal);
     pthread_sigmask(SIG_BLOCK, &caught, &before);
+    struct sigaction action = {};
+    action.sa_handler = endWithoutUnfinishedFile;
+    // One handler at a time: a second signal waits until the first has
+    // removed the file and ended the program.
+    action.sa_mask = caught;
+    action.sa_flags = SA_RESETHAND;
     for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        std::signal(signal, SIG_DFL);
+        sigaction(signal, &action, nullptr);
     char byte = 0;
     const bool arrived = signalPipe[1] >= 0 && ::read(signalPipe[1], &byte, 1) == 1;
     pthread_sigmask(SIG_SETMASK, &before, nullptr);

@@ -3,18 +3,16 @@
 
 #include "window/picture_actions.h"
 
+#include "file/picture_formats.h"
+#include "files/file_names.h"
 #include "files/file_replacement.h"
-#include "picture/pdf_document.h"
-#include "picture/svg_document.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIdentityProxyModel>
-#include <QImageWriter>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
@@ -37,24 +35,15 @@ void copyPictureToClipboard(const QImage &picture)
 
 namespace {
 
-// The types offered, in the order the dialogs list them.
-struct PictureType {
-    QString filter, suffix;
-};
-const PictureType pictureTypes[] = {
-    {QStringLiteral("PNG image (*.png)"), QStringLiteral(".png")},
-    {QStringLiteral("SVG image (*.svg)"), QStringLiteral(".svg")},
-    {QStringLiteral("PDF document (*.pdf)"), QStringLiteral(".pdf")},
-};
+QString textOf(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // The offered type a name ends in, if any.
-const PictureType *typeNamed(const QString &name)
+const PictureFormat *typeNamed(const QString &name)
 {
-    for (const PictureType &type : pictureTypes) {
-        if (name.endsWith(type.suffix, Qt::CaseInsensitive))
-            return &type;
-    }
-    return nullptr;
+    return pictureFormatOfName(name.toStdString());
 }
 
 void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
@@ -71,27 +60,24 @@ void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 } // namespace
 
-bool savePicture(QWidget *parent, const QImage &picture, const DrawingRecord &drawing, const QString &path)
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path,
+                 const PictureFormat *chosen)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
     // the encoding worked.
     QByteArray bytes;
     QString reason;
-    const PictureType *type = typeNamed(path);
-    if (!type) {
-        // Never a file whose contents belie its name.
-        reason = QStringLiteral("only a name ending in .png, .svg or .pdf says what the file holds");
-    } else if (type->suffix == QLatin1String(".svg")) {
-        bytes = svgDocumentOf(drawing);
-    } else if (type->suffix == QLatin1String(".pdf")) {
-        bytes = pdfDocumentOf(drawing);
-        if (bytes.isEmpty())
-            reason = QStringLiteral("the PDF could not be made");
+    // The type chosen, where the name ends in its suffix (an SVG of the
+    // curve itself or of its pixels); else the one the name says.
+    const PictureFormat *type = typeNamed(path);
+    if (chosen && type && type->suffix == chosen->suffix)
+        type = chosen;
+    if (type) {
+        bytes = type->write({drawing, curve, 1.0}, reason);
     } else {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        if (QImageWriter writer(&buffer, "png"); !writer.write(picture))
-            reason = writer.errorString();
+        // Never a file whose contents belie its name.
+        reason = QStringLiteral("only a name ending in %1 says what the file holds")
+                     .arg(QString::fromStdString(pictureFormatSuffixes()));
     }
     if (reason.isEmpty())
         reason = replaceFileContents(path, bytes);
@@ -105,12 +91,10 @@ QString pictureNameFor(const QString &path, const QString &chosenSuffix, QString
 {
     const QString name = QFileInfo(path).fileName();
 #ifdef _WIN32
-    // Windows drops a final dot or space from a name, and so would save
-    // under another name than the one typed.
-    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) {
-        *refusal = QStringLiteral("Windows does not allow a name that ends in a dot or a space");
+    // Asked before a suffix is added, which would hide the name's end.
+    *refusal = windowsRenamingOf(path);
+    if (!refusal->isEmpty())
         return path;
-    }
 #endif
     refusal->clear();
     if (typeNamed(name))
@@ -193,17 +177,22 @@ bool allowedToReplace(QWidget *parent, const QString &path)
 
 struct SaveChoice {
     QString path;
-    QString chosenSuffix;
+    const PictureFormat *chosen;
 };
 
-// Where the user chose to save, with the name as typed, and which type.
-std::optional<SaveChoice> askWhereToSave(QWidget *parent)
+// Where the user chose to save, with the name as typed, and which type;
+// offered is where the dialog opens, with its type chosen.
+std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offered)
 {
     const QString title = QStringLiteral("Save Picture As");
     QStringList filters;
-    for (const PictureType &type : pictureTypes)
-        filters.append(type.filter);
-    const QFileInfo suggested(suggestedPicturePath());
+    for (const PictureFormat &type : pictureFormats())
+        filters.append(textOf(type.filter));
+    const QFileInfo suggested(offered.path);
+    const auto formats = pictureFormats();
+    const auto typeOffered = std::find_if(formats.begin(), formats.end(),
+                                          [&](const PictureFormat &type) { return &type == offered.chosen; });
+    const int typeIndex = typeOffered == formats.end() ? 0 : int(typeOffered - formats.begin());
 #ifdef _WIN32
     // Windows' own dialog, which gives back the name as typed; Qt's dialog
     // where there is no such (the offscreen platform of the tests) or it
@@ -211,14 +200,13 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     if (QGuiApplication::platformName() == QLatin1String("windows")) {
         bool shown = false;
         QStringList patterns;
-        for (const PictureType &type : pictureTypes)
-            patterns.append(QLatin1Char('*') + type.suffix + QLatin1Char('*'));
-        const auto choice =
-            askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters, patterns, &shown);
+        for (const PictureFormat &type : pictureFormats())
+            patterns.append(QLatin1Char('*') + textOf(type.suffix) + QLatin1Char('*'));
+        const auto choice = askWithWindowsSaveDialog(parent, title, suggested.path(), suggested.fileName(), filters,
+                                                     patterns, typeIndex, &shown);
         if (choice)
-            return SaveChoice{choice->path,
-                              pictureTypes[std::clamp<std::size_t>(choice->typeIndex, 0, std::size(pictureTypes) - 1)]
-                                  .suffix};
+            return SaveChoice{choice->path, &pictureFormats()[std::clamp<std::size_t>(choice->typeIndex, 0,
+                                                                                      pictureFormats().size() - 1)]};
         if (shown)
             return std::nullopt;
     }
@@ -230,6 +218,7 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     dialog.setProxyModel(new SteadyHeaderDecoration(&dialog));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[typeIndex]);
     // Asked below, once the name has its suffix and in plain text.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     // The folder and the name apart: a native dialog may take only the name
@@ -242,20 +231,28 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent)
     if (path.isEmpty())
         return std::nullopt;
     const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter());
-    return SaveChoice{path, pictureTypes[chosen < 0 ? 0 : chosen].suffix};
+    return SaveChoice{path, &pictureFormats()[chosen < 0 ? 0 : std::size_t(chosen)]};
 }
 
 } // namespace
 
-void savePictureAs(QWidget *parent, const QImage &picture, const DrawingRecord &drawing)
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
 {
-    const auto choice = askWhereToSave(parent);
-    if (!choice)
-        return;
-    QString refusal;
-    const QString path = pictureNameFor(choice->path, choice->chosenSuffix, &refusal);
-    if (!refusal.isEmpty())
-        sayNotSaved(parent, path, refusal);
-    else if (allowedToReplace(parent, path))
-        savePicture(parent, picture, drawing, path);
+    SaveChoice offered{suggestedPicturePath(), &pictureFormats()[0]};
+    for (;;) {
+        const auto choice = askWhereToSave(parent, offered);
+        if (!choice)
+            return {};
+        QString refusal;
+        const QString path = pictureNameFor(choice->path, textOf(choice->chosen->suffix), &refusal);
+        if (!refusal.isEmpty()) {
+            sayNotSaved(parent, path, refusal);
+            return {};
+        }
+        if (allowedToReplace(parent, path))
+            return savePicture(parent, drawing, curve, path, choice->chosen) ? path : QString();
+        // No to replacing asks for another name: the dialog again, where it
+        // was, with the name that was asked about.
+        offered = SaveChoice{path, choice->chosen};
+    }
 }

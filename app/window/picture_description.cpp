@@ -3,6 +3,8 @@
 
 #include "window/picture_description.h"
 
+#include "plot/bspline_pieces.h"
+
 #include <cstdint>
 
 namespace {
@@ -12,10 +14,40 @@ QString counted(std::int64_t count, const char *one, const char *many)
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
 }
 
+QString endsName(Unit1::CurveEnds ends)
+{
+    switch (ends) {
+    case Unit1::CurveEnds::open:
+        return QStringLiteral("open");
+    case Unit1::CurveEnds::clamped:
+        return QStringLiteral("clamped");
+    case Unit1::CurveEnds::closed:
+        return QStringLiteral("closed");
+    }
+    return {};
+}
+
+QString kindDescription(std::int32_t pointCount, const Unit1::CurveKind &kind)
+{
+    if (pointCount <= 0)
+        return QStringLiteral("No control points: only the frame is drawn.");
+    const QString kindName = QStringLiteral("degree %1 with %2 ends").arg(kind.degree).arg(endsName(kind.ends));
+    const std::int32_t pieces = Unit1::pieceCount(kind, pointCount);
+    if (pieces <= 0)
+        return counted(pointCount, "control point", "control points") +
+               QStringLiteral(": too few for a segment of %1, which takes %2; only the frame is drawn.")
+                   .arg(kindName)
+                   .arg(Unit1::fewestPoints(kind));
+    return counted(pointCount, "control point", "control points") + QStringLiteral(", ") +
+           counted(pieces, "segment", "segments") + QStringLiteral(" of %1 drawn.").arg(kindName);
+}
+
 } // namespace
 
-QString drawnPictureDescription(std::int32_t pointCount)
+QString drawnPictureDescription(std::int32_t pointCount, const Unit1::CurveKind &kind)
 {
+    if (!Unit1::isDefaultKind(kind))
+        return kindDescription(pointCount, kind);
     if (pointCount <= 0)
         return QStringLiteral("No control points: only the frame is drawn.");
     const std::int64_t segments = std::int64_t{pointCount} - 3;

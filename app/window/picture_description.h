@@ -5,13 +5,16 @@
 // control points and segments were drawn, or that nothing was and why.
 #pragma once
 
+#include "plot/curve_kind.h"
+
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
 
-// After a click that drew the curve of pointCount points.
-QString drawnPictureDescription(std::int32_t pointCount);
+// After a click that drew the curve of pointCount points; a kind other than
+// the default is named, and too few points for it say how many it takes.
+QString drawnPictureDescription(std::int32_t pointCount, const Unit1::CurveKind &kind = {});
 // After a click that stopped with this error message.
 QString failedPictureDescription(const QString &message);
 // The point the keys act on: its number, of how many, and its coordinates as

@@ -28,13 +28,10 @@ std::optional<std::size_t> markerAt(const std::vector<Unit1::TablePoint> &points
 {
     for (std::size_t p = points.size(); p-- > 0;) {
         const std::optional<Unit1::CanvasPoint> centre = Unit1::markerCentre(points[p].x, points[p].y);
-        if (!centre)
+        // Only a marker that is drawn.
+        if (!centre || !Unit1::markerShows(*centre, area.width(), area.height()))
             continue;
-        // Only a marker that is drawn: one wholly outside the area is not.
         const std::int64_t x = centre->x, y = centre->y;
-        if (x < -Unit1::markerReach || y < -Unit1::markerReach || x >= area.width() + Unit1::markerReach ||
-            y >= area.height() + Unit1::markerReach)
-            continue;
         if (std::llabs(x - pixel.x()) <= markerGrabReach && std::llabs(y - pixel.y()) <= markerGrabReach)
             return p;
     }

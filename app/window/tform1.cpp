@@ -3,25 +3,33 @@
 #include "window/tform1.h"
 
 #include "designed_geometry.h"
+#include "document/curve_document.h"
 #include "program/error_message.h"
 #include "program/tapplication.h"
 #include "ui_tform1.h"
 #include "window/field_history.h"
 #include "window/accessible_roles.h"
+#include "window/curve_opening.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
+#include "window/point_selection.h"
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
-#include "plot/errors.h"
 #include "plot/unit1.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <string>
@@ -63,6 +71,19 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     edit1History_ = new FieldHistory(*Edit1);
     edit2History_ = new FieldHistory(*Edit2);
 
+    document_ = new CurveDocument(*PaintBox1, this);
+    document_->setFieldLengths(Edit2->maxLength(), Edit1->maxLength());
+    // Every change of a field's text is the document's at once, typed or set.
+    const auto typed = [this] {
+        if (!showingFields_)
+            document_->setFields({utf8Text(Edit2), utf8Text(Edit1)});
+    };
+    connect(Edit1, &QLineEdit::textChanged, this, typed);
+    connect(Edit2, &QLineEdit::textChanged, this, typed);
+    connect(document_, &CurveDocument::fieldsChanged, this, &TForm1::showFields);
+    connect(document_, &CurveDocument::plotFailed, this,
+            [](const ErrorMessage &message) { TApplication::instance()->HandleException(message); });
+
     connect(Button1, &QPushButton::clicked, this, &TForm1::onButton1Clicked);
     // Enter in either field plots, as a click on the button does.
     connect(Edit1, &QLineEdit::returnPressed, this, &TForm1::onButton1Clicked);
@@ -70,18 +91,69 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
-    connect(PaintBox1->controlPointsAction(), &QAction::toggled, this, [this](bool shown) {
-        Unit1::showControlPoints = shown;
-        TApplication::instance()->deliver(this, &TForm1::redrawLastPlot);
-    });
-
     // The plotter draws the points when the check item says so, off at start.
-    Unit1::showControlPoints = PaintBox1->controlPointsAction()->isChecked();
-    // Dragging the control points, and undo of what that changed.
-    new PointEditor(*PaintBox1, *Edit2, *Edit1);
+    QAction *controlPoints = PaintBox1->controlPointsAction();
+    connect(controlPoints, &QAction::toggled, this, [this](bool shown) {
+        TApplication::instance()->deliver([this, shown] { document_->setControlPointsShown(shown); });
+    });
+    connect(document_, &CurveDocument::optionsChanged, this,
+            [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
+    Unit1::showControlPoints = document_->options().controlPointsShown;
+    controlPoints->setChecked(document_->options().controlPointsShown);
+    // The joins and the curve's kind, the same way: the document's options,
+    // drawn at once.
+    QAction *joins = PaintBox1->segmentJoinsAction();
+    connect(joins, &QAction::toggled, this, [this](bool shown) {
+        TApplication::instance()->deliver([this, shown] { document_->setSegmentJoinsShown(shown); });
+    });
+    for (QAction *item : PaintBox1->degreeActions())
+        connect(item, &QAction::triggered, this, [this, item] {
+            Unit1::CurveKind kind = document_->options().kind;
+            kind.degree = item->data().toInt();
+            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
+        });
+    for (QAction *item : PaintBox1->endsActions())
+        connect(item, &QAction::triggered, this, [this, item] {
+            Unit1::CurveKind kind = document_->options().kind;
+            kind.ends = Unit1::CurveEnds(item->data().toInt());
+            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
+        });
+    const auto showOptions = [this, joins] {
+        joins->setChecked(document_->options().segmentJoinsShown);
+        PaintBox1->showKind(document_->options().kind);
+    };
+    connect(document_, &CurveDocument::optionsChanged, this, showOptions);
+    showOptions();
+
+    // The chosen point and what is told of it first, so that the editor
+    // sees the area's events before it; then dragging the control points.
+    auto *selection = new PointSelection(*PaintBox1, *document_);
+    auto *editor = new PointEditor(*PaintBox1, *document_, *selection);
+    connect(editor, &PointEditor::refused, this, [this](const QString &why) {
+        QMessageBox::information(this, TApplication::instance()->title(), why);
+    });
+    // Opening a curve again, from the menu, Ctrl+O anywhere in the window,
+    // or a file dropped on it.
+    opening_ = new CurveOpening(*this, *document_);
+    addAction(opening_->openAction());
+    PaintBox1->setOpenActions(
+        {opening_->openAction(), opening_->recentMenu()->menuAction(), opening_->lastCurveAction()});
+    connect(PaintBox1, &TPaintBox::pictureSaved, opening_, &CurveOpening::saved);
+    connect(document_, &CurveDocument::fileStateChanged, this, &TForm1::showFileState);
+    setAcceptDrops(true);
+
+    // A saved picture keeps the curve it shows: the texts it was drawn from
+    // and the points they read to.
+    PaintBox1->setKeptCurve([this] { return document_->savedCurve().value_or(Unit1::SavedCurve{}); });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
-    PaintBox1->setAccessibleDescription(blankPictureDescription());
     Button1->setFocus();
+}
+
+TForm1::~TForm1()
+{
+    // The document goes with the form's children, after the form itself:
+    // its history, cleared then, must not tell a form that is no more.
+    document_->blockSignals(true);
 }
 
 void TForm1::onButton1Clicked()
@@ -94,23 +166,73 @@ void TForm1::onButton1Clicked()
 
 void TForm1::Button1Click()
 {
-    // What was drawn reaches the screen whether the command finishes or fails.
-    PaintBox1->followSize();
-    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
-    try {
-        Unit1::Button1Click(*PaintBox1, utf8Text(Edit2), utf8Text(Edit1));
-    } catch (const Unit1::Exception &error) {
-        PaintBox1->setAccessibleDescription(failedPictureDescription(errorMessageOf(error).text));
-        throw;
-    }
-    PaintBox1->setAccessibleDescription(drawnPictureDescription(Unit1::pointCount));
+    // The texts as they stand, should a signal not have told the document.
+    document_->setFields({utf8Text(Edit2), utf8Text(Edit1)});
+    document_->plot();
 }
 
-void TForm1::redrawLastPlot()
+void TForm1::showFields()
 {
-    PaintBox1->followSize();
-    const auto showChanges = qScopeGuard([this] { PaintBox1->showChanges(); });
-    Unit1::drawLastPlot(*PaintBox1);
+    // Only a field whose text changes: setting a text empties its own undo.
+    const QString count = QString::fromStdString(document_->fields().count);
+    const QString coordinates = QString::fromStdString(document_->fields().coordinates);
+    // One field at a time would tell the document of a half-shown pair.
+    const QScopedValueRollback showing(showingFields_, true);
+    if (Edit2->text() != count)
+        Edit2->setText(count);
+    if (Edit1->text() != coordinates)
+        Edit1->setText(coordinates);
+}
+
+void TForm1::showFileState()
+{
+    const QString &path = document_->filePath();
+    if (path.isEmpty()) {
+        setWindowModified(false);
+        setWindowFilePath(QString());
+        setWindowTitle(QStringLiteral("Form1"));
+        return;
+    }
+    // An empty title gives the file's name, with Qt's mark for changes.
+    setWindowTitle(QString());
+    setWindowFilePath(path);
+    setWindowModified(document_->isModified());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    // Typed since the last plot too: nothing a person typed is lost.
+    opening_->keep();
+    QWidget::closeEvent(event);
+}
+
+namespace {
+
+// The one local file a drag carries, if that is what it carries.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile())
+        return {};
+    return data->urls().front().toLocalFile();
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // After the drop is done: the message a bad file gets must not run
+    // inside the drag source's loop.
+    QMetaObject::invokeMethod(this, [this, path] { opening_->open(path); }, Qt::QueuedConnection);
 }
 
 void TForm1::getCoords()

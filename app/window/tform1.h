@@ -14,6 +14,13 @@
 // drew over and erased; Qt's paint event copies it into the window's backing
 // store, and Qt flushes that to the screen. The window's place is
 // WindowPlacement's.
+//
+// The curve itself is the document's (document/curve_document.h): the
+// fields and the drawing area show it and send it what the person does.
+// Typing goes to it as it happens, SPLINE asks it to plot, and it sends
+// back its texts after an undo or an edit in the picture, and a failed
+// plot for the error dialog. CurveOpening reads files into it and keeps
+// it in the state folder; the title bar follows its file.
 #pragma once
 
 #include <QMargins>
@@ -21,6 +28,8 @@
 
 #include <cstdint>
 
+class CurveDocument;
+class CurveOpening;
 class FieldHistory;
 class QLabel;
 class QLineEdit;
@@ -32,6 +41,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // The components, bound by name to the layout description (tform1.ui),
     // owned by the form.
@@ -42,6 +52,11 @@ public:
     QLabel *Label2 = nullptr;
     TPaintBox *PaintBox1 = nullptr;
 
+    // The curve the fields and the drawing area show.
+    CurveDocument &document() const { return *document_; }
+    // Open, Open Recent, Open Last Curve, and the curve kept as it goes.
+    CurveOpening &opening() const { return *opening_; }
+
     // The plot command, run by a click on Button1.
     void Button1Click();
     void getCoords();
@@ -50,14 +65,23 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void onButton1Clicked();
-    // Draws the last plot again, with or without its control points.
-    void redrawLastPlot();
+    // The fields get the document's texts.
+    void showFields();
+    // The title bar: "Form1" until a file is opened or saved, then the
+    // file's name, marked the platform's way while there are changes.
+    void showFileState();
 
     // PaintBox1 keeps these distances to the four edges of the window.
     QMargins paintBoxAnchors_;
+    CurveDocument *document_ = nullptr;
+    CurveOpening *opening_ = nullptr;
+    bool showingFields_ = false;
     // The bounds on the two fields' undo histories, owned by the fields.
     FieldHistory *edit1History_ = nullptr;
     FieldHistory *edit2History_ = nullptr;

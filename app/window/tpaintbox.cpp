@@ -6,12 +6,16 @@
 #include "window/picture_actions.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
+
+#include <utility>
 
 
 TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
@@ -32,10 +36,34 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     controlPointsAction_ = new QAction(QStringLiteral("Show C&ontrol Points"), this);
     controlPointsAction_->setCheckable(true);
+    segmentJoinsAction_ = new QAction(QStringLiteral("Show Segment &Joins"), this);
+    segmentJoinsAction_->setCheckable(true);
+
+    // One degree and one kind of ends at a time.
+    auto *degrees = new QActionGroup(this);
+    for (int degree = Unit1::minDegree; degree <= Unit1::maxDegree; ++degree) {
+        QAction *item = degrees->addAction(QStringLiteral("&%1").arg(degree));
+        item->setCheckable(true);
+        item->setData(degree);
+        degreeActions_.append(item);
+    }
+    auto *ends = new QActionGroup(this);
+    const std::pair<const char *, Unit1::CurveEnds> endsItems[] = {
+        {"&Open", Unit1::CurveEnds::open}, {"&Clamped", Unit1::CurveEnds::clamped}, {"C&losed", Unit1::CurveEnds::closed}};
+    for (const auto &[text, kind] : endsItems) {
+        QAction *item = ends->addAction(QString::fromLatin1(text));
+        item->setCheckable(true);
+        item->setData(int(kind));
+        endsActions_.append(item);
+    }
+    showKind({});
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] { savePictureAs(window(), picture(), drawingRecord()); });
+    connect(saveAction_, &QAction::triggered, this, [this] {
+        if (const QString path = savePictureAs(window(), drawingRecord(), keptCurve_()); !path.isEmpty())
+            emit pictureSaved(path);
+    });
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
@@ -47,8 +75,27 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
     menu.addAction(copyAction_);
     menu.addAction(saveAction_);
     menu.addSeparator();
+    if (!openActions_.isEmpty()) {
+        menu.addActions(openActions_);
+        menu.addSeparator();
+    }
     menu.addAction(controlPointsAction_);
+    menu.addAction(segmentJoinsAction_);
+    QMenu *degreeMenu = menu.addMenu(QStringLiteral("De&gree"));
+    degreeMenu->setObjectName(QStringLiteral("degreeMenu"));
+    degreeMenu->addActions(degreeActions_);
+    QMenu *endsMenu = menu.addMenu(QStringLiteral("&Ends"));
+    endsMenu->setObjectName(QStringLiteral("endsMenu"));
+    endsMenu->addActions(endsActions_);
     menu.exec(event->globalPos());
+}
+
+void TPaintBox::showKind(const Unit1::CurveKind &kind)
+{
+    for (QAction *item : degreeActions_)
+        item->setChecked(item->data().toInt() == kind.degree);
+    for (QAction *item : endsActions_)
+        item->setChecked(item->data().toInt() == int(kind.ends));
 }
 
 QRgb TPaintBox::backgroundColor() const
@@ -85,6 +132,13 @@ void TPaintBox::showChanges()
     const QRegion changes = screen_.update(canvas_.record());
     if (!changes.isEmpty())
         update(changes);
+}
+
+void TPaintBox::drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw)
+{
+    followSize();
+    const auto showChangesAfter = qScopeGuard([this] { showChanges(); });
+    draw(*this);
 }
 
 void TPaintBox::paintEvent(QPaintEvent *event)

@@ -9,17 +9,23 @@
 // record at one device pixel per pixel.
 #pragma once
 
+#include "document/drawing_surface.h"
 #include "picture/plot_canvas.h"
 #include "picture/screen_picture.h"
 
 #include "plot/canvas.h"
+#include "plot/saved_curve.h"
 
 #include <QImage>
+#include "plot/curve_kind.h"
+
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 
-class TPaintBox : public QWidget, public Unit1::TDrawingArea {
+class TPaintBox : public QWidget, public Unit1::TDrawingArea, public DrawingSurface {
     Q_OBJECT
 
 public:
@@ -45,6 +51,9 @@ public:
     // Brings the screen's picture up to the drawing and asks for a repaint
     // of what that changed.
     void showChanges();
+    // A drawing on the area: the size followed first, the changes shown
+    // after, however it ends.
+    void drawWith(const std::function<void(Unit1::TDrawingArea &)> &draw) override;
 
     // Copy Picture and Save Picture As..., offered by the context menu; the
     // window gives the second its Ctrl+S.
@@ -52,6 +61,26 @@ public:
     QAction *saveAction() const { return saveAction_; }
     // Show Control Points, a check item, off at start.
     QAction *controlPointsAction() const { return controlPointsAction_; }
+    // Show Segment Joins, a check item, off at start.
+    QAction *segmentJoinsAction() const { return segmentJoinsAction_; }
+    // The Degree submenu's items, 1 to 5, and the Ends submenu's (Open,
+    // Clamped, Closed): one of each checked, 3 and Open at start. An item's
+    // data is its degree, or its CurveEnds as a number.
+    const QList<QAction *> &degreeActions() const { return degreeActions_; }
+    const QList<QAction *> &endsActions() const { return endsActions_; }
+    // Checks the items of that kind.
+    void showKind(const Unit1::CurveKind &kind);
+    // The curve a saved picture keeps, asked for at each save: the window's,
+    // which knows the fields.
+    void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
+    // Open..., Open Recent and Open Last Curve, offered by the context menu
+    // after saving; the window owns them.
+    void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
+
+signals:
+    // Save Picture As wrote the picture, with its curve, to path.
+    void pictureSaved(const QString &path);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -71,4 +100,9 @@ private:
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
     QAction *controlPointsAction_ = nullptr;
+    QAction *segmentJoinsAction_ = nullptr;
+    QList<QAction *> degreeActions_;
+    QList<QAction *> endsActions_;
+    QList<QAction *> openActions_;
+    std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
 };

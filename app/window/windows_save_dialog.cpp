@@ -43,7 +43,7 @@ QString taken(PWSTR text)
 
 std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const QString &title, const QString &folder,
                                                          const QString &name, const QStringList &typeNames,
-                                                         const QStringList &typePatterns, bool *shown)
+                                                         const QStringList &typePatterns, int typeIndex, bool *shown)
 {
     *shown = false;
     // The GUI thread is already in a single-threaded apartment (Qt's OLE
@@ -79,7 +79,8 @@ std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const
     for (std::size_t i = 0; i + 1 < texts.size(); i += 2)
         types.push_back({texts[i].c_str(), texts[i + 1].c_str()});
     dialog->SetFileTypes(UINT(types.size()), types.data());
-    dialog->SetFileTypeIndex(1);
+    // One-based.
+    dialog->SetFileTypeIndex(UINT(typeIndex) + 1);
 
     Held<IShellItem> start;
     const std::wstring nativeFolder = QDir::toNativeSeparators(folder).toStdWString();

@@ -23,8 +23,9 @@ struct WindowsSaveChoice {
 };
 
 // Opens in folder with name in the name field and the types given as
-// descriptions and patterns ("*.png"), the first chosen; nothing if the user
-// cancels, and nothing with shown false if the dialog could not be made.
+// descriptions and patterns ("*.png"), the one at typeIndex chosen; nothing
+// if the user cancels, and nothing with shown false if the dialog could not
+// be made.
 std::optional<WindowsSaveChoice> askWithWindowsSaveDialog(QWidget *parent, const QString &title, const QString &folder,
                                                          const QString &name, const QStringList &typeNames,
-                                                         const QStringList &typePatterns, bool *shown);
+                                                         const QStringList &typePatterns, int typeIndex, bool *shown);

@@ -41,6 +41,49 @@ TEST(ErrorMessageOf, KeepsEveryByteAndFindsTheQuoteInUtf16)
     EXPECT_EQ(message.text.mid(1, 4), QString::fromUtf16(u"\u00E9\u0000\U0001D11E", 4));
 }
 
+// A byte-order mark is a character of the quote, wherever it stands.
+TEST(ErrorMessageOf, KeepsAByteOrderMarkAtAnyPlace)
+{
+    for (const std::string &quote : {"\xEF\xBB\xBF" "10"s, "1\xEF\xBB\xBF" "0"s}) {
+        const auto error =
+            testing_support::errorFrom([&] { Unit1::throwQuoting<Unit1::EConvertError>(quote, " is an invalid float"); });
+        ASSERT_TRUE(error);
+        const ErrorMessage message = errorMessageOf(*error);
+        EXPECT_EQ(message.quoteLength, 3);
+        EXPECT_EQ(message.text.mid(message.quoteStart, message.quoteLength).toUtf8().toStdString(), quote);
+    }
+}
+
+struct NamedCase {
+    const char *name;
+    QString quote;
+    QString shown;
+    friend void PrintTo(const NamedCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class WithInvisibleCharactersNamed : public testing::TestWithParam<NamedCase> {};
+
+TEST_P(WithInvisibleCharactersNamed, NamesWhatShowsNothingAndKeepsTheRest)
+{
+    const NamedCase &c = GetParam();
+    const ErrorMessage named = withInvisibleCharactersNamed(quoting(c.quote));
+    EXPECT_EQ(named.text, '"' + c.shown + "\" is an invalid integer");
+    EXPECT_EQ(named.text.mid(named.quoteStart, named.quoteLength), c.shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, WithInvisibleCharactersNamed,
+    ::testing::Values(NamedCase{"plain", QStringLiteral("1 0x"), QStringLiteral("1 0x")},
+                      NamedCase{"byteOrderMark", QChar(u'\uFEFF') + QStringLiteral("10"), QStringLiteral("<U+FEFF>10")},
+                      NamedCase{"zeroWidthSpace", QString::fromUtf16(u"1\u200B0"), QStringLiteral("1<U+200B>0")},
+                      NamedCase{"noBreakSpace", QString::fromUtf16(u"1\u00A00"), QStringLiteral("1<U+00A0>0")},
+                      NamedCase{"softHyphen", QString::fromUtf16(u"1\u00AD0"), QStringLiteral("1<U+00AD>0")},
+                      NamedCase{"override", QString::fromUtf16(u"\u202E01"), QStringLiteral("<U+202E>01")},
+                      NamedCase{"tagBeyondTheBmp", QString::fromUtf16(u"1\U000E0041"), QStringLiteral("1<U+E0041>")},
+                      NamedCase{"lettersAndMarksKept", QString::fromUtf16(u"e\u0301\u05D0\U0001D11E"),
+                                QString::fromUtf16(u"e\u0301\u05D0\U0001D11E")}),
+    testing_support::CaseName());
+
 struct IsolateCase {
     const char *name;
     QString quote;

@@ -385,7 +385,7 @@ private slots:
         QTRY_VERIFY(form->Edit1->hasFocus());
     }
 
-    void theContextMenuOffersCopyAndSave()
+    void theContextMenuOffersCopySaveAndOpen()
     {
         QStringList items;
         QTimer::singleShot(0, form.get(), [&items] {
@@ -393,14 +393,25 @@ private slots:
             auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
             QVERIFY(menu);
             const auto actions = menu->actions();
-            for (const QAction *action : actions)
+            for (const QAction *action : actions) {
                 items << action->text() + QLatin1Char(' ') + action->shortcut().toString();
+                // A submenu's items, the checked one marked.
+                if (action->menu() && action->text() != QLatin1String("Open &Recent"))
+                    for (const QAction *item : action->menu()->actions())
+                        items << QStringLiteral("  ") + item->text() + (item->isChecked() ? QStringLiteral(" *") : QString());
+            }
             menu->close();
         });
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), form->PaintBox1->mapToGlobal(QPoint(100, 100)));
         QApplication::sendEvent(form->PaintBox1, &event);
         QCOMPARE(items, (QStringList{QStringLiteral("&Copy Picture Ctrl+C"), QStringLiteral("&Save Picture As... Ctrl+S"),
-                                     QStringLiteral(" "), QStringLiteral("Show C&ontrol Points ")}));
+                                     QStringLiteral(" "), QStringLiteral("O&pen... Ctrl+O"), QStringLiteral("Open &Recent "),
+                                     QStringLiteral("Open &Last Curve "), QStringLiteral(" "),
+                                     QStringLiteral("Show C&ontrol Points "), QStringLiteral("Show Segment &Joins "),
+                                     QStringLiteral("De&gree "), QStringLiteral("  &1"), QStringLiteral("  &2"),
+                                     QStringLiteral("  &3 *"), QStringLiteral("  &4"), QStringLiteral("  &5"),
+                                     QStringLiteral("&Ends "), QStringLiteral("  &Open *"), QStringLiteral("  &Clamped"),
+                                     QStringLiteral("  C&losed")}));
         // The window's Ctrl+S is the same action.
         QVERIFY(form->actions().contains(form->PaintBox1->saveAction()));
     }
@@ -458,7 +469,7 @@ private slots:
                 said = box.text();
                 box.button(QMessageBox::Ok)->click();
             });
-            QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path));
+            QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(), path));
             QVERIFY2(said.startsWith(QStringLiteral("The picture could not be saved to \"") +
                                      QDir::toNativeSeparators(path) + "\": "),
                      qPrintable(said));
@@ -692,7 +703,7 @@ private:
         typeAndClick(workedCount, workedCoordinates);
         const QString path = folder.filePath(name);
         const TPaintBox &box = *form->PaintBox1;
-        return folder.isValid() && savePicture(form.get(), box.picture(), box.drawingRecord(), path) ? path : QString();
+        return folder.isValid() && savePicture(form.get(), box.drawingRecord(), box.keptCurve(), path) ? path : QString();
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }

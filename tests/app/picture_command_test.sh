@@ -6,6 +6,8 @@
 # old file kept whole whenever nothing is written, and no file left behind.
 set -uo pipefail
 program=$(realpath "$1")
+# A library that holds back the flush to the disk (tests/app/held_flush.cpp).
+held_flush=$(realpath "$2")
 passed=0
 failed=0
 work=$(mktemp -d)
@@ -26,6 +28,10 @@ spline() {
     code=0
     env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb timeout 60 "$program" "$@" 2>"$work/err" || code=$?
 }
+
+# same_pixels A B: whether the two pictures show the same pixels, whatever
+# else their files hold.
+same_pixels() { [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]; }
 
 # kind FILE: png, svg, pdf, old (the bytes "old"), none or other.
 kind() {
@@ -77,6 +83,11 @@ case_ "--format for a name without one" 0 "" svg picture -- -o picture --format 
 case_ "--format over the suffix" 0 "" pdf out.png -- -o out.png --format PDF --count 4 --points "$worked"
 case_ "every option at once" 0 "" png out.png -- -o out.png --count 6 --points "$six" --size 300x200 \
     --control-points --scale 1.5 --format png
+# A value that starts with "-" is the value; "--" ends the options.
+case_ "a name like an option after -o" 0 "" png -o.png -- -o -o.png --count 4 --points "$worked"
+case_ "a name like an option after --output" 0 "" svg -x.svg -- --count 4 --output -x.svg --points "$worked"
+case_ "-- at the end" 0 "" png out.png -- -o out.png --count 4 --points "$worked" --
+case_ "a negative first x" 0 "" png out.png -- -o out.png --count 4 --points "-10, 10, 40, 60, 80, 60, 110, 10"
 case_ "fewer than four points: the frame" 0 "" png out.png -- -o out.png --count 3 --points '1, 1, 2, 2, 3, 3'
 case_ "the smallest area" 0 "" png out.png -- -o out.png --size 1x1 --count 4 --points "$worked"
 case_ "the longest side" 0 "" svg out.svg -- -o out.svg --size 32767x1 --count 4 --points "$worked"
@@ -92,6 +103,14 @@ case_ "x beyond the numbers" 1 'spline: "1e400" is too large for a floating-poin
     -o out.png --count 1 --points '1e400, 5'
 case_ "a line break in the quote" 1 'spline: "1␊2" is an invalid float.' old out.png -- \
     -o out.png --count 1 --points $'1\n2, 5'
+case_ "a byte-order mark in the option" 1 'spline: "<U+FEFF>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\xef\xbb\xbf10, 10'
+case_ "a zero-width space" 1 'spline: "10<U+200B>" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u200b, 10'
+case_ "a no-break space" 1 'spline: "10<U+00A0>10" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'10\u00a010, 10'
+case_ "a right-to-left override" 1 'spline: "<U+202E>01" is an invalid float.' old out.png -- \
+    -o out.png --count 1 --points $'\u202e01, 10'
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 case_ "a long quote is shortened" 1 "spline: \"$(head -c 128 /dev/zero | tr '\0' 7)…$(head -c 127 /dev/zero | tr '\0' 7)x\" is an invalid float." \
     old out.png -- -o out.png --count 1 --points "${long}x, 5"
@@ -107,15 +126,19 @@ case_ "no --output" 2 "$(usage 'a picture needs --output FILE (or -o FILE)')" ol
 case_ "unknown option" 2 "$(usage "unknown option '--colour'")" old out.png -- -o out.png --colour red
 case_ "Qt's option with a picture" 2 "$(usage "unknown option '-platform'")" old out.png -- -platform offscreen -o out.png
 case_ "stray argument" 2 "$(usage "unexpected argument 'extra'")" old out.png -- -o out.png extra
+case_ "an option after --" 2 "$(usage "unexpected argument '--count'")" old out.png -- -o out.png -- --count 4
+case_ "--help after --" 2 "$(usage "unexpected argument '--help'")" old out.png -- -o out.png --count 4 -- --help
+case_ "a value left out before --" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count --
+case_ "a value left out before -o" 2 "$(usage 'option --points needs a value')" old out.png -- --points -o out.png
 case_ "missing value at the end" 2 "$(usage 'option --count needs a value')" old out.png -- -o out.png --count
 case_ "missing value before an option" 2 "$(usage 'option --points needs a value')" old out.png -- -o out.png --points --count 4
 case_ "empty file name" 2 "$(usage 'option --output needs a file name')" old out.png -- --output= --count 4
 case_ "option given twice" 2 "$(usage 'option --output given twice')" old out.png -- -o out.png --output out.png
 case_ "flag with a value" 2 "$(usage 'option --control-points takes no value')" old out.png -- -o out.png --control-points=yes
-case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg or pdf)")" old out.gif -- -o out.gif --format gif
-case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg or .pdf, or give --format")" \
+case_ "unknown format" 2 "$(usage "unknown format 'gif' (png, svg, pdf, svg-curve, pdf-curve or csv)")" old out.gif -- -o out.gif --format gif
+case_ "no format to tell" 2 "$(usage "cannot tell the format of 'out.gif': name it .png, .svg, .pdf or .csv, or give --format")" \
     old out.gif -- -o out.gif
-case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg or pdf')" none "" -- -o -
+case_ "standard output without --format" 2 "$(usage 'standard output needs --format png, svg, pdf, svg-curve, pdf-curve or csv')" none "" -- -o -
 case_ "--scale for SVG" 2 "$(usage 'option --scale is for PNG pictures only')" old out.svg -- -o out.svg --scale 2
 for scale in 0.5 9 2x nan inf -1 "" 1e0; do
     case_ "scale '$scale'" 2 "$(usage "scale '$scale' is not a number from 1 to 8")" old out.png -- -o out.png --scale "$scale"
@@ -128,6 +151,11 @@ case_ "a PNG too large" 2 "$(usage 'a PNG of 1073676289 pixels is larger than 26
     old out.png -- -o out.png --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as SVG" 0 "" svg out.svg -- -o out.svg --size 32767x32767 --count 4 --points "$worked"
 case_ "the largest area as PDF" 0 "" pdf out.pdf -- -o out.pdf --size 32767x32767 --count 4 --points "$worked"
+
+# A picture option after "--" is no option: the window's command line, which
+# needs a display, and no picture.
+case_ "the picture's options after --" 1 "spline: needs a graphical session; could not open display (DISPLAY is not set)" \
+    old out.png -- -- -o out.png --count 4 --points "$worked"
 
 # Where the picture cannot go: the system's reason, exit 1, the old file whole.
 mkdir "$work/folder.png"
@@ -151,6 +179,51 @@ if [[ "$(id -u)" -ne 0 ]]; then
     fi
     chmod u+w "$work/locked"
 fi
+
+# A file its user may not write is refused as the shell's own "> file"
+# refuses it, although its folder would take a new file in its place: the
+# system's reason, exit 1, the file (and a hard link to it) whole, its mode
+# kept. Root, whom the shell lets write such a file, replaces it. Run as
+# root, the ordinary user is nobody, with a home of its own.
+if [[ "$(id -u)" -eq 0 ]]; then
+    ordinary=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+    users=(ordinary root)
+else
+    ordinary=()
+    users=(ordinary)
+fi
+chmod a+x "$work"
+for user in "${users[@]}"; do
+    folder="$work/readonly-$user"
+    as=()
+    [[ "$user" == ordinary ]] && as=("${ordinary[@]}")
+    mkdir "$folder" "$folder-home"
+    [[ "$user" == ordinary && "$(id -u)" -eq 0 ]] && chown nobody:nogroup "$folder" "$folder-home"
+    (cd "$folder" && "${as[@]}" sh -c 'printf old >ro.png && chmod 444 ro.png && ln ro.png link.png &&
+        printf old >shell.png && chmod 444 shell.png')
+    shell_refused=no
+    (cd "$folder" && "${as[@]}" sh -c 'echo x >shell.png') 2>"$work/shell-err" || shell_refused=yes
+    code=0
+    (cd "$folder" && env -u DISPLAY -u WAYLAND_DISPLAY HOME="$folder-home" XDG_CACHE_HOME="$folder-home" \
+        XDG_RUNTIME_DIR= timeout 60 "${as[@]}" "$program" -o ro.png --count 4 --points "$worked") 2>"$work/err" || code=$?
+    left=$(ls -A "$folder" | tr '\n' ' ')
+    if [[ "$user" == ordinary ]]; then
+        if [[ "$shell_refused" == yes && "$(cat "$work/shell-err")" == *"Permission denied"* && "$code" == 1 &&
+              "$(cat "$work/err")" == 'spline: the picture could not be saved to "ro.png": Permission denied.' &&
+              "$(kind "$folder/ro.png")" == old && "$(kind "$folder/link.png")" == old &&
+              "$(stat -c %a "$folder/ro.png")" == 444 && "$left" == "link.png ro.png shell.png " ]]; then
+            pass
+        else
+            fail "a read-only file of an ordinary user: shell refused $shell_refused, exit $code, file $(kind "$folder/ro.png"), left '$left', $(cat "$work/err")"
+        fi
+    elif [[ "$shell_refused" == no && "$code" == 0 && "$(kind "$folder/ro.png")" == png &&
+            "$(kind "$folder/link.png")" == old && "$(stat -c %a "$folder/ro.png")" == 444 &&
+            "$left" == "link.png ro.png shell.png " ]]; then
+        pass
+    else
+        fail "a read-only file of root: shell refused $shell_refused, exit $code, file $(kind "$folder/ro.png"), left '$left', $(cat "$work/err")"
+    fi
+done
 
 # Standard output: the same bytes as the file; a full or closed one an error.
 cd "$work" || exit 1
@@ -182,10 +255,22 @@ printf '1\0002, 5' | env -u DISPLAY "$program" -o nul.png --count 1 --points - 2
 if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "1␀2" is an invalid float.' && ! -e nul.png ]]; then pass; else
     fail "a NUL byte: exit $code, $(cat "$work/err")"
 fi
+# A byte-order mark before the coordinates (Notepad's UTF-8) is a marker,
+# not text; anywhere else it is text, and the message names it.
+code=0
+printf '\xef\xbb\xbf%s\r\n' "$worked" | env -u DISPLAY "$program" -o bom.png --count 4 --points - 2>"$work/err" || code=$?
+if [[ "$code" == 0 ]] && cmp -s same.png bom.png; then pass; else fail "a byte-order mark first: exit $code, $(cat "$work/err")"; fi
+for input in $'\xef\xbb\xbf\xef\xbb\xbf10, 10' $'10, \xef\xbb\xbf10'; do
+    code=0
+    printf '%s' "$input" | env -u DISPLAY "$program" -o bom2.png --count 1 --points - 2>"$work/err" || code=$?
+    if [[ "$code" == 1 && "$(cat "$work/err")" == 'spline: "<U+FEFF>10" is an'*' invalid '* && ! -e bom2.png ]]; then pass; else
+        fail "a byte-order mark as text, $(printf %q "$input"): exit $code, $(cat "$work/err")"
+    fi
+done
 code=0
 { printf '%s ' "$worked"; head -c 8000000 /dev/zero | tr '\0' 9; } |
     env -u DISPLAY "$program" -o mega.png --count 4 --points - 2>"$work/err" || code=$?
-if [[ "$code" == 0 ]] && cmp -s same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
+if [[ "$code" == 0 ]] && same_pixels same.png mega.png; then pass; else fail "megabytes after the points: exit $code"; fi
 code=0
 head -c 20000000 /dev/zero | env -u DISPLAY "$program" -o huge.png --count 4 --points - 2>"$work/err" || code=$?
 if [[ "$code" == 1 && "$(cat "$work/err")" == "spline: standard input holds more than 16 MiB of coordinates" && ! -e huge.png ]]; then
@@ -211,6 +296,11 @@ fi
 
 # What the options change: the area's size, the scale, the control points.
 size_of() { file -b "$1" | grep -o '[0-9]* x [0-9]*'; }
+# Two files the same but for the PDF's creation time, which is the second
+# each was written in.
+same_but_the_time() {
+    cmp -s <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$1") <(sed -E 's|/CreationDate \(D:[0-9]+Z\)||' "$2")
+}
 spline -o sized.png --size 300x200 --count 4 --points "$worked"
 spline -o scaled.png --scale 2 --count 4 --points "$worked"
 spline -o marked.png --control-points --count 4 --points "$worked"
@@ -218,9 +308,29 @@ if [[ "$(size_of same.png)" == "770 x 504" && "$(size_of sized.png)" == "300 x 2
       "$(size_of scaled.png)" == "1540 x 1008" ]]; then pass; else
     fail "sizes: $(size_of same.png), $(size_of sized.png), $(size_of scaled.png)"
 fi
-if ! cmp -s same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
+if ! same_pixels same.png marked.png; then pass; else fail "--control-points changed nothing"; fi
 spline -o sized.pdf --size 300x200 --count 4 --points "$worked"
 if grep -aEq '/MediaBox \[0 0 300(\.0*)? 200(\.0*)?\]' sized.pdf; then pass; else fail "the PDF page is not 300 x 200 points"; fi
+
+# A page of fewer than 3 or more than 14,400 points gets a unit of other
+# points (/UserUnit): a sound document whose page, rendered by poppler (which
+# takes the box's units as points) at 72 dots per inch times the unit, has
+# the picture's pixels; its far corner shows where the page ends.
+for page in 1x1:0.25 2x600:0.5 32767x32767:4 1x32767:4; do
+    size=${page%%:*} unit=${page##*:}
+    width=${size%%x*} height=${size##*x}
+    spline -o "unit-$size.pdf" --size "$size" --count 4 --points "$worked"
+    checked=0
+    if command -v qpdf >/dev/null; then qpdf --check "unit-$size.pdf" >/dev/null 2>&1 || checked=$?; fi
+    resolution=$(awk -v u="$unit" 'BEGIN { print 72 * u }')
+    x=$((width > 5 ? width - 5 : 0)) y=$((height > 5 ? height - 5 : 0))
+    pdftoppm -r "$resolution" -x "$x" -y "$y" -W 100 -H 100 -png -singlefile "unit-$size.pdf" corner 2>/dev/null
+    if [[ "$code" == 0 && "$checked" == 0 ]] && grep -aq "^/UserUnit $unit\$" "unit-$size.pdf" &&
+        [[ "$(size_of corner.png)" == "$((width - x)) x $((height - y))" ]]; then pass; else
+        fail "a $size PDF: exit $code, qpdf $checked, corner $(size_of corner.png), $(grep -a 'UserUnit\|MediaBox' "unit-$size.pdf")"
+    fi
+done
+command -v qpdf >/dev/null || echo "skipped: qpdf is not installed, the PDFs' structure is not checked"
 
 # A hundred runs in a row replace the file each time and leave nothing else.
 mkdir "$work/hundred"
@@ -254,10 +364,114 @@ for signal in INT TERM; do
     fi
 done
 
+# A signal while a large picture is being written ends the command with the
+# signal's own status, and leaves neither the unfinished file nor a changed
+# old one. The flush to the disk is held back (as a slow disk holds it) until
+# the signal has come: on a fast disk the new file is there for a millisecond.
+thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
+thirty=${thirty%, }
+for signal in TERM INT HUP; do
+    folder="$work/signal-$signal"
+    mkdir "$folder"
+    printf old >"$folder/out.png"
+    touch "$work/hold"
+    env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        "$program" -o "$folder/out.png" --size 16384x16384 --count 30 --points "$thirty" 2>"$work/err" &
+    command_pid=$!
+    # Polled until the new file is there (a minute at most), then the signal.
+    for _ in $(seq 6000); do
+        compgen -G "$folder/.spline-*.tmp" >/dev/null && break
+        [[ -r /proc/$command_pid/stat ]] || break
+        sleep 0.01
+    done
+    appeared=no
+    compgen -G "$folder/.spline-*.tmp" >/dev/null && appeared=yes
+    kill -"$signal" "$command_pid" 2>/dev/null
+    timeout 30 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
+    code=0
+    wait "$command_pid" || code=$?
+    rm -f "$work/hold"
+    expected=$((128 + $(kill -l "$signal")))
+    left=$(ls -A "$folder" | tr '\n' ' ')
+    if [[ "$appeared" == yes && "$code" == "$expected" && "$left" == "out.png " && "$(kind "$folder/out.png")" == old ]]; then
+        pass
+    else
+        fail "SIG$signal while the picture is written: new file seen $appeared, exit $code (want $expected), left '$left', file $(kind "$folder/out.png"), $(cat "$work/err")"
+    fi
+done
+
+# A kept curve drawn again: --input of each picture the command makes, and of
+# a text file of points, gives the very bytes --count and --points give.
+mkdir "$work/input" && cd "$work/input" || exit 1
+fractional='10, 10, 40.5, 60, 80, 60, 110, 10'
+printf '4\n%s\n' "$fractional" >points.txt
+for from in png svg pdf txt; do
+    [[ "$from" == txt ]] || env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "kept.$from" --count 4 --points "$fractional" --control-points 2>/dev/null
+    for to in png svg pdf; do
+        env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "direct.$to" --count 4 --points "$fractional" --control-points 2>/dev/null
+        source_file="kept.$from"
+        [[ "$from" == txt ]] && source_file=points.txt
+        extra=()
+        [[ "$from" == txt ]] && extra=(--control-points)
+        code=0
+        env -u DISPLAY LC_ALL=C.UTF-8 "$program" -o "again.$to" --input "$source_file" "${extra[@]}" 2>"$work/err" || code=$?
+        if [[ "$code" == 0 ]] && same_but_the_time "direct.$to" "again.$to"; then pass; else
+            fail "--input $from to $to: exit $code, $(cat "$work/err")"
+        fi
+    done
+done
+# Larger, at a scale: the same curve at another size.
+spline -o big.png --size 3000x2000 --scale 2 --input kept.svg
+if [[ "$code" == 0 && "$(size_of big.png)" == "6000 x 4000" ]]; then pass; else fail "--input at another size: exit $code"; fi
+# Each picture is still an ordinary one for the format's own checker.
+for checker in "pngcheck -q kept.png" "xmllint --noout --nonet kept.svg" "qpdf --check kept.pdf"; do
+    if ! command -v "${checker%% *}" >/dev/null; then
+        echo "skipped: ${checker%% *} is not installed"
+    elif $checker >/dev/null 2>&1; then pass; else fail "$checker"; fi
+done
+# Saved where the point is the decimal separator, drawn where the comma is:
+# the fraction is written anew so that it reads the same, the rest as typed.
+if locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    for from in png svg pdf; do
+        code=0
+        env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o "de-again.png" --input "kept.$from" 2>"$work/err" || code=$?
+        env -u DISPLAY LC_ALL=de_DE.UTF-8 "$program" -o "de-direct.png" --count 4 \
+            --points '10, 10, 405e-1, 60, 80, 60, 110, 10' --control-points 2>/dev/null
+        if [[ "$code" == 0 ]] && cmp -s de-direct.png de-again.png; then pass; else
+            fail "--input $from under de_DE.UTF-8: exit $code, $(cat "$work/err")"
+        fi
+    done
+fi
+# Files that hold no curve: a message naming the file and why, exit 1, and
+# nothing written; a named pipe is refused at once, never waited on.
+convert -size 4x4 xc:red plain.png 2>/dev/null || printf '\x89PNG\r\n\x1a\n' >plain.png
+head -c 300 kept.png >short.png
+mkfifo pipe.png
+printf '<?xml version="1.0"?>\n<!DOCTYPE svg [<!ENTITY a "ha"><!ENTITY b "&a;&a;&a;&a;">]>\n<svg xmlns="http://www.w3.org/2000/svg">&b;</svg>\n' >entities.svg
+input_case() {
+    local name=$1 file=$2 reason=$3
+    case_ "--input $name" 1 "spline: The curve could not be read from \"$work/input/$file\": $reason." old out.png -- \
+        -o out.png --input "$work/input/$file"
+}
+if [[ "$(head -c 4 plain.png | od -An -tx1 | tr -d ' ')" == 89504e47 ]] && command -v convert >/dev/null; then
+    input_case "of a picture made elsewhere" plain.png "it holds no curve made by this program"
+fi
+input_case "of a picture cut short" short.png "it is cut short"
+input_case "of a named pipe" pipe.png "it is not a regular file"
+input_case "of an SVG with entities" entities.svg \
+    "it declares a document type (entities or external references), which this program does not read"
+input_case "of a missing file" missing.png "No such file or directory"
+case_ "--input beside --points" 2 "$(usage 'option --input takes the place of --count and --points')" old out.png -- \
+    -o out.png --input kept.png --points "$worked"
+case_ "--input without a name" 2 "$(usage 'option --input needs a file name')" old out.png -- -o out.png --input=
+cd "$work" || exit 1
+
 # --help shows the picture's options and an example of each format.
 help=$("$program" --help)
-for wanted in "--output FILE" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
-    "-o curve.png" "-o curve.svg" "-o curve.pdf"; do
+# The count is shown as needed: without it the count is empty, which does not convert.
+for wanted in "spline --output FILE --count N [--points" "--points TEXT" "--size WxH" "--control-points" "--scale R" "--format FORMAT" \
+    "-o curve.png" "-o curve.svg" "-o curve.pdf" "--input FILE" "-o big.pdf --size 3000x2000 --input curve.png"; do
     if [[ "$help" == *"$wanted"* ]]; then pass; else fail "--help does not show '$wanted'"; fi
 done
 

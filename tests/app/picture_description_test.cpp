@@ -41,6 +41,37 @@ INSTANTIATE_TEST_SUITE_P(
         DescriptionCase{"thirty", 30, "30 control points, 27 segments drawn."}),
     testing_support::CaseName());
 
+struct KindDescriptionCase {
+    const char *name;
+    std::int32_t count;
+    Unit1::CurveKind kind;
+    const char *description;
+    friend void PrintTo(const KindDescriptionCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class KindPictureDescription : public testing::TestWithParam<KindDescriptionCase> {};
+
+TEST_P(KindPictureDescription, NamesTheKindAndWhatItTakes)
+{
+    EXPECT_EQ(drawnPictureDescription(GetParam().count, GetParam().kind).toStdString(), GetParam().description);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, KindPictureDescription,
+    testing::Values(
+        KindDescriptionCase{"none", 0, {2, Unit1::CurveEnds::open}, "No control points: only the frame is drawn."},
+        KindDescriptionCase{"tooFewForAQuintic", 5, {5, Unit1::CurveEnds::clamped},
+                            "5 control points: too few for a segment of degree 5 with clamped ends, which takes 6; "
+                            "only the frame is drawn."},
+        KindDescriptionCase{"oneLine", 2, {1, Unit1::CurveEnds::open},
+                            "2 control points, 1 segment of degree 1 with open ends drawn."},
+        KindDescriptionCase{"closedCubic", 4, {3, Unit1::CurveEnds::closed},
+                            "4 control points, 4 segments of degree 3 with closed ends drawn."},
+        KindDescriptionCase{"threeForACubic", 3, {3, Unit1::CurveEnds::closed},
+                            "3 control points: too few for a segment of degree 3 with closed ends, which takes 4; "
+                            "only the frame is drawn."}),
+    testing_support::CaseName());
+
 TEST(FailedPictureDescription, GivesTheMessageWithOneFullStop)
 {
     EXPECT_EQ(failedPictureDescription(QStringLiteral("\"x\" is an invalid integer")).toStdString(),

@@ -106,7 +106,7 @@ private slots:
         for (const QString &suffix : {QStringLiteral("png"), QStringLiteral("svg"), QStringLiteral("pdf")}) {
             const QString saved = folder.filePath(QStringLiteral("window.") + suffix);
             const QString written = folder.filePath(QStringLiteral("command.") + suffix);
-            QVERIFY(savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), saved));
+            QVERIFY(savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(), saved));
             QStringList arguments{QStringLiteral("--output"), written, QStringLiteral("--count"), count,
                                   QStringLiteral("--points"), points, QStringLiteral("--size"),
                                   QStringLiteral("%1x%2").arg(area.width()).arg(area.height())};

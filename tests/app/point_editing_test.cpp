@@ -28,6 +28,7 @@
 #include <QUndoStack>
 
 #include <initializer_list>
+#include <utility>
 #include <optional>
 
 using testing_support::workedCoordinates;
@@ -367,6 +368,114 @@ private slots:
         QCOMPARE(form->PaintBox1->picture(), plotted);
     }
 
+    // Typed over the plotted list without plotting, then an edit in the
+    // picture: Ctrl+Z brings the typed text back over the picture that was
+    // drawn, and plots nothing that was never plotted; no dialog comes.
+    void undoAfterTypingPlotsOnlyWhatWasPlotted_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QList<int>>("keys"); // after Home; none: a double-click on the first side
+        const QList<int> byDoubleClick;
+        for (const auto &[name, typed] : {std::pair{"text that does not read", "10, 10, 40, 60, 80, 60, 110, garbage"},
+                                          std::pair{"text that reads", "10, 10, 40, 60, 80, 60, 110, 90"}}) {
+            QTest::addRow("%s, Right", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Right};
+            QTest::addRow("%s, Insert", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Insert};
+            QTest::addRow("%s, Delete", name) << QString::fromLatin1(typed) << QList<int>{Qt::Key_Delete};
+            QTest::addRow("%s, double-click", name) << QString::fromLatin1(typed) << byDoubleClick;
+        }
+    }
+    void undoAfterTypingPlotsOnlyWhatWasPlotted()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QList<int>, keys);
+        plotWithMarkers(workedCount, workedCoordinates);
+        const QImage plotted = form->PaintBox1->picture();
+        retypeTheCoordinates(typed);
+        QString dialog;
+        testing_support::whenMessageBoxShows([&dialog](QMessageBox &box) {
+            dialog = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+        if (keys.isEmpty())
+            QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 176));
+        for (const int key : keys)
+            QTest::keyClick(form->PaintBox1, Qt::Key(key));
+        QVERIFY(form->Edit1->text() != typed);
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(form->Edit1->text(), typed);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->PaintBox1->picture(), plotted);
+        QCoreApplication::processEvents();
+        QCOMPARE(dialog, QString());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Points typed after a drag, not plotted: Ctrl+Z in the picture takes
+    // the typing back as a step of its own, Ctrl+Y brings it again, and the
+    // next Ctrl+Z the drag. Plotted first, the same.
+    void typingAfterADragIsAStepOfItsOwn_data()
+    {
+        QTest::addColumn<bool>("plotted");
+        QTest::newRow("typed") << false;
+        QTest::newRow("typed and plotted") << true;
+    }
+    void typingAfterADragIsAStepOfItsOwn()
+    {
+        QFETCH(bool, plotted);
+        plotWithMarkers(workedCount, workedCoordinates);
+        const QImage first = form->PaintBox1->picture();
+        drag(workedMarkers[1], {QPoint(260, 330)});
+        const QString dragged = form->Edit1->text();
+        const QImage draggedPicture = form->PaintBox1->picture();
+        const QString six = QStringLiteral("10, 10, 30, 80, 60, 20, 90, 90, 120, 30, 140, 70");
+        form->Edit2->setFocus();
+        QTest::keyClick(form->Edit2, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit2, QStringLiteral("6"));
+        retypeTheCoordinates(six);
+        if (plotted)
+            QTest::keyClick(form->Edit1, Qt::Key_Return);
+        const QImage typedPicture = form->PaintBox1->picture();
+        focusTheArea();
+
+        const struct {
+            QKeySequence keys;
+            QString count, coordinates;
+            QImage picture;
+        } steps[] = {
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Y), QStringLiteral("6"), six, typedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::Key_Z), workedCount, workedCoordinates, first},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), workedCount, dragged, draggedPicture},
+            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QStringLiteral("6"), six, typedPicture},
+        };
+        for (const auto &step : steps) {
+            QTest::keySequence(form->PaintBox1, step.keys);
+            QCOMPARE(form->Edit2->text(), step.count);
+            QCOMPARE(form->Edit1->text(), step.coordinates);
+            QCOMPARE(form->PaintBox1->picture(), step.picture);
+        }
+    }
+
+    // The area's Undo and Redo name the step they take, and are off when
+    // there is none.
+    void undoAndRedoNameTheirStep()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        QVERIFY(!editor()->undoAction()->isEnabled());
+        QVERIFY(!editor()->redoAction()->isEnabled());
+        drag(workedMarkers[2], {QPoint(420, 320)});
+        QVERIFY(editor()->undoAction()->isEnabled());
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Move Point 3"));
+        QTest::keyClick(form->PaintBox1, Qt::Key_Delete);
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Delete Point 3"));
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Delete Point 3"));
+        QVERIFY(editor()->redoAction()->isEnabled());
+    }
+
     // Thirty points, and one far beyond the canvas's range whose curve
     // stops: each move draws what SPLINE draws, without a dialog per move.
     void thirtyPointsAndAPointBeyondTheRange()
@@ -447,8 +556,8 @@ private slots:
             QString count, text;
         } steps[] = {
             {{Qt::Key_Insert}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
-            {{Qt::Key_End, Qt::Key_Insert}, QStringLiteral("6"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10 140, 0")},
-            {{Qt::Key_Delete}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10")},
+            {{Qt::Key_End, Qt::Key_Insert}, QStringLiteral("6"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10, 140, 0")},
+            {{Qt::Key_Delete}, QStringLiteral("5"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10,")},
             {{Qt::Key_Delete}, QStringLiteral("4"), QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60,")},
             {{Qt::Key_Delete}, QStringLiteral("3"), QStringLiteral("10, 10, 25, 35, 40, 60,")},
         };
@@ -470,6 +579,105 @@ private slots:
             QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(form->Edit2->text(), workedCount);
         QCOMPARE(form->Edit1->text(), workedCoordinates);
+    }
+
+    // A kind whose curve leaves the canvas's range, chosen in the menu, says
+    // so in the description, without a dialog; back to one that fits, the
+    // description says what is drawn again.
+    void aKindThatLeavesTheRangeSaysSoWithoutADialog()
+    {
+        bool dialog = false;
+        testing_support::whenMessageBoxShows([&dialog](QMessageBox &box) {
+            dialog = true;
+            box.button(QMessageBox::Ok)->click();
+        });
+        // Clamped ends start at the first point, five times beyond 2^31
+        // pixels; the open cubic starts a sixth of the way there.
+        typeAndClick(QStringLiteral("4"), QStringLiteral("500000000, 10, 40, 60, 80, 60, 110, 10"));
+        QCOMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        form->PaintBox1->endsActions()[1]->trigger();
+        QTRY_COMPARE(form->PaintBox1->accessibleDescription(),
+                     QStringLiteral("Drawing stopped: The curve leaves the range of drawing coordinates."));
+        form->PaintBox1->endsActions()[0]->trigger();
+        QTRY_COMPARE(form->PaintBox1->accessibleDescription(), QStringLiteral("4 control points, 1 segment drawn."));
+        QVERIFY(!dialog);
+        testing_support::stopWatchingForMessageBoxes();
+    }
+
+    // The same keys with a curve of another kind, chosen in the menu: each
+    // edit draws what SPLINE draws for that kind, down to the two points a
+    // closed polygon of degree 1 needs; with one, no curve.
+    void insertAndDeleteWorkForEveryKind()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        form->PaintBox1->degreeActions()[0]->trigger();
+        form->PaintBox1->endsActions()[2]->trigger();
+        QVERIFY(form->PaintBox1->degreeActions()[0]->isChecked() && form->PaintBox1->endsActions()[2]->isChecked());
+        const auto curvePixels = [this] {
+            int pixels = 0;
+            const QImage picture = form->PaintBox1->picture();
+            for (int y = 1; y < picture.height() - 1; ++y)
+                for (int x = 1; x < picture.width() - 1; ++x)
+                    pixels += picture.pixel(x, y) == qRgb(0, 0, 0);
+            return pixels;
+        };
+        // Four sides of a closed polygon of the worked example.
+        const int fourSides = curvePixels();
+        QVERIFY(fourSides > 400);
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+        const struct {
+            int key;
+            QString count;
+            bool curve;
+        } steps[] = {
+            {Qt::Key_Insert, QStringLiteral("5"), true},
+            {Qt::Key_Delete, QStringLiteral("4"), true},
+            {Qt::Key_Delete, QStringLiteral("3"), true},
+            {Qt::Key_Delete, QStringLiteral("2"), true},
+            {Qt::Key_Delete, QStringLiteral("1"), false},
+        };
+        for (const auto &step : steps) {
+            QTest::keyClick(form->PaintBox1, Qt::Key(step.key));
+            QCOMPARE(form->Edit2->text(), step.count);
+            QCOMPARE(curvePixels() > 0, step.curve);
+            showsWhatSplineDraws();
+            focusTheArea();
+        }
+        QCOMPARE(form->PaintBox1->accessibleDescription(),
+                 QStringLiteral("1 control point: too few for a segment of degree 1 with closed ends, which takes 2; "
+                                "only the frame is drawn. Point 1 of 1 selected, at 10, 10."));
+    }
+
+    // A point inserted at either end is separated from its neighbour as the
+    // list's points are, whatever separators the list was typed with.
+    void anInsertedPointTakesTheListsSeparators_data()
+    {
+        QTest::addColumn<QString>("coordinates");
+        QTest::addColumn<int>("end");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("End, worked example") << workedCoordinates << int(Qt::Key_End)
+                                             << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 140, 0");
+        QTest::newRow("End, spaces only") << QStringLiteral("10 10 40 60 80 60 110 10") << int(Qt::Key_End)
+                                          << QStringLiteral("10 10 40 60 80 60 110 10 140 0");
+        QTest::newRow("End, a comma at the end") << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10,")
+                                                 << int(Qt::Key_End)
+                                                 << QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 140, 0,");
+        QTest::newRow("Home, worked example") << workedCoordinates << int(Qt::Key_Home)
+                                              << QStringLiteral("10, 10, 25, 35, 40, 60, 80, 60, 110, 10");
+    }
+    void anInsertedPointTakesTheListsSeparators()
+    {
+        QFETCH(QString, coordinates);
+        QFETCH(int, end);
+        QFETCH(QString, inserted);
+        plotWithMarkers(workedCount, coordinates);
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key(end));
+        QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
+        QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+        QCOMPARE(form->Edit1->text(), inserted);
+        showsWhatSplineDraws();
     }
 
     // Points at the ends of the canvas's range keep their text through a
@@ -608,6 +816,15 @@ private:
     }
 
     QRgb background() const { return form->PaintBox1->palette().color(QPalette::Window).rgb(); }
+
+    // The coordinates field's text selected and typed over, as a person does.
+    void retypeTheCoordinates(const QString &text)
+    {
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(form->Edit1, text);
+        QCOMPARE(form->Edit1->text(), text);
+    }
 
     // A click off every marker gives the area the keys.
     void focusTheArea()

@@ -3,6 +3,7 @@
 // Save Picture As through its dialog: the folder it suggests, the name saved
 // exactly as typed, the question before a file is replaced, and what is
 // refused.
+#include "file/curve_file.h"
 #include "window/picture_actions.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
@@ -31,6 +32,7 @@
 
 #ifndef _WIN32
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 using testing_support::whenDialogShows;
@@ -117,7 +119,9 @@ private slots:
             QVERIFY(QFileInfo(folder.filePath(saved)).size() > 0);
     }
 
-    // Asked in plain text, of the name with the suffix it is saved under.
+    // Asked in plain text, of the name with the suffix it is saved under. No
+    // asks for another name: the dialog comes back in the same folder with
+    // that name and the type chosen, and cancelling it then saves nothing.
     void replacingAFileIsAskedFirst_data()
     {
         QTest::addColumn<QString>("existing");
@@ -129,6 +133,7 @@ private slots:
 #endif
         QTest::newRow("ampersand, yes") << QStringLiteral("a & b.png") << QStringLiteral("a & b.png") << true;
         QTest::newRow("suffix added") << QStringLiteral("spline.png") << QStringLiteral("spline") << false;
+        QTest::newRow("SVG chosen, no") << QStringLiteral("pic.svg") << QStringLiteral("pic") << false;
     }
     void replacingAFileIsAskedFirst()
     {
@@ -139,16 +144,39 @@ private slots:
         QVERIFY(folder.isValid());
         writeFile(folder.filePath(existing), "old");
         drawTheWorkedExample();
+        const QString chosen = existing.endsWith(QLatin1String(".svg")) ? QStringLiteral("SVG image (*.svg)")
+                                                                         : QStringLiteral("PNG image (*.png)");
         QString asked;
         Qt::TextFormat format = Qt::AutoText;
-        saveThroughTheDialog(folder.path(), typed, [&](QMessageBox &box) {
-            asked = box.text();
-            format = box.textFormat();
-            QCOMPARE(box.objectName(), QStringLiteral("replaceFileDialog"));
-            box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
-        });
+        bool cameBack = false;
+        QString folderAgain, nameAgain, typeAgain;
+        saveThroughTheDialog(
+            folder.path(), typed,
+            [&](QMessageBox &box) {
+                asked = box.text();
+                format = box.textFormat();
+                QCOMPARE(box.objectName(), QStringLiteral("replaceFileDialog"));
+                if (!replace) {
+                    whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                        cameBack = true;
+                        folderAgain = dialog.directory().absolutePath();
+                        const auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                        nameAgain = field ? field->text() : QString();
+                        typeAgain = dialog.selectedNameFilter();
+                        dialog.reject();
+                    });
+                }
+                box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+            },
+            chosen);
         QCOMPARE(asked, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(format, Qt::PlainText);
+        QCOMPARE(cameBack, !replace);
+        if (!replace) {
+            QCOMPARE(folderAgain, QDir(folder.path()).absolutePath());
+            QCOMPARE(nameAgain, existing);
+            QCOMPARE(typeAgain, chosen);
+        }
         QFile file(folder.filePath(existing));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll() == "old", !replace);
@@ -274,6 +302,108 @@ private slots:
         }
     }
 
+    // The curve itself when its type is chosen: a .svg name holds the
+    // pixels' lines unless "SVG of the curve itself" is the type, and then
+    // the pieces as Béziers of the degree chosen in the menu, with the kind
+    // kept in the file; a CSV name holds the samples.
+    void theCurveItselfIsSavedWhenItsTypeIsChosen_data()
+    {
+        QTest::addColumn<int>("degree");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QByteArray>("holds");
+        QTest::addColumn<QByteArray>("lacks");
+        const QString svg = QStringLiteral("SVG image (*.svg)"), curveSvg = QStringLiteral("SVG of the curve itself (*.svg)"),
+                      curvePdf = QStringLiteral("PDF of the curve itself (*.pdf)"),
+                      csv = QStringLiteral("CSV of the curve's points (*.csv)");
+        QTest::newRow("pixels") << 3 << QStringLiteral("a.svg") << svg << QStringLiteral("a.svg") << QByteArray(" d=\"M")
+                                << QByteArray("C");
+        QTest::newRow("cubic") << 3 << QStringLiteral("a.svg") << curveSvg << QStringLiteral("a.svg") << QByteArray("C")
+                               << QByteArray("Q");
+        QTest::newRow("quadratic") << 2 << QStringLiteral("a") << curveSvg << QStringLiteral("a.svg")
+                                   << QByteArray("Q") << QByteArray("C");
+        QTest::newRow("pdf") << 4 << QStringLiteral("a.pdf") << curvePdf << QStringLiteral("a.pdf")
+                             << QByteArray("%PDF-") << QByteArray();
+        QTest::newRow("csv") << 5 << QStringLiteral("a") << csv << QStringLiteral("a.csv")
+                             << QByteArray("piece,t,x,y\n1,0,") << QByteArray("<");
+    }
+    void theCurveItselfIsSavedWhenItsTypeIsChosen()
+    {
+        QFETCH(int, degree);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, saved);
+        QFETCH(QByteArray, holds);
+        QFETCH(QByteArray, lacks);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->Edit2->setText(QStringLiteral("7"));
+        form->Edit1->setText(QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20, 60, 90"));
+        form->Button1->click();
+        form->PaintBox1->degreeActions()[degree - 1]->trigger();
+        QVERIFY(form->PaintBox1->degreeActions()[degree - 1]->isChecked());
+        saveThroughTheDialog(folder.path(), typed, {}, chosen);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
+        QFile file(folder.filePath(saved));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY2(bytes.contains(holds), bytes.left(200).constData());
+        if (!saved.endsWith(QLatin1String(".pdf"))) {
+            // The curve's own path: its black stroke's commands.
+            const qsizetype path = bytes.indexOf("stroke=\"#000000\"");
+            const QByteArray curve = path < 0 ? bytes : bytes.mid(path, bytes.indexOf("/>", path) - path);
+            QVERIFY2(lacks.isEmpty() || !curve.contains(lacks), curve.left(200).constData());
+        }
+        if (!saved.endsWith(QLatin1String(".csv"))) {
+            const CurveFileRead read = readCurveFile(folder.filePath(saved));
+            QVERIFY(read.curve);
+            QCOMPARE(read.curve->kind.degree, degree);
+        }
+        form->PaintBox1->degreeActions()[2]->trigger();
+    }
+
+    // Each picture saved keeps the curve it shows: the fields' texts when
+    // they read to the points drawn (the view option with them); text typed
+    // since the plot gives way, token by token, to what was drawn.
+    void eachSavedPictureKeepsTheCurveShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typedAfterwards");
+        QTest::addColumn<bool>("controlPoints");
+        QTest::addColumn<QString>("keptCoordinates");
+        const QString worked = testing_support::workedCoordinates;
+        for (const char *suffix : {"png", "svg", "pdf"}) {
+            const QString name = QStringLiteral("curve.") + QLatin1String(suffix);
+            QTest::addRow("%s as plotted", suffix) << name << QString() << false << worked;
+            QTest::addRow("%s with control points", suffix) << name << QString() << true << worked;
+            QTest::addRow("%s typed since", suffix)
+                << name << QStringLiteral("10, 10, 40, 60, 80, 60, 110, garbage") << false << worked;
+        }
+    }
+    void eachSavedPictureKeepsTheCurveShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typedAfterwards);
+        QFETCH(bool, controlPoints);
+        QFETCH(QString, keptCoordinates);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->PaintBox1->controlPointsAction()->setChecked(controlPoints);
+        drawTheWorkedExample();
+        if (!typedAfterwards.isEmpty())
+            form->Edit1->setText(typedAfterwards);
+        saveThroughTheDialog(folder.path(), name);
+
+        const CurveFileRead read = readCurveFile(folder.filePath(name));
+        QVERIFY2(read.curve, qPrintable(read.message));
+        QCOMPARE(QString::fromStdString(read.curve->countText), testing_support::workedCount);
+        QCOMPARE(QString::fromStdString(read.curve->coordinatesText), keptCoordinates);
+        QVERIFY(read.curve->points == Unit1::lastPlotPoints());
+        QCOMPARE(read.curve->points.size(), std::size_t(4));
+        QCOMPARE(read.curve->controlPointsShown, controlPoints);
+    }
+
     // The system's reason is quoted once, with one full stop after it.
     void theSystemsReasonEndsInOneFullStop()
     {
@@ -286,7 +416,7 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(), path));
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(), path));
         testing_support::stopWatchingForMessageBoxes();
         const QString start = QStringLiteral("The picture could not be saved to \"") + QDir::toNativeSeparators(path) +
                               QStringLiteral("\": ");
@@ -306,10 +436,10 @@ private slots:
             said = box.text();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!savePicture(form.get(), form->PaintBox1->picture(), form->PaintBox1->drawingRecord(),
+        QVERIFY(!savePicture(form.get(), form->PaintBox1->drawingRecord(), form->PaintBox1->keptCurve(),
                              folder.filePath(QStringLiteral("pic.jpg"))));
         testing_support::stopWatchingForMessageBoxes();
-        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg or .pdf says what the file holds.")),
+        QVERIFY2(said.endsWith(QStringLiteral(": only a name ending in .png, .svg, .pdf or .csv says what the file holds.")),
                  qPrintable(said));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -334,6 +464,51 @@ private slots:
         struct stat info = {};
         QCOMPARE(::lstat(QFile::encodeName(pipe).constData(), &info), 0);
         QVERIFY(S_ISFIFO(info.st_mode));
+    }
+
+    // A file its user may not write stays whole, as the shell's "> file"
+    // leaves it, though its folder would take a new one: asked whether to
+    // replace it, Yes gets the system's reason. Run as root (whom the shell
+    // lets write it), the save is made as nobody.
+    void aReadOnlyFileIsRefusedWithTheSystemsReason()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("ro.png"));
+        writeFile(path, "old");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        const bool asRoot = ::geteuid() == 0;
+        const uid_t nobody = 65534;
+        if (asRoot) {
+            QCOMPARE(::chown(QFile::encodeName(folder.path()).constData(), nobody, nobody), 0);
+            QCOMPARE(::chown(QFile::encodeName(path).constData(), nobody, nobody), 0);
+        }
+        drawTheWorkedExample();
+        QStringList said;
+        const std::function<void(QMessageBox &)> answer = [&said, &answer](QMessageBox &box) {
+            said.append(box.text());
+            if (box.objectName() == QLatin1String("replaceFileDialog")) {
+                // The message that may follow.
+                whenMessageBoxShows(answer);
+                box.button(QMessageBox::Yes)->click();
+            } else {
+                box.button(QMessageBox::Ok)->click();
+            }
+        };
+        if (asRoot)
+            QCOMPARE(::seteuid(nobody), 0);
+        const auto backToRoot = qScopeGuard([asRoot] {
+            if (asRoot)
+                QCOMPARE(::seteuid(0), 0);
+        });
+        saveThroughTheDialog(folder.path(), QStringLiteral("ro.png"), answer);
+        QCOMPARE(said, (QStringList{QStringLiteral("ro.png already exists.\nDo you want to replace it?"),
+                                    QStringLiteral("The picture could not be saved to \"") + path +
+                                        QStringLiteral("\": Permission denied.")}));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ro.png")});
     }
 #endif
 

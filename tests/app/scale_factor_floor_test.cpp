@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Scale factors a user sets are kept to ones that give a usable window
 // before Qt starts: what is not a positive finite number is ignored, below
-// 1 is raised to 1, too large is lowered; all else is left as it is.
+// 1 is raised to 1, too large is lowered; all else is left as it is. The
+// global factor is read as Qt reads it, as one number.
 #include "program/scale_factor_floor.h"
 
 #include "support/table_cases.h"
@@ -75,6 +76,39 @@ INSTANTIATE_TEST_SUITE_P(
                       FactorCase{"namedScreens", "HDMI-1=0.5;eDP-1=2", "HDMI-1=1;eDP-1=2", belowOne},
                       FactorCase{"namedHostile", "HDMI-1=-2;eDP-1=1e9;DP-2=x", "HDMI-1=1;eDP-1=4;DP-2=1", "not a positive finite number or too large for the window to fit the screen"},
                       FactorCase{"namedAllKinds", "A=0;B=0.5;C=9", "A=1;B=1;C=4", "not a positive finite number or below 1, which Qt's widgets cannot draw or too large for the window to fit the screen"}),
+    testing_support::CaseName{});
+
+constexpr const char *notOneFactor =
+    "one factor for every screen, not a list (QT_SCREEN_SCALE_FACTORS takes one per screen)";
+
+class SaneScaleFactor : public ::testing::TestWithParam<FactorCase> {};
+
+// QT_SCALE_FACTOR is one number to Qt: a list is none, and the window runs at 1.
+TEST_P(SaneScaleFactor, ReadsOneNumberAsQtDoes)
+{
+    const FactorCase &c = GetParam();
+    const std::optional<ScaleFactorChange> change = saneScaleFactor(c.value, 4);
+    if (!c.used) {
+        EXPECT_EQ(change, std::nullopt);
+        return;
+    }
+    ASSERT_TRUE(change);
+    EXPECT_EQ(change->value, QByteArray(c.used));
+    EXPECT_EQ(change->reason, QByteArray(c.reason));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, SaneScaleFactor,
+    ::testing::Values(FactorCase{"twice", "2", nullptr},
+                      FactorCase{"spaces", " 1.5 ", nullptr},
+                      FactorCase{"empty", "", nullptr},
+                      FactorCase{"half", "0.5", "1", belowOne},
+                      FactorCase{"billion", "1e9", "4", tooLarge},
+                      FactorCase{"word", "small", "1", notANumber},
+                      FactorCase{"list", "1.5;2", "1", notOneFactor},
+                      FactorCase{"listOfOne", "2;", "1", notOneFactor},
+                      FactorCase{"listOfTooLarge", "9;9", "1", notOneFactor},
+                      FactorCase{"namedScreen", "eDP-1=2", "1", notOneFactor}),
     testing_support::CaseName{});
 
 struct FitCase {

@@ -271,12 +271,60 @@ TEST_F(PointListEditRoundTrip, AnInsertedPointReadsBackBetweenUntouchedTokens)
         SCOPED_TRACE("inserted: " + describe(inserted));
         ASSERT_EQ(readByGetCoords(inserted, settings), intended);
         EXPECT_EQ(inserted.count, std::to_string(intended.size()));
+        const std::vector<std::string> before = splitAtSpaces(typed.texts.coordinates);
         std::vector<std::string> after = splitAtSpaces(inserted.coordinates);
-        ASSERT_EQ(after.size(), splitAtSpaces(typed.texts.coordinates).size() + 2);
+        ASSERT_EQ(after.size(), before.size() + 2);
+        // The new x is typed with its neighbour's commas.
+        EXPECT_EQ(trailingCommas(after[2 * at]), trailingCommas(before[2 * (at > 0 ? at - 1 : 0)]));
         after.erase(after.begin() + std::ptrdiff_t(2 * at), after.begin() + std::ptrdiff_t(2 * at + 2));
-        EXPECT_EQ(after, splitAtSpaces(typed.texts.coordinates));
+        if (at == typed.table.size() && trailingCommas(before[2 * at - 1]) == 0) {
+            // The point that was last may gain commas, as a point with one after it; nothing else.
+            const std::string &was = before[2 * at - 1], &is = after[2 * at - 1];
+            EXPECT_EQ(is.substr(0, was.size()), was);
+            EXPECT_EQ(trailingCommas(is), is.size() - was.size());
+            after[2 * at - 1] = was;
+        }
+        EXPECT_EQ(after, before);
     });
 }
+
+struct InsertCase {
+    const char *name;
+    PointListTexts typed;
+    std::size_t at;
+    PointListTexts inserted;
+    friend void PrintTo(const InsertCase &c, std::ostream *out) { *out << c.name; }
+};
+
+class InsertedPoints : public testing_support::ModuleStateTest, public ::testing::WithParamInterface<InsertCase> {};
+
+// The new point (140, 0) is separated from its neighbours as the list's other points are.
+TEST_P(InsertedPoints, TakeTheListsOwnSeparators)
+{
+    const InsertCase &c = GetParam();
+    const std::optional<PointTable> table = readPointList(c.typed, TFormatSettings{});
+    ASSERT_TRUE(table);
+    const PointListTexts inserted = insertPoint(c.typed, *table, c.at, {140, 0}, TFormatSettings{});
+    EXPECT_EQ(inserted, c.inserted) << describe(inserted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, InsertedPoints,
+    ::testing::Values(
+        InsertCase{"afterTheLast", {"4", "10, 10, 40, 60, 80, 60, 110, 10"}, 4,
+                   {"5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 0"}},
+        InsertCase{"beforeTheFirst", {"4", "10, 10, 40, 60, 80, 60, 110, 10"}, 0,
+                   {"5", "140, 0, 10, 10, 40, 60, 80, 60, 110, 10"}},
+        InsertCase{"inTheMiddle", {"4", "10, 10, 40, 60, 80, 60, 110, 10"}, 2,
+                   {"5", "10, 10, 40, 60, 140, 0, 80, 60, 110, 10"}},
+        InsertCase{"afterTheOnlyPoint", {"1", "10, 10"}, 1, {"2", "10, 10, 140, 0"}},
+        InsertCase{"beforeTheOnlyPoint", {"1", "10, 10"}, 0, {"2", "140, 0, 10, 10"}},
+        InsertCase{"spacesOnly", {"2", "10 10 40 60"}, 2, {"3", "10 10 40 60 140 0"}},
+        InsertCase{"doubledCommas", {"2", "10,, 10,, 40,, 60"}, 2, {"3", "10,, 10,, 40,, 60,, 140,, 0"}},
+        InsertCase{"aCommaEndsTheList", {"2", "10, 10, 40, 60,"}, 2, {"3", "10, 10, 40, 60, 140, 0,"}},
+        InsertCase{"unreadRestStaysLast", {"2", "10, 10, 40, 60 junk"}, 2, {"3", "10, 10, 40, 60, 140, 0 junk"}},
+        InsertCase{"intoAnEmptyList", {"0", ""}, 0, {"1", "140, 0"}}),
+    testing_support::CaseName());
 
 TEST_F(PointListEditRoundTrip, ARemovedPointTakesOnlyItsTokensAway)
 {

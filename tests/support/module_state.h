@@ -24,6 +24,9 @@ inline void resetModuleState()
     curX = curY = paramT = 0.0;
     DefaultFormatSettings = TFormatSettings{};
     showControlPoints = false;
+    showSegmentJoins = false;
+    curveKind = CurveKind{};
+    curveTraced = TracedCurve{};
 }
 
 class ModuleStateTest : public ::testing::Test {

@@ -29,9 +29,11 @@ try() {
     ((client_x >= 0 && client_y >= 0 && client_x + client_width <= screen_width &&
         client_y + client_height <= screen_height)) ||
         fail "$variable=$value: the window ($client_width x $client_height at $client_x,$client_y) leaves the screen"
-    local about
+    local about used
     about=$(grep -cF "$variable=" "$x_session_dir/program.log" || true)
-    [[ "$about" == 1 ]] && grep -qE "^spline: $variable=.* is .*; using [0-9.;]*$" "$x_session_dir/program.log" ||
+    used=$(sed -n "s/^spline: $variable=.* is .*; using \([0-9.;]*\)$/\1/p" "$x_session_dir/program.log")
+    # The line names the factor the window runs at.
+    [[ "$about" == 1 && "$used" == "$factor" ]] ||
         fail "$variable=$value: standard error says: $(cat "$x_session_dir/program.log")"
     # The button where it is drawn: with no count, the error dialog; Esc ends with 0.
     click_at "$(awk -v f="$factor" 'BEGIN { printf "%d", 381 * f }')" "$(awk -v f="$factor" 'BEGIN { printf "%d", 632 * f }')"
@@ -40,6 +42,10 @@ try() {
 }
 
 for value in -1 -2 -0.5 0 -0 nan inf -inf 0x2 '$2' small; do
+    try QT_SCALE_FACTOR "$value" 1
+done
+# One factor for every screen: Qt reads a list as no number at all.
+for value in '1.5;2' '9;9' 'eDP-1=2'; do
     try QT_SCALE_FACTOR "$value" 1
 done
 for value in 1e9 1e308 3; do

@@ -96,7 +96,7 @@ wait_until 10 test -s "$saved" || fail "the picture was not saved to $saved"
 expect_saved_worked_example "$saved"
 wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
 
-echo "- saved again under that name, the picture shows around the question whether to replace it; No keeps the file"
+echo "- saved again under that name, the picture shows around the question whether to replace it; No keeps the file and returns to the dialog"
 screenshot "$x_session_dir/before-replace.png"
 save_as "$saved"
 wait_until 10 replace_question || fail "no question whether to replace $saved"
@@ -105,7 +105,17 @@ wait_until 10 picture_shown_around "$x_session_dir/before-replace.png" "$questio
     fail "the picture is not shown around the question (see $x_session_dir/around.png)"
 before_bytes=$(md5sum <"$saved")
 xdotool windowfocus --sync "$question" key Escape
-wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the question stayed open"
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$' | grep -qx '$question'" ||
+    fail "the question stayed open"
+# The dialog again, in the same folder with the same name: Return there asks
+# about the same file once more; No again, then the dialog cancelled.
+wait_until 10 save_dialog_shown || fail "No did not return to the dialog"
+xdotool windowfocus --sync "$(save_dialog_shown)" key Return
+wait_until 10 replace_question || fail "the dialog that came back does not offer $saved"
+xdotool windowfocus --sync "$(replace_question)" key Escape
+wait_until 10 save_dialog_shown || fail "No did not return to the dialog a second time"
+xdotool windowfocus --sync "$(save_dialog_shown)" key Escape
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the dialog stayed open"
 [[ "$(md5sum <"$saved")" == "$before_bytes" ]] || fail "No replaced the file"
 
 echo "- Enter in the count field plots: an empty count brings up the dialog, Enter answers OK"

@@ -71,6 +71,8 @@ x_session_start() {
     x_session_pids+=($!)
     wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
     export DISPLAY=":$(cat "$x_session_dir/display")"
+    # What the program keeps between runs stays in the session.
+    export XDG_STATE_HOME="$x_session_dir/state"
     if [[ "${1:-}" != "bare" ]]; then
         openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
         x_session_pids+=($!)
@@ -79,13 +81,15 @@ x_session_start() {
     fi
 }
 
-# Starts a program; sets app_pid and app_window once its window is on screen.
+# Starts a program; sets app_pid and app_window once its window is on screen,
+# titled app_title (a regular expression; Form1 unless set).
 start_program() {
     "$@" >"$x_session_dir/program.log" 2>&1 &
     app_pid=$!
     x_session_pids+=("$app_pid")
-    wait_until 20 xdotool search --onlyvisible --name '^Form1$' || fail "no window titled Form1 appeared"
-    app_window=$(xdotool search --onlyvisible --name '^Form1$' | head -n 1)
+    local title=${app_title:-Form1}
+    wait_until 20 xdotool search --onlyvisible --name "^$title\$" || fail "no window titled $title appeared"
+    app_window=$(xdotool search --onlyvisible --name "^$title\$" | head -n 1)
     if ((x_session_managed)); then
         # Mapped is not yet managed: wait until the window manager lists the
         # window and has given it the focus, or clicks and keys may go astray.
@@ -95,7 +99,7 @@ start_program() {
 }
 
 is_active_window() {
-    wmctrl -l | grep -q ' Form1$' && [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
+    wmctrl -l | grep -qE " ${app_title:-Form1}\$" && [[ "$(xdotool getactivewindow 2>/dev/null)" == "$1" ]]
 }
 
 # Absolute position and size of a window's client area.
@@ -295,6 +299,17 @@ replace_question() {
     for window in $(xdotool search --onlyvisible --name '^Save Picture As$' 2>/dev/null); do
         read -r _ _ w h < <(client_geometry "$window")
         ((h < 300)) && echo "$window" && return 0
+    done
+    return 1
+}
+
+# The file dialog titled Save Picture As (not the question), when it is on
+# the screen.
+save_dialog_shown() {
+    local window w h
+    for window in $(xdotool search --onlyvisible --name '^Save Picture As$' 2>/dev/null); do
+        read -r _ _ w h < <(client_geometry "$window")
+        ((h >= 300)) && echo "$window" && return 0
     done
     return 1
 }

@@ -74,6 +74,23 @@ bad size|2|old|spline: size '0x0' is not WIDTHxHEIGHT, each from 1 to 32767|--si
 unknown option|2|old|spline: unknown option '--colour'|--colour red
 CASES
 
+# A name that ends in a dot or a space, which Windows would write under
+# another name (over keep.png, or as c.png), is refused as the Save dialog
+# refuses it, and nothing is written.
+for name in keep.png. 'keep.png ' 'c.png ' 'folder.\c.png'; do
+    printf old >"$work/keep.png"
+    rm -f "$work/c.png"
+    mkdir -p "$work/folder"
+    in_cmd dot "\"$exe\" -o \"$name\" --format png --count 4 --points \"$worked\""
+    want="spline: the picture could not be saved to \"$name\": Windows does not allow a name that ends in a dot or a space."
+    if [[ "$code" == 1 && "$err" == "$want" ]] && cmp -s <(printf old) "$work/keep.png" && [[ ! -e "$work/c.png" ]] &&
+        [[ -z "$(ls -A "$work/folder")" ]]; then
+        pass
+    else
+        fail "the name '$name': exit $code, keep.png $(head -c 8 "$work/keep.png"), c.png $([[ -e "$work/c.png" ]] && echo written || echo none), $err"
+    fi
+done
+
 # A quote beyond ASCII reaches the message whole: the arguments are read as
 # the system holds them, not through the ANSI code page. (Wine's cmd reads a
 # batch file in the OEM code page, so this one is started directly.)

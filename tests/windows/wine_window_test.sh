@@ -99,7 +99,8 @@ pictures=$("$wine" winepath -u "$("$wine" reg query 'HKCU\Software\Microsoft\Win
     /v 'My Pictures' | tr -d '\r' | sed -nE 's/.*REG_SZ +//p')" | tr -d '\r')
 [[ -n "$pictures" ]] || fail "Wine names no Pictures folder"
 rm -f "$pictures" && mkdir -p "$pictures"
-wmctrl -c Form1
+# Saved, the window is titled after the file: closed by its id.
+wmctrl -i -c "$app_window"
 wait_for_exit 20
 started_in="$x_session_dir/started-in"
 mkdir "$started_in"
@@ -124,7 +125,7 @@ expect_saved_worked_example "$saves/pic.jpg.png"
 [[ "$(ls "$saves" | tr '\n' ' ')" == "pic.jpg.png pic.svg " ]] || fail "saved: $(ls "$saves")"
 passed=$((passed + 1))
 
-echo "- saved again under a name, the picture shows around the question whether to replace it; No keeps the file"
+echo "- saved again under a name, the picture shows around the question whether to replace it; No keeps the file and returns to the dialog"
 screenshot "$x_session_dir/before-replace.png"
 before_bytes=$(md5sum <"$saves/pic.svg")
 save_as "$(in_saves pic.svg)"
@@ -133,7 +134,17 @@ question=$(replace_question)
 wait_until 20 picture_shown_around "$x_session_dir/before-replace.png" "$question" ||
     fail "the picture is not shown around the question (see $x_session_dir/around.png)"
 xdotool windowfocus --sync "$question" key Escape
-wait_until 20 bash -c "! xdotool search --onlyvisible --name '^Save Picture As\$'" || fail "the question stayed open"
+wait_until 20 bash -c "! xdotool search --onlyvisible --name '^Save Picture As\$' | grep -qx '$question'" ||
+    fail "the question stayed open"
+# The dialog again, in the same folder with the same name: Return there asks
+# about the same file once more; No again, then the dialog cancelled.
+wait_until 20 save_dialog_shown || fail "No did not return to the dialog"
+xdotool windowfocus --sync "$(save_dialog_shown)" key Return
+wait_until 20 replace_question || fail "the dialog that came back does not offer pic.svg"
+xdotool windowfocus --sync "$(replace_question)" key Escape
+wait_until 20 save_dialog_shown || fail "No did not return to the dialog a second time"
+xdotool windowfocus --sync "$(save_dialog_shown)" key Escape
+wait_until 20 bash -c "! xdotool search --onlyvisible --name '^Save Picture As\$'" || fail "the dialog stayed open"
 [[ "$(md5sum <"$saves/pic.svg")" == "$before_bytes" ]] || fail "No replaced the file"
 passed=$((passed + 1))
 

@@ -1,0 +1,280 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "document/curve_document.h"
+
+#include "document/curve_edit_command.h"
+#include "document/drawing_surface.h"
+
+#include "plot/curve_texts_here.h"
+#include "plot/errors.h"
+#include "plot/format_settings.h"
+#include "plot/unit1.h"
+
+#include <exception>
+#include <utility>
+
+namespace {
+
+// The options a kept curve holds, and the curve given them: the one place
+// that pairs the document's options with the kept curve's fields.
+CurveOptions optionsOf(const Unit1::SavedCurve &curve)
+{
+    return {curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
+}
+
+void giveOptions(Unit1::SavedCurve &curve, const CurveOptions &options)
+{
+    curve.controlPointsShown = options.controlPointsShown;
+    curve.segmentJoinsShown = options.segmentJoinsShown;
+    curve.kind = options.kind;
+}
+
+void tellThePlotter(const CurveOptions &options)
+{
+    Unit1::showControlPoints = options.controlPointsShown;
+    Unit1::showSegmentJoins = options.segmentJoinsShown;
+    Unit1::curveKind = options.kind;
+}
+
+} // namespace
+
+CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent) : QObject(parent), surface_(surface)
+{
+    // The plotter draws what the options say from the start, whatever an
+    // earlier document left it.
+    tellThePlotter(options_);
+    // Enough to go back a long way, bounded so that a long session of key
+    // moves cannot grow without end.
+    undoStack_.setUndoLimit(1000);
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, &CurveDocument::fileStateChanged);
+}
+
+void CurveDocument::setFields(const Unit1::PointListTexts &fields)
+{
+    if (fields == state_.fields)
+        return;
+    const bool wasModified = isModified();
+    state_.fields = fields;
+    if (isModified() != wasModified)
+        emit fileStateChanged();
+}
+
+void CurveDocument::setFieldLengths(int count, int coordinates)
+{
+    countLength_ = count;
+    coordinatesLength_ = coordinates;
+}
+
+bool CurveDocument::fitsTheFields(const Unit1::PointListTexts &texts) const
+{
+    return QString::fromStdString(texts.count).size() <= countLength_ &&
+           QString::fromStdString(texts.coordinates).size() <= coordinatesLength_;
+}
+
+Unit1::PointTable CurveDocument::drawnPoints() const
+{
+    return Unit1::lastPlotPoints();
+}
+
+std::optional<ErrorMessage> CurveDocument::draw(const Unit1::PointListTexts &texts)
+{
+    std::optional<ErrorMessage> failure;
+    surface_.drawWith([&](Unit1::TDrawingArea &area) {
+        // Nothing leaves a drawing: the window decides what a person is told.
+        try {
+            Unit1::Button1Click(area, texts.count, texts.coordinates);
+        } catch (const Unit1::Exception &error) {
+            failure = errorMessageOf(error);
+        } catch (const std::exception &error) {
+            failure = ErrorMessage{QString::fromUtf8(error.what())};
+        }
+    });
+    state_.drawn = texts;
+    plotError_ = failure ? std::optional(failure->text) : std::nullopt;
+    emit pictureChanged();
+    return failure;
+}
+
+void CurveDocument::setState(const CurveState &state)
+{
+    const bool wasModified = isModified();
+    if (state.fields != state_.fields) {
+        state_.fields = state.fields;
+        emit fieldsChanged();
+    }
+    if (state.drawn != state_.drawn) {
+        if (state.drawn)
+            draw(*state.drawn);
+        state_.drawn = state.drawn;
+    }
+    if (isModified() != wasModified)
+        emit fileStateChanged();
+}
+
+void CurveDocument::plot()
+{
+    const std::optional<ErrorMessage> failure = draw(state_.fields);
+    emit curveChanged();
+    if (failure)
+        emit plotFailed(*failure);
+}
+
+void CurveDocument::keepTyping()
+{
+    if (state_ != stateAsLeft_)
+        undoStack_.push(new CurveEditCommand(QStringLiteral("Typing"), *this, stateAsLeft_, state_));
+}
+
+bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after)
+{
+    if (!fitsTheFields(after))
+        return false;
+    const CurveState before = state_;
+    setState({after, after});
+    record(name, before);
+    return true;
+}
+
+void CurveDocument::record(const QString &name, const CurveState &before)
+{
+    if (state_ != before)
+        undoStack_.push(new CurveEditCommand(name, *this, before, state_));
+    stateAsLeft_ = state_;
+    emit curveChanged();
+}
+
+void CurveDocument::undo()
+{
+    keepTyping();
+    undoStack_.undo();
+    stateAsLeft_ = state_;
+    emit curveChanged();
+}
+
+void CurveDocument::redo()
+{
+    keepTyping();
+    undoStack_.redo();
+    stateAsLeft_ = state_;
+    emit curveChanged();
+}
+
+void CurveDocument::setControlPointsShown(bool shown)
+{
+    CurveOptions options = options_;
+    options.controlPointsShown = shown;
+    setOptions(options);
+}
+
+void CurveDocument::setSegmentJoinsShown(bool shown)
+{
+    CurveOptions options = options_;
+    options.segmentJoinsShown = shown;
+    setOptions(options);
+}
+
+void CurveDocument::setKind(const Unit1::CurveKind &kind)
+{
+    CurveOptions options = options_;
+    options.kind = kind;
+    setOptions(options);
+}
+
+void CurveDocument::setOptions(const CurveOptions &options)
+{
+    if (options == options_)
+        return;
+    const bool wasModified = isModified();
+    const bool kindChanged = options.kind != options_.kind;
+    options_ = options;
+    tellThePlotter(options_);
+    // Another kind is plotted again from the texts drawn, as an undo step
+    // is: a range error it meets (or no longer meets) is the picture's
+    // description's, with no dialog. The marks alone draw the last plot
+    // again, its points as they were read.
+    if (kindChanged && state_.drawn)
+        draw(*state_.drawn);
+    else
+        surface_.drawWith([](Unit1::TDrawingArea &area) { Unit1::drawLastPlot(area); });
+    emit optionsChanged();
+    emit pictureChanged();
+    if (isModified() != wasModified)
+        emit fileStateChanged();
+    if (kindChanged)
+        emit curveChanged();
+}
+
+bool CurveDocument::isModified() const
+{
+    if (!asSaved_)
+        return false;
+    return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
+           state_.fields.coordinates != asSaved_->coordinatesText || options_ != optionsOf(*asSaved_);
+}
+
+std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
+{
+    if (!state_.drawn)
+        return std::nullopt;
+    Unit1::SavedCurve curve = currentCurve();
+    curve.countText = state_.drawn->count;
+    curve.coordinatesText = state_.drawn->coordinates;
+    curve.points = drawnPoints();
+    return curve;
+}
+
+Unit1::SavedCurve CurveDocument::currentCurve() const
+{
+    Unit1::SavedCurve curve;
+    curve.countText = state_.fields.count;
+    curve.coordinatesText = state_.fields.coordinates;
+    // Text that does not read keeps no points: it opens as typed.
+    curve.points = Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
+    curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
+    giveOptions(curve, options_);
+    return curve;
+}
+
+void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
+{
+    // Texts that read here to the points kept, whatever locale they were saved under.
+    const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
+    if (optionsOf(curve) != options_) {
+        options_ = optionsOf(curve);
+        tellThePlotter(options_);
+        emit optionsChanged();
+    }
+    if (texts != state_.fields) {
+        state_.fields = texts;
+        emit fieldsChanged();
+    }
+    // Drawn as saved, a curve that stops at a range error stopping there
+    // again, told in the description only: no dialog whose Cancel ends the
+    // program. Text that does not read (typed, kept as the last curve) is
+    // not plotted: the fields get it, the picture stays.
+    if (Unit1::readPointList(texts, Unit1::DefaultFormatSettings))
+        draw(texts);
+    undoStack_.clear();
+    stateAsLeft_ = state_;
+    Unit1::SavedCurve asOpened = curve;
+    asOpened.countText = texts.count;
+    asOpened.coordinatesText = texts.coordinates;
+    asSaved_ = asOpened;
+    undoStack_.setClean();
+    setFilePath(path);
+    emit curveChanged();
+}
+
+void CurveDocument::markSaved(const QString &path)
+{
+    // The file has the picture's texts: typing since is a change.
+    asSaved_ = savedCurve().value_or(currentCurve());
+    undoStack_.setClean();
+    setFilePath(path);
+}
+
+void CurveDocument::setFilePath(const QString &path)
+{
+    filePath_ = path;
+    emit fileStateChanged();
+}

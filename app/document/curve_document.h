@@ -1,0 +1,157 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The curve a person works on, and the one place that owns it. The window's
+// fields and drawing area are views of it: they show what it holds and send
+// it what the person does.
+//
+// It holds the two texts as the fields hold them; what is drawn (the texts
+// last plotted, and through the plotter the points they read to); the view
+// options; the undo history (a QUndoStack of CurveEditCommand, each setting
+// the document to its state before or after); and the file the curve came
+// from or was saved to, with the history's clean state for "saved".
+//
+// Every drawing goes through plot() or setState(), which draw on the
+// DrawingSurface: a plot of SPLINE sends its error out as plotFailed, for
+// the window's error dialog; an undo step or a drag's frame shows an error
+// only in the picture's description (plotError), as a dialog at every
+// frame would end the drag.
+//
+// Typed text is part of the document's state: an edit's step keeps the
+// fields as they were, unplotted text included, and the picture drawn, so
+// its undo brings back both and plots only what had been plotted. Text typed
+// (or typed and plotted) since the last step becomes a step of its own,
+// "Typing", when an undo or a redo is about to leave it, so that the first
+// Ctrl+Z takes back the typing and Ctrl+Y brings it again.
+#pragma once
+
+#include "document/curve_state.h"
+#include "program/error_message.h"
+
+#include "plot/point_list_edit.h"
+#include "plot/saved_curve.h"
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <optional>
+
+class DrawingSurface;
+
+// What the picture shows beside the curve, kept with it in a file; not part
+// of an undo step.
+struct CurveOptions {
+    bool controlPointsShown = false;
+    bool segmentJoinsShown = false;
+    Unit1::CurveKind kind;
+
+    friend bool operator==(const CurveOptions &, const CurveOptions &) = default;
+};
+
+class CurveDocument : public QObject {
+    Q_OBJECT
+
+public:
+    explicit CurveDocument(DrawingSurface &surface, QObject *parent = nullptr);
+
+    // The texts ------------------------------------------------------------
+
+    const Unit1::PointListTexts &fields() const { return state_.fields; }
+    // Text a person typed: no step yet, nothing drawn.
+    void setFields(const Unit1::PointListTexts &fields);
+    // The longest texts the fields hold (a field cuts a longer one short,
+    // which would then not read back).
+    void setFieldLengths(int count, int coordinates);
+    bool fitsTheFields(const Unit1::PointListTexts &texts) const;
+
+    // What is drawn ---------------------------------------------------------
+
+    const std::optional<Unit1::PointListTexts> &drawn() const { return state_.drawn; }
+    // The points the last drawing read, the ones the markers show.
+    Unit1::PointTable drawnPoints() const;
+    // Why the last drawing stopped, none when it drew all.
+    const std::optional<QString> &plotError() const { return plotError_; }
+
+    // The state and its steps ----------------------------------------------
+
+    const CurveState &state() const { return state_; }
+    // The fields and the picture as state has them; the picture is drawn
+    // again only where its texts differ. Undo steps and a drag's frames.
+    void setState(const CurveState &state);
+
+    // SPLINE: the fields' texts plotted; an error goes out as plotFailed.
+    void plot();
+    // One step from the state now to after's texts in both the fields and
+    // the picture. False, with nothing changed, when they do not fit the
+    // fields.
+    bool edit(const QString &name, const Unit1::PointListTexts &after);
+    // One step, already shown, from before to the state now (a drag's).
+    void record(const QString &name, const CurveState &before);
+    void undo();
+    void redo();
+    QUndoStack &undoStack() { return undoStack_; }
+    const QUndoStack &undoStack() const { return undoStack_; }
+
+    // The view options -------------------------------------------------------
+
+    const CurveOptions &options() const { return options_; }
+    void setControlPointsShown(bool shown);
+    void setSegmentJoinsShown(bool shown);
+    // The curve's degree and ends: the last plot drawn again as that kind.
+    void setKind(const Unit1::CurveKind &kind);
+
+    // The file ------------------------------------------------------------
+
+    // The file the curve was opened from or last saved to; empty before.
+    const QString &filePath() const { return filePath_; }
+    // Changed since it was opened or saved: a step, or typing since.
+    bool isModified() const;
+    // The curve as a file keeps it: the picture's texts, the points they
+    // read to, the decimal separator they were read with, the options. None
+    // before anything was drawn.
+    std::optional<Unit1::SavedCurve> savedCurve() const;
+    // The curve now, typed text included: what is kept against a crash.
+    Unit1::SavedCurve currentCurve() const;
+    // A curve read from a file (empty path: not one to save back to): both
+    // fields get its texts, as they read here, it is plotted where they read
+    // (an error told in the description only), and the history starts
+    // anew, clean.
+    void open(const Unit1::SavedCurve &curve, const QString &path);
+    // The picture was saved to path: the clean state is here now.
+    void markSaved(const QString &path);
+
+signals:
+    // The document changed the texts (not the person typing them).
+    void fieldsChanged();
+    // A drawing happened: the picture, its points or its error changed.
+    void pictureChanged();
+    void optionsChanged();
+    // A plot of SPLINE stopped with this error.
+    void plotFailed(const ErrorMessage &message);
+    // The file's name, or whether the curve is modified since, changed.
+    void fileStateChanged();
+    // After each plot and each step: the curve worth keeping.
+    void curveChanged();
+
+private:
+    // Draws texts; the error, none if it drew all.
+    std::optional<ErrorMessage> draw(const Unit1::PointListTexts &texts);
+    // Text typed since the last step as a step of its own.
+    void keepTyping();
+    void setFilePath(const QString &path);
+    // The options for the plotter and the picture: the last plot drawn
+    // again with them.
+    void setOptions(const CurveOptions &options);
+
+    DrawingSurface &surface_;
+    CurveState state_;
+    // The state the last step left (or the history began with).
+    CurveState stateAsLeft_;
+    std::optional<QString> plotError_;
+    CurveOptions options_;
+    QUndoStack undoStack_;
+    QString filePath_;
+    // The texts and options as opened or saved, for typing since.
+    std::optional<Unit1::SavedCurve> asSaved_;
+    int countLength_ = 32767, coordinatesLength_ = 32767;
+};

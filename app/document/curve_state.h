@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// What an undo step sets the curve back or forward to: the two fields'
+// texts as they stand, and the texts the picture was drawn from. The two
+// differ where a person typed without plotting; keeping both is what lets an
+// undo bring typed text back without drawing it.
+#pragma once
+
+#include "plot/point_list_edit.h"
+
+#include <optional>
+
+struct CurveState {
+    Unit1::PointListTexts fields;
+    std::optional<Unit1::PointListTexts> drawn; // none before the first plot
+
+    friend bool operator==(const CurveState &, const CurveState &) = default;
+};

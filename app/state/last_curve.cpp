@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "state/last_curve.h"
+
+#include "files/file_replacement.h"
+#include "state/state_folder.h"
+
+#include "plot/curve_text.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <string>
+
+QString keepLastCurve(const Unit1::SavedCurve &curve)
+{
+    QString why;
+    const QString path = stateFilePath(QString::fromLatin1(lastCurveFileName), &why);
+    if (path.isEmpty())
+        return why;
+    return replaceFileContents(path, QByteArray::fromStdString(Unit1::curveText(curve)));
+}
+
+LastCurveRead readLastCurve()
+{
+    const QString folder = stateFolder();
+    const QString path = folder + QLatin1Char('/') + QString::fromLatin1(lastCurveFileName);
+    const auto refused = [&path](const QString &why) {
+        return LastCurveRead{std::nullopt, QStringLiteral("The last curve could not be read from \"%1\": %2.")
+                                               .arg(QDir::toNativeSeparators(path), why)};
+    };
+    if (folder.isEmpty())
+        return {std::nullopt, QStringLiteral("There is no last curve: there is no state folder (no home folder).")};
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {std::nullopt, QStringLiteral("There is no last curve yet: one is kept after each plot.")};
+    // Only a regular file, of a size a curve can have: nothing waits on a
+    // pipe, nothing huge is read.
+    if (!info.isFile())
+        return refused(QStringLiteral("it is not a regular file"));
+    if (info.size() > qint64(Unit1::largestCurveText))
+        return refused(QStringLiteral("it is larger than a curve can be"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return refused(file.errorString());
+    const QByteArray bytes = file.read(qint64(Unit1::largestCurveText) + 1);
+    Unit1::CurveTextRead read = Unit1::readCurveText(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!read.curve)
+        return refused(QString::fromStdString(read.why));
+    return {std::move(read.curve), {}};
+}

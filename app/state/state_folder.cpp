@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "state/state_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QString stateFolder()
+{
+#ifdef Q_OS_WIN
+    // AppData\Local: GenericDataLocation on Windows.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+#else
+    // Qt 6.4 has no state location of its own. A relative XDG_STATE_HOME is
+    // to be ignored, as the base directory rules say.
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || QDir::isRelativePath(base)) {
+        const QString home = QDir::homePath();
+        base = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
+    }
+#endif
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/spline"));
+}
+
+QString stateFilePath(const QString &name, QString *why)
+{
+    const QString folder = stateFolder();
+    if (folder.isEmpty()) {
+        *why = QStringLiteral("there is no state folder (no home folder)");
+        return {};
+    }
+    if (!QFileInfo(folder).isDir()) {
+        if (!QDir().mkpath(folder)) {
+            *why = QStringLiteral("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(folder));
+            return {};
+        }
+        // Only the user reads it: it names the files the user works on.
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return folder + QLatin1Char('/') + name;
+}

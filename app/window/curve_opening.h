@@ -1,0 +1,63 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// Opening a curve again, and keeping it. "Open..." (Ctrl+O), a file dropped
+// on the window and `spline FILE` read a picture the program made (or a
+// text file of the count and the coordinates: file/curve_file.h) into the
+// document, which fills both fields, plots and starts a clean history; a
+// file that holds no curve gets a message naming it and the reason, and the
+// window stays as it was. "Open Recent" lists the curves opened or saved
+// lately (state/recent_files.h); "Open Last Curve" brings back the curve as
+// it last stood (state/last_curve.h), which is kept soon after every plot
+// and every edit, and at close.
+#pragma once
+
+#include "plot/saved_curve.h"
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+class CurveDocument;
+class QAction;
+class QMenu;
+class QWidget;
+
+class CurveOpening : public QObject {
+    Q_OBJECT
+
+public:
+    // Owned by window; the document outlives it.
+    CurveOpening(QWidget &window, CurveDocument &document);
+
+    QAction *openAction() const { return openAction_; }
+    QMenu *recentMenu() const { return recentMenu_; }
+    QAction *lastCurveAction() const { return lastCurveAction_; }
+
+    // Reads the curve at path into the document; false, with a message said
+    // and nothing changed, when it holds none.
+    bool open(const QString &path);
+    // The curve as it last stood; false, with a message, when there is none.
+    bool openLastCurve();
+    // The file was saved with the curve in it.
+    void saved(const QString &path);
+    // Keeps the curve as it stands now, unless it is kept already.
+    void keep();
+    // How long after a plot or an edit the curve is kept at the latest: the
+    // write waits for the disk, which a click should not.
+    static constexpr int keepingDelay = 250; // milliseconds
+
+private:
+    void askAndOpen();
+    void listRecent();
+    void sayNotOpened(const QString &message);
+
+    QWidget &window_;
+    CurveDocument &document_;
+    QAction *openAction_ = nullptr;
+    QMenu *recentMenu_ = nullptr;
+    QAction *lastCurveAction_ = nullptr;
+    // As last kept, or as the window started: a window closed untouched
+    // keeps nothing over the last curve.
+    Unit1::SavedCurve kept_;
+    QTimer keeping_;
+};

@@ -1,0 +1,263 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+#include "plot/curve_text.h"
+
+#include "plot/unit1.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <system_error>
+
+namespace Unit1 {
+
+namespace {
+
+constexpr std::string_view magic = "spline-curve";
+constexpr char hexDigits[] = "0123456789ABCDEF";
+
+bool kept(unsigned char c)
+{
+    return c >= 0x20 && c < 0x7f && c != '%' && c != '<' && c != '>' && c != '&' && c != '"' && c != '\'';
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (kept(byte)) {
+            out += c;
+        } else {
+            out += '%';
+            out += hexDigits[byte >> 4];
+            out += hexDigits[byte & 0xf];
+        }
+    }
+    return out;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// Exactly the escaping above: a byte that should have been escaped, a
+// lower-case or short escape, or an escape of a kept byte is refused, so
+// that one text has one spelling.
+std::optional<std::string> unescaped(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte != '%') {
+            if (!kept(byte))
+                return std::nullopt;
+            out += text[i];
+            continue;
+        }
+        if (i + 2 >= text.size())
+            return std::nullopt;
+        const int high = hexValue(text[i + 1]), low = hexValue(text[i + 2]);
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        const auto decoded = static_cast<unsigned char>(high * 16 + low);
+        if (kept(decoded))
+            return std::nullopt;
+        out += static_cast<char>(decoded);
+        i += 2;
+    }
+    return out;
+}
+
+std::string number(double value)
+{
+    char buffer[64];
+    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
+}
+
+std::optional<double> numberOf(std::string_view text)
+{
+    double value = 0;
+    const char *const end = text.data() + text.size();
+    // Only what number() writes: no sign but '-', no spaces, finite.
+    if (text.empty() || text.front() == '+')
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
+    if (error != std::errc() || stop != end || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::optional<int> wholeOf(std::string_view text, int lowest, int highest)
+{
+    int value = 0;
+    const char *const end = text.data() + text.size();
+    if (text.empty() || text.front() == '+' || (text.size() > 1 && text.front() == '0'))
+        return std::nullopt;
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc() || stop != end || value < lowest || value > highest)
+        return std::nullopt;
+    return value;
+}
+
+std::string_view endsName(CurveEnds ends)
+{
+    switch (ends) {
+    case CurveEnds::open:
+        return "open";
+    case CurveEnds::clamped:
+        return "clamped";
+    case CurveEnds::closed:
+        return "closed";
+    }
+    return "open";
+}
+
+// The lines of a text, one at a time; each must end in "\n".
+class Lines {
+public:
+    explicit Lines(std::string_view text) : rest_(text) {}
+    // The value of the next line if it is "key value"; none otherwise.
+    std::optional<std::string_view> value(std::string_view key)
+    {
+        attempted_ = number_ + 1;
+        const std::size_t end = rest_.find('\n');
+        if (end == std::string_view::npos)
+            return std::nullopt;
+        const std::string_view line = rest_.substr(0, end);
+        if (line.size() <= key.size() || line.substr(0, key.size()) != key || line[key.size()] != ' ')
+            return std::nullopt;
+        rest_.remove_prefix(end + 1);
+        ++number_;
+        return line.substr(key.size() + 1);
+    }
+    bool atEnd() const { return rest_.empty(); }
+    // The line last asked for, counted from 1.
+    int lineNumber() const { return attempted_; }
+
+private:
+    std::string_view rest_;
+    int number_ = 0;
+    int attempted_ = 0;
+};
+
+CurveTextRead refused(std::string why)
+{
+    return {std::nullopt, std::move(why)};
+}
+
+} // namespace
+
+std::string curveText(const SavedCurve &curve)
+{
+    std::string text;
+    text += std::string(magic) + ' ' + std::to_string(curveTextVersion) + '\n';
+    text += "count " + escaped(curve.countText) + '\n';
+    text += "coordinates " + escaped(curve.coordinatesText) + '\n';
+    text += "decimal-separator " + escaped(std::string_view(&curve.decimalSeparator, 1)) + '\n';
+    text += "points " + std::to_string(curve.points.size()) + '\n';
+    for (const TablePoint &point : curve.points)
+        text += "point " + number(point.x) + ' ' + number(point.y) + '\n';
+    text += std::string("control-points ") + (curve.controlPointsShown ? "yes" : "no") + '\n';
+    text += std::string("segment-joins ") + (curve.segmentJoinsShown ? "yes" : "no") + '\n';
+    text += "degree " + std::to_string(curve.kind.degree) + '\n';
+    text += "ends " + std::string(endsName(curve.kind.ends)) + '\n';
+    return text;
+}
+
+CurveTextRead readCurveText(std::string_view text)
+{
+    if (text.size() > largestCurveText)
+        return refused("its curve is longer than " + std::to_string(largestCurveText >> 20) + " MiB");
+    Lines lines(text);
+    const auto version = lines.value(magic);
+    if (!version)
+        return refused("its curve does not begin with \"spline-curve\" and a version");
+    const auto versionNumber = wholeOf(*version, 1, 1 << 30);
+    if (!versionNumber)
+        return refused("its curve's version is not a number");
+    if (*versionNumber != curveTextVersion)
+        return refused("its curve is of version " + std::to_string(*versionNumber) +
+                       ", which this program does not read (it reads version " + std::to_string(curveTextVersion) +
+                       ")");
+    const auto broken = [&](std::string_view what) {
+        return refused("its curve is damaged at line " + std::to_string(lines.lineNumber()) + " (" +
+                       std::string(what) + ")");
+    };
+
+    SavedCurve curve;
+    const auto textField = [&](std::string_view key, std::string &into) {
+        const auto value = lines.value(key);
+        if (!value)
+            return false;
+        auto decoded = unescaped(*value);
+        if (!decoded)
+            return false;
+        into = std::move(*decoded);
+        return true;
+    };
+    if (!textField("count", curve.countText))
+        return broken("the count");
+    if (!textField("coordinates", curve.coordinatesText))
+        return broken("the coordinates");
+    std::string separator;
+    if (!textField("decimal-separator", separator) || separator.size() != 1)
+        return broken("the decimal separator");
+    curve.decimalSeparator = separator.front();
+
+    const auto count = lines.value("points");
+    const auto pointCount = count ? wholeOf(*count, 0, maxPoints) : std::nullopt;
+    if (!pointCount)
+        return broken("the number of points");
+    for (int p = 0; p < *pointCount; ++p) {
+        const auto point = lines.value("point");
+        const std::size_t space = point ? point->find(' ') : std::string_view::npos;
+        const auto x = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(0, space));
+        const auto y = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(space + 1));
+        if (!x || !y)
+            return broken("a point");
+        curve.points.push_back({*x, *y});
+    }
+
+    const auto yesNo = [&](std::string_view key, bool &into) {
+        const auto value = lines.value(key);
+        if (!value || (*value != "yes" && *value != "no"))
+            return false;
+        into = *value == "yes";
+        return true;
+    };
+    if (!yesNo("control-points", curve.controlPointsShown))
+        return broken("whether control points show");
+    if (!yesNo("segment-joins", curve.segmentJoinsShown))
+        return broken("whether segment joins show");
+    const auto degree = lines.value("degree");
+    const auto degreeNumber = degree ? wholeOf(*degree, minDegree, maxDegree) : std::nullopt;
+    if (!degreeNumber)
+        return broken("the degree");
+    curve.kind.degree = *degreeNumber;
+    const auto ends = lines.value("ends");
+    if (!ends)
+        return broken("the ends");
+    if (*ends == "open")
+        curve.kind.ends = CurveEnds::open;
+    else if (*ends == "clamped")
+        curve.kind.ends = CurveEnds::clamped;
+    else if (*ends == "closed")
+        curve.kind.ends = CurveEnds::closed;
+    else
+        return broken("the ends");
+    if (!lines.atEnd())
+        return refused("its curve is damaged at line " + std::to_string(lines.lineNumber() + 1) +
+                       " (more than a curve)");
+    return {std::move(curve), {}};
+}
+
+} // namespace Unit1

@@ -1,0 +1,361 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// A curve saved and opened again, as a person does it: Ctrl+S and Ctrl+O
+// through their dialogs, a file dropped on the window, Open Recent, Open
+// Last Curve after the program was killed, `spline FILE`; the title bar
+// through it all; files that hold no curve refused with the window as it
+// was.
+#include "document/curve_document.h"
+#include "state/last_curve.h"
+#include "window/curve_opening.h"
+#include "window/tform1.h"
+#include "window/tpaintbox.h"
+
+#include "support/dialog_watch.h"
+#include "support/form_fixture.h"
+#include "support/qt_test_main.h"
+#include "support/worked_example.h"
+
+#include "plot/format_settings.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+using testing_support::whenDialogShows;
+using testing_support::whenMessageBoxShows;
+using testing_support::workedCount;
+
+namespace {
+
+// The worked example with a fraction in it, where the locale allows one.
+const QString fractional = QStringLiteral("10, 10, 40.5, 60, 80, 60, 110, 10");
+
+} // namespace
+
+class CurveOpeningTest : public FormFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(state_.isValid());
+        qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
+    }
+
+    // Saved as each type and opened in a new window: the fields read as
+    // saved, the picture is the same pixel for pixel, the markers shown as
+    // they were, and the title names the file.
+    void aSavedPictureOpensAsTheCurve_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << QStringLiteral("curve.png");
+        QTest::newRow("SVG") << QStringLiteral("curve.svg");
+        QTest::newRow("PDF") << QStringLiteral("curve.pdf");
+    }
+    void aSavedPictureOpensAsTheCurve()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        typeAndPlot(workedCount, fractional);
+        const QImage saved = form->PaintBox1->picture();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        saveWithCtrlS(folder.path(), name);
+        QCOMPARE(form->windowTitle(), name + QStringLiteral("[*]"));
+        QVERIFY(!form->isWindowModified());
+
+        newWindow();
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+        openWithCtrlO(folder.filePath(name));
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), fractional);
+        QVERIFY(form->PaintBox1->controlPointsAction()->isChecked());
+        QCOMPARE(form->PaintBox1->picture(), saved);
+        QCOMPARE(form->windowTitle(), name + QStringLiteral("[*]"));
+        QVERIFY(!form->isWindowModified());
+        // A clean history: nothing to undo.
+        QVERIFY(!form->document().undoStack().canUndo());
+    }
+
+    // Saved where a point is the decimal separator, opened where it is the
+    // comma: the fraction written so that it reads to the same value here.
+    void aFractionSavedUnderAnotherLocaleReadsTheSame()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        const QImage saved = form->PaintBox1->picture();
+        saveWithCtrlS(folder.path(), QStringLiteral("point.png"));
+        newWindow();
+        Unit1::DefaultFormatSettings = {',', '.'};
+        const auto restore = qScopeGuard([] { Unit1::DefaultFormatSettings = Unit1::TFormatSettings{}; });
+        openWithCtrlO(folder.filePath(QStringLiteral("point.png")));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 405e-1, 60, 80, 60, 110, 10"));
+        QCOMPARE(form->PaintBox1->picture(), saved);
+    }
+
+    // The title marks changes since the file was saved; undone back to
+    // it, the mark goes.
+    void theTitleMarksChangesSinceSaving()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), QStringLiteral("marked.png"));
+        QVERIFY(!form->isWindowModified());
+
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_End);
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QVERIFY(form->isWindowModified());
+        QTest::keySequence(form->Edit1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(!form->isWindowModified());
+
+        // A drag of the first marker, then its undo in the picture.
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, QPoint(50, 50));
+        QTest::mouseMove(form->PaintBox1, QPoint(80, 90));
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(80, 90));
+        QTRY_VERIFY(form->isWindowModified());
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->Edit1->text(), testing_support::workedCoordinates);
+    }
+
+    // A file dropped on the window opens as Ctrl+O would open it.
+    void aDroppedFileOpens()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("dropped.svg"));
+        newWindow();
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(folder.filePath(QStringLiteral("dropped.svg")))});
+        const QPoint at(300, 200);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.get(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(form.get(), &drop);
+        QTRY_COMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->windowTitle(), QStringLiteral("dropped.svg[*]"));
+    }
+
+    // Files that hold no curve, cut short or hostile: a message that names
+    // the file, and the window exactly as it was.
+    void aFileWithoutACurveIsRefusedAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("a PNG of another program") << pngOfAnotherProgram();
+        QTest::newRow("a PNG cut short") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        QTest::newRow("an SVG with entities")
+            << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE svg [<!ENTITY a \"aaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
+                          "<svg xmlns=\"http://www.w3.org/2000/svg\"><metadata>&b;</metadata></svg>");
+        QTest::newRow("a PDF with odd streams") << QByteArray("%PDF-1.4\n1 0 obj<</Length 99999999>>stream\nxx");
+        QTest::newRow("binary junk") << QByteArray("\0\1\2\3\xff\xfe", 6);
+        QTest::newRow("three lines of text") << QByteArray("4\n10 10 40 60 80 60 110 10\nmore\n");
+    }
+    void aFileWithoutACurveIsRefusedAndChangesNothing()
+    {
+        QFETCH(QByteArray, contents);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("not a curve.png"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+        file.close();
+        form->PaintBox1->controlPointsAction()->setChecked(true);
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral(" typed"));
+        const QImage before = form->PaintBox1->picture();
+        const QString typed = form->Edit1->text();
+
+        QString said;
+        openWithCtrlO(path, [&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.contains(QStringLiteral("not a curve.png")), qPrintable(said));
+        QCOMPARE(form->Edit1->text(), typed);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->PaintBox1->picture(), before);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    // Open Recent lists what was saved and opened, newest first, and opens it.
+    void openRecentListsTheLastFiles()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), QStringLiteral("first.png"));
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("second.pdf"));
+        newWindow();
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        const QList<QAction *> entries = recent->actions();
+        QVERIFY(entries.size() >= 2);
+        QCOMPARE(entries[0]->text(), QStringLiteral("&1 second.pdf"));
+        QCOMPARE(entries[1]->text(), QStringLiteral("&2 first.png"));
+        entries[1]->trigger();
+        QCOMPARE(form->Edit1->text(), testing_support::workedCoordinates);
+        QCOMPARE(form->windowTitle(), QStringLiteral("first.png[*]"));
+    }
+
+    // `spline FILE` opens the file and keeps its curve at once; killed
+    // then, the program loses nothing: Open Last Curve brings it back.
+    void theLastCurveOutlivesAKill()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString text = folder.filePath(QStringLiteral("points.txt"));
+        QFile file(text);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("5\n10, 10, 40, 60, 80, 60, 110, 10, 130, 50\n");
+        file.close();
+        const QString last = state_.filePath(QStringLiteral("spline/last-curve"));
+        QFile::remove(last);
+
+        QProcess spline;
+        spline.setProgram(QStringLiteral(SPLINE_PROGRAM));
+        spline.setArguments({text});
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        spline.setProcessEnvironment(environment);
+        spline.start();
+        QVERIFY(spline.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(last), 20000);
+        spline.kill();
+        QVERIFY(spline.waitForFinished());
+
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    // Typed and never plotted, the text is kept at close all the same.
+    void typedTextIsKeptAtClose()
+    {
+        form->Edit2->setFocus();
+        QTest::keyClicks(form->Edit2, workedCount);
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral("1, 2, 3"));
+        form->close();
+        newWindow();
+        QString said;
+        whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(said, QString());
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("1, 2, 3"));
+    }
+
+private:
+    QTemporaryDir state_;
+
+    void typeAndPlot(const QString &count, const QString &coordinates)
+    {
+        form->Edit2->clear();
+        form->Edit1->clear();
+        QTest::keyClicks(form->Edit2, count);
+        QTest::keyClicks(form->Edit1, coordinates);
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+    }
+
+    // The window closed and a new one started, as the program starts.
+    void newWindow()
+    {
+        form->close();
+        form = std::make_unique<TForm1>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+
+    void pressInTheWindow(QKeySequence keys)
+    {
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        QTest::keySequence(form.get(), keys);
+    }
+
+    // Ctrl+S, the name typed into the dialog in folder.
+    void saveWithCtrlS(const QString &folder, const QString &name)
+    {
+        bool offered = false;
+        whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+            offered = true;
+            dialog.setDirectory(folder);
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(field);
+            field->setText(name);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        pressInTheWindow(QKeySequence::Save);
+        QVERIFY(offered);
+        testing_support::stopWatchingForMessageBoxes();
+        QVERIFY(QFileInfo(QDir(folder).filePath(name)).isFile());
+        // The dialog gone, the window has the keys again.
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Ctrl+O, the path typed into the dialog; answer takes the message box
+    // that may follow.
+    void openWithCtrlO(const QString &path, std::function<void(QMessageBox &)> answer = {})
+    {
+        bool offered = false;
+        whenDialogShows<QFileDialog>([&, answer](QFileDialog &dialog) {
+            offered = true;
+            auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QVERIFY(field);
+            field->setText(path);
+            if (answer)
+                whenMessageBoxShows(answer);
+            QTest::keyClick(field, Qt::Key_Return);
+        });
+        pressInTheWindow(QKeySequence::Open);
+        QVERIFY(offered);
+        testing_support::stopWatchingForMessageBoxes();
+    }
+
+    static QByteArray pngOfAnotherProgram()
+    {
+        QImage image(4, 4, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+};
+
+SPLINE_QTEST_MAIN(CurveOpeningTest)
+#include "curve_opening_test.moc"

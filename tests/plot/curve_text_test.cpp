@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The curve's own text: every curve reads back as itself, however hostile
+// its texts, the text it is written as needs no escaping anywhere it is
+// kept, and anything but exactly that layout is refused with a reason.
+#include "plot/curve_text.h"
+#include "plot/unit1.h"
+
+#include "support/table_cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace {
+
+using namespace Unit1;
+using namespace std::string_literals;
+
+SavedCurve workedExample()
+{
+    SavedCurve curve;
+    curve.countText = "4";
+    curve.coordinatesText = "10, 10, 40, 60, 80, 60, 110, 10";
+    curve.points = {{10, 10}, {40, 60}, {80, 60}, {110, 10}};
+    return curve;
+}
+
+std::string everyByte()
+{
+    std::string bytes;
+    for (int b = 0; b < 256; ++b)
+        bytes += char(b);
+    return bytes;
+}
+
+struct RoundTrip {
+    std::string name;
+    SavedCurve curve;
+};
+
+SavedCurve with(void (*change)(SavedCurve &))
+{
+    SavedCurve curve = workedExample();
+    change(curve);
+    return curve;
+}
+
+const RoundTrip roundTrips[] = {
+    {"worked_example", workedExample()},
+    {"nothing", SavedCurve{}},
+    {"nul_bytes", with([](SavedCurve &c) { c.coordinatesText = "10\0, 10"s; c.countText = "\0"s; })},
+    {"right_to_left", with([](SavedCurve &c) { c.coordinatesText = "\u202e10, 10\u202c, \u05d0"; })},
+    {"quotes_and_markup",
+     with([](SavedCurve &c) { c.coordinatesText = "\"10\", '10', <b>&amp;</b> ]]> <!-- %41 %%"; })},
+    {"line_ends", with([](SavedCurve &c) { c.coordinatesText = "10,\r\n10\n\n\rpoint 1 2\n"; })},
+    {"every_byte", with([](SavedCurve &c) {
+         c.countText = everyByte();
+         c.coordinatesText = everyByte() + everyByte();
+     })},
+    {"invalid_utf8", with([](SavedCurve &c) { c.coordinatesText = "\xff\xfe\xc3(\xed\xa0\x80"; })},
+    {"megabytes", with([](SavedCurve &c) { c.coordinatesText = c.coordinatesText + std::string(8 << 20, '7'); })},
+    {"exact_doubles", with([](SavedCurve &c) {
+         c.points = {{0.1, 1e-300},
+                     {std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max()},
+                     {-0.0, 40.5},
+                     {1.0 / 3, 12345678901234567.0}};
+     })},
+    {"thirty_points", with([](SavedCurve &c) {
+         c.points.clear();
+         for (int p = 0; p < maxPoints; ++p)
+             c.points.push_back({p * 1.1, -p * 7.0});
+     })},
+    {"options_on", with([](SavedCurve &c) {
+         c.controlPointsShown = true;
+         c.segmentJoinsShown = true;
+     })},
+    {"comma_separator", with([](SavedCurve &c) { c.decimalSeparator = ','; })},
+    {"space_separator", with([](SavedCurve &c) { c.decimalSeparator = ' '; })},
+    {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
+    {"clamped_quintic", with([](SavedCurve &c) { c.kind = {maxDegree, CurveEnds::clamped}; })},
+    {"closed_linear", with([](SavedCurve &c) { c.kind = {minDegree, CurveEnds::closed}; })},
+};
+
+class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
+
+TEST_P(CurveTextRoundTrip, ReadsBackAsTheSameCurve)
+{
+    const SavedCurve &curve = GetParam().curve;
+    const std::string text = curveText(curve);
+    const CurveTextRead read = readCurveText(text);
+    ASSERT_TRUE(read.curve) << read.why;
+    EXPECT_EQ(*read.curve, curve);
+    // The bits, not only the values: -0 stays -0.
+    for (std::size_t p = 0; p < curve.points.size(); ++p) {
+        EXPECT_EQ(std::signbit(read.curve->points[p].x), std::signbit(curve.points[p].x));
+        EXPECT_EQ(std::signbit(read.curve->points[p].y), std::signbit(curve.points[p].y));
+    }
+}
+
+// Goes into XML text, a PNG text chunk and a PDF stream as it stands.
+TEST_P(CurveTextRoundTrip, IsPrintableAsciiThatNeedsNoEscaping)
+{
+    for (const char c : curveText(GetParam().curve)) {
+        const auto byte = static_cast<unsigned char>(c);
+        ASSERT_TRUE(byte == '\n' || (byte >= 0x20 && byte < 0x7f)) << int(byte);
+        ASSERT_EQ(std::string("<>&\"'").find(c), std::string::npos) << c;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Curves, CurveTextRoundTrip, testing::ValuesIn(roundTrips), testing_support::CaseName{});
+
+const std::string worked = curveText(workedExample());
+
+// The worked example's text with one piece replaced.
+std::string replaced(const std::string &from, const std::string &to)
+{
+    std::string text = worked;
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+}
+
+struct Refusal {
+    std::string name;
+    std::string text;
+    std::string why;
+};
+
+const Refusal refusals[] = {
+    {"empty", "", "its curve does not begin with \"spline-curve\" and a version"},
+    {"another_program", "tEXt whatever\n", "its curve does not begin with \"spline-curve\" and a version"},
+    {"newer_version", replaced("spline-curve 1", "spline-curve 2"),
+     "its curve is of version 2, which this program does not read (it reads version 1)"},
+    {"version_with_a_leading_zero", replaced("spline-curve 1", "spline-curve 01"),
+     "its curve's version is not a number"},
+    {"version_not_a_number", replaced("spline-curve 1", "spline-curve one"), "its curve's version is not a number"},
+    {"cut_short", worked.substr(0, worked.size() - 1), "its curve is damaged at line 13 (the ends)"},
+    {"cut_in_the_points", worked.substr(0, worked.find("point 80")),
+     "its curve is damaged at line 8 (a point)"},
+    {"more_after_it", worked + "extra 1\n", "its curve is damaged at line 14 (more than a curve)"},
+    {"windows_line_ends", replaced("count 4\n", "count 4\r\n"), "its curve is damaged at line 2 (the count)"},
+    {"raw_markup", replaced("count 4", "count <4>"), "its curve is damaged at line 2 (the count)"},
+    {"lower_case_escape", replaced("count 4", "count %0a"), "its curve is damaged at line 2 (the count)"},
+    {"escape_of_a_plain_byte", replaced("count 4", "count %34"), "its curve is damaged at line 2 (the count)"},
+    {"short_escape", replaced("count 4", "count %0"), "its curve is damaged at line 2 (the count)"},
+    {"lines_out_of_order", replaced("count 4\ncoordinates", "coordinates 4\ncount"),
+     "its curve is damaged at line 2 (the count)"},
+    {"two_byte_separator", replaced("decimal-separator .", "decimal-separator .."),
+     "its curve is damaged at line 4 (the decimal separator)"},
+    {"more_points_than_a_plot", replaced("points 4", "points 31"),
+     "its curve is damaged at line 5 (the number of points)"},
+    {"fewer_points_than_said", replaced("points 4", "points 5"), "its curve is damaged at line 10 (a point)"},
+    {"infinite_x", replaced("point 40 60", "point inf 60"), "its curve is damaged at line 7 (a point)"},
+    {"nan_y", replaced("point 40 60", "point 40 nan"), "its curve is damaged at line 7 (a point)"},
+    {"x_beyond_doubles", replaced("point 40 60", "point 1e400 60"), "its curve is damaged at line 7 (a point)"},
+    {"plus_sign", replaced("point 40 60", "point +40 60"), "its curve is damaged at line 7 (a point)"},
+    {"two_spaces", replaced("point 40 60", "point 40  60"), "its curve is damaged at line 7 (a point)"},
+    {"a_third_number", replaced("point 40 60", "point 40 60 1"), "its curve is damaged at line 7 (a point)"},
+    {"maybe", replaced("control-points no", "control-points maybe"),
+     "its curve is damaged at line 10 (whether control points show)"},
+    {"degree_zero", replaced("degree 3", "degree 0"), "its curve is damaged at line 12 (the degree)"},
+    {"degree_six", replaced("degree 3", "degree 6"), "its curve is damaged at line 12 (the degree)"},
+    {"unknown_ends", replaced("ends open", "ends wavy"), "its curve is damaged at line 13 (the ends)"},
+};
+
+class CurveTextRefusal : public testing::TestWithParam<Refusal> {};
+
+TEST_P(CurveTextRefusal, SaysWhy)
+{
+    const CurveTextRead read = readCurveText(GetParam().text);
+    EXPECT_FALSE(read.curve);
+    EXPECT_EQ(read.why, GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurveTextRefusal, testing::ValuesIn(refusals), testing_support::CaseName{});
+
+TEST(CurveText, LongerThanAnyFieldIsRefusedUnread)
+{
+    const std::string text = worked + std::string(largestCurveText, ' ');
+    const CurveTextRead read = readCurveText(text);
+    EXPECT_FALSE(read.curve);
+    EXPECT_EQ(read.why, "its curve is longer than 64 MiB");
+}
+
+} // namespace
