@@ -4,8 +4,8 @@
 
 #include "program/termination_signals.h"
 
-#include "file/curve_file.h"
-#include "file/picture_formats.h"
+#include "formats/curve_file.h"
+#include "formats/picture_formats.h"
 #include "files/file_replacement.h"
 #include "picture/plot_canvas.h"
 #include "program/error_message.h"

@@ -4,10 +4,10 @@
 // kept; pictures that stay what they were (the same pixels, clean for the
 // format's own checker); and files of every hostile kind refused with a
 // reason that names the file, without a hang, a crash or a fetch.
-#include "file/curve_file.h"
-#include "file/curve_metadata.h"
-#include "file/picture_formats.h"
-#include "file/png_picture.h"
+#include "formats/curve_file.h"
+#include "formats/curve_metadata.h"
+#include "formats/picture_formats.h"
+#include "formats/png_picture.h"
 #include "picture/pdf_document.h"
 #include "picture/record_picture.h"
 #include "picture/svg_document.h"

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file/curve_file.h"
+#include "formats/curve_file.h"
 
-#include "file/curve_metadata.h"
-#include "file/png_picture.h"
+#include "formats/curve_metadata.h"
+#include "formats/png_picture.h"
 
 #include "plot/curve_text.h"
 #include "plot/point_list_edit.h"
