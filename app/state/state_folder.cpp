@@ -10,8 +10,12 @@
 QString stateFolder()
 {
 #ifdef Q_OS_WIN
-    // AppData\Local: GenericDataLocation on Windows.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // AppData\Local. %LOCALAPPDATA% names it as Windows sets it at logon (and
+    // as a test sets it, to keep its state apart); Windows' known folder,
+    // GenericDataLocation, where it is unset or not a full path.
+    QString base = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
     // Qt 6.4 has no state location of its own. A relative XDG_STATE_HOME is
     // to be ignored, as the base directory rules say.

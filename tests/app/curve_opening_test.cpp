@@ -57,6 +57,9 @@ private slots:
     {
         QVERIFY(state_.isValid());
         qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
+#ifdef _WIN32
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(state_.path()).toLocal8Bit());
+#endif
     }
 
     // Saved as each type and opened in a new window: the fields read as
