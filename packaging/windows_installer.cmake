@@ -27,7 +27,9 @@ set(CPACK_NSIS_URL_INFO_ABOUT ${PROJECT_HOMEPAGE_URL})
 # CPack's own removal of it would come first.
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL OFF)
 set(CPACK_NSIS_EXTRA_PREINSTALL_COMMANDS "Call SplineWaitUntilClosed\n  !insertmacro SPLINE_REMOVE_EARLIER_VERSION")
-set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.SplineWaitUntilClosed")
+# The uninstaller also removes nothing from a folder that does not hold the
+# program (packaging/windows_install_folder.nsh).
+set(CPACK_NSIS_EXTRA_UNINSTALL_COMMANDS "Call un.SplineWaitUntilClosed\n  Call un.SplineRefuseWithoutProgram")
 # CPack removes the program's own key but not the vendor's above it; it goes
 # too once empty.
 set(CPACK_NSIS_DELETE_ICONS_EXTRA "DeleteRegKey /ifempty SHCTX 'Software\\${CPACK_PACKAGE_VENDOR}'")
@@ -36,6 +38,7 @@ set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # A 64-bit installer for a 64-bit program, in Unicode.
 set(CPACK_NSIS_DEFINES "Unicode true\nTarget amd64-unicode
   !define SPLINE_REGISTRY_KEY ${CPACK_PACKAGE_INSTALL_REGISTRY_KEY}
-  !include '${CMAKE_CURRENT_SOURCE_DIR}/windows_running_copy.nsh'")
+  !include '${CMAKE_CURRENT_SOURCE_DIR}/windows_running_copy.nsh'
+  !include '${CMAKE_CURRENT_SOURCE_DIR}/windows_install_folder.nsh'")
 set(CPACK_GENERATOR NSIS)
 include(CPack)

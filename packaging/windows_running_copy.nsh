@@ -34,9 +34,11 @@ Function ${un}SplineIsRunning
   Pop $1
 FunctionEnd
 
-; A silent run's one line, on its standard error or else the console of the
-; command that started it (an installer has none of its own).
-Function ${un}SplineSayRunning
+; A silent run's one line (pushed before the call), on its standard error or
+; else the console of the command that started it (an installer has none of
+; its own).
+Function ${un}SplineSay
+  Exch $2
   Push $1
   System::Call 'kernel32::GetStdHandle(i -12) p .r1'
   StrCmp $1 0 console
@@ -48,9 +50,10 @@ Function ${un}SplineSayRunning
     System::Call 'kernel32::CreateFileW(w "CONOUT$$", i 0x40000000, i 2, p 0, i 3, i 0, p 0) p .r1'
     StrCmp $1 -1 done
   write:
-    FileWrite $1 "Spline is running: close it, then ${action} again. Nothing was changed.$\r$\n"
+    FileWrite $1 "$2$\r$\n"
   done:
   Pop $1
+  Pop $2
 FunctionEnd
 
 Function ${un}SplineWaitUntilClosed
@@ -64,7 +67,8 @@ Function ${un}SplineWaitUntilClosed
     SetErrorLevel 1
     Quit
   refuse:
-    Call ${un}SplineSayRunning
+    Push "Spline is running: close it, then ${action} again. Nothing was changed."
+    Call ${un}SplineSay
     SetErrorLevel 2
     Quit
   closed:
@@ -83,6 +87,9 @@ FunctionEnd
   ; The entry quotes the path; _?= runs it in place, and waits for it.
   StrCpy $0 $0 -1 1
   ${GetParent} $0 $1
+  ; A folder without the program is no install to remove (its uninstaller
+  ; would refuse); this install takes the entry over.
+  IfFileExists "$1\spline.exe" 0 spline_no_earlier_version
   ClearErrors
   ExecWait '"$0" /S _?=$1' $2
   IfErrors +2

@@ -36,8 +36,6 @@ if [[ -f "$prefix/.complete" ]]; then
     exit 0
 fi
 
-as_root=()
-[[ "$(id -u)" -ne 0 ]] && as_root=(sudo)
 quietly() {
     local log
     log=$(mktemp)
@@ -49,32 +47,30 @@ quietly() {
     rm -f "$log"
 }
 
-# Debian's source lists for the suites the machine already uses, in a file of
-# our own, when none are enabled.
-if [[ -z "$(apt-cache showsrc qt6-base 2>/dev/null | head -n 1)" ]]; then
-    lists=/etc/apt/sources.list.d/spline-qt-source.sources
-    {
-        for file in /etc/apt/sources.list.d/*.sources; do
-            [[ -f "$file" && "$file" != "$lists" ]] || continue
-            # Each stanza of Debian's own that gives binary packages, again for source.
-            awk 'BEGIN { RS = ""; ORS = "\n\n" }
-                 /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/ && /debian/ && !/deb-src/ {
-                     sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$file"
-        done
-        for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [[ -f "$file" ]] || continue
-            awk '$1 == "deb" && /debian/ { $1 = "deb-src"; print }' "$file"
-        done
-    } | "${as_root[@]}" tee "$lists" >/dev/null
-    quietly "${as_root[@]}" apt-get update
-fi
-
 work="$cache/build-$key"
 rm -rf "$work"
 mkdir -p "$work"
 trap 'rm -rf "$work"' EXIT
-echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 10 on 2)" >&2
-(cd "$work" && quietly apt-get source --only-source "qt6-base=$version")
+
+# Without source lists of its own, apt is pointed at a private copy of its
+# state that adds the deb-src twins of the machine's Debian lists: the
+# machine's apt configuration and package lists are never touched, so a
+# failure at any step leaves nothing for a later apt-get to trip over.
+apt_options=()
+if [[ -z "$(apt-cache showsrc qt6-base 2>/dev/null | head -n 1)" ]]; then
+    apt_state="$work/apt"
+    mkdir -p "$apt_state/lists/partial" "$apt_state/cache"
+    scripts/debian-source-lists.sh /etc/apt "$apt_state/sources.list.d"
+    apt_options=(-o Dir::Etc::sourcelist="$apt_state/sources.list.d/none"
+        -o Dir::Etc::sourceparts="$apt_state/sources.list.d"
+        -o Dir::State::Lists="$apt_state/lists" -o Dir::Cache="$apt_state/cache"
+        # The private folders are ours; apt's download user could not write them.
+        -o APT::Sandbox::User="$(id -un)")
+    quietly apt-get "${apt_options[@]}" update
+fi
+
+echo "Building Qt $version for mingw-w64 into $prefix (once; about 4 minutes on 15 cores, 16 on 2)" >&2
+(cd "$work" && quietly apt-get "${apt_options[@]}" source --only-source "qt6-base=$version")
 source_dir=$(dirname "$(find "$work" -mindepth 2 -maxdepth 2 -name configure -type f | head -n 1)")
 mkdir -p "$work/build"
 (cd "$work/build" && quietly "$source_dir/configure" -prefix "$prefix" "${options[@]}" -qt-host-path /usr -- -G Ninja \

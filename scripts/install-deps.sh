@@ -5,10 +5,11 @@
 # with --test, also what the tests need (a virtual X server, input and
 # screenshot tools, a window manager, a headless Wayland compositor, the
 # accessibility bus and its Python bindings, clang's fuzzing runtime, the
-# packaging validators, an SVG renderer, a PDF renderer, each picture
-# format's own checker (pngcheck, xmllint, qpdf), mingw-w64 and Wine for the
-# Windows build, and German and Pashto locales for the separator tests).
-# Installs only what is missing.
+# packaging validators, git for the licence check (which reads the files git
+# tracks, and without it scans the build folders too), an SVG renderer, a PDF
+# renderer, each picture format's own checker (pngcheck, xmllint, qpdf),
+# mingw-w64 and Wine for the Windows build, and German and Pashto locales for
+# the separator tests). Installs only what is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxext-dev
@@ -16,7 +17,7 @@ packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx1
 if [[ "${1:-}" == "--test" ]]; then
     packages+=(clang libclang-rt-14-dev xvfb xauth xdotool x11-utils wmctrl openbox imagemagick xclip
                fonts-dejavu-core locales weston qt6-wayland wl-clipboard
-               reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
+               git reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                at-spi2-core python3-pyatspi dbus
                mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils pngcheck libxml2-utils qpdf)
 fi

@@ -105,12 +105,14 @@ case_ "a line break in the quote" 1 'spline: "1␊2" is an invalid float.' old o
     -o out.png --count 1 --points $'1\n2, 5'
 case_ "a byte-order mark in the option" 1 'spline: "<U+FEFF>10" is an invalid float.' old out.png -- \
     -o out.png --count 1 --points $'\xef\xbb\xbf10, 10'
+# The characters as UTF-8 bytes: bash writes $'\u...' in the shell's own
+# locale, which without LANG cannot hold them.
 case_ "a zero-width space" 1 'spline: "10<U+200B>" is an invalid float.' old out.png -- \
-    -o out.png --count 1 --points $'10\u200b, 10'
+    -o out.png --count 1 --points $'10\xe2\x80\x8b, 10'
 case_ "a no-break space" 1 'spline: "10<U+00A0>10" is an invalid float.' old out.png -- \
-    -o out.png --count 1 --points $'10\u00a010, 10'
+    -o out.png --count 1 --points $'10\xc2\xa010, 10'
 case_ "a right-to-left override" 1 'spline: "<U+202E>01" is an invalid float.' old out.png -- \
-    -o out.png --count 1 --points $'\u202e01, 10'
+    -o out.png --count 1 --points $'\xe2\x80\xae01, 10'
 long=$(head -c 100000 /dev/zero | tr '\0' 7)
 case_ "a long quote is shortened" 1 "spline: \"$(head -c 128 /dev/zero | tr '\0' 7)…$(head -c 127 /dev/zero | tr '\0' 7)x\" is an invalid float." \
     old out.png -- -o out.png --count 1 --points "${long}x, 5"

@@ -5,8 +5,10 @@
 # starts the installed program, which draws the worked example, and the
 # installed program writes a picture from the command line; while it
 # runs, neither a silent uninstall nor a silent or an interactive install
-# changes anything; once it is closed, installing over it and uninstalling
-# work, and nothing of it is left, in the files or in the registry.
+# changes anything; once it is closed, installing over it works, an
+# uninstaller run in place for a folder without the program removes
+# nothing, and uninstalling leaves nothing of it, in the files or in the
+# registry.
 #   installer_test.sh INSTALLER.EXE
 set -euo pipefail
 installer=$1
@@ -123,6 +125,18 @@ echo "- the installed program writes a picture from the command line, without a 
 env -u DISPLAY "$wine" "$folder/spline.exe" -o "Z:${x_session_dir//\//\\}\\installed.png" --count 4 \
     --points '10, 10, 40, 60, 80, 60, 110, 10' || fail "the picture command failed"
 [[ "$(head -c 4 "$x_session_dir/installed.png" | od -An -tx1 | tr -d ' ')" == 89504e47 ]] || fail "no PNG written"
+passed=$((passed + 1))
+
+echo "- run in place for a folder that does not hold the program, the uninstaller removes nothing and says so"
+# Wine has no short names, so the folder above does not exist here; an
+# existing folder without the program is refused just the same.
+mkdir -p "$WINEPREFIX/drive_c/Empty"
+before=$(install_state)
+for place in 'C:\PROGRA~1\Spline' 'C:\Empty'; do
+    expect_refused "the uninstaller in place in $place" 2 "$wine" "$folder/Uninstall.exe" /S "_?=$place"
+    grep -qF "Spline is not installed in $place. Nothing was removed." "$output" ||
+        fail "the uninstaller in place in $place said: $(cat "$output")"
+done
 passed=$((passed + 1))
 
 echo "- the uninstaller removes everything it installed, in the files and in the registry"

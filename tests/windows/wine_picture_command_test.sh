@@ -11,7 +11,7 @@
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
+wine=$here/run_under_wine.sh
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export WINEPREFIX=${WINEPREFIX:-$work/wine} WINEDEBUG=-all

@@ -5,8 +5,9 @@
 # and the worked example drawn in the program's window.
 source "$(dirname "${BASH_SOURCE[0]}")/../window/x_session.sh"
 
-wine=${SPLINE_WINE:-/usr/lib/wine/wine64}
-wineserver=${wine%/*}/wineserver64
+wine=$(dirname "${BASH_SOURCE[0]}")/run_under_wine.sh
+wine_loader=${SPLINE_WINE:-/usr/lib/wine/wine64}
+wineserver=${wine_loader%/*}/wineserver64
 [[ -x "$wineserver" ]] || wineserver=wineserver
 
 wine_session_end() {
@@ -16,12 +17,18 @@ wine_session_end() {
     x_session_end "$status"
 }
 
-# A new prefix draws dialogs' captions in a serif font; a replacement for
-# "MS Shell Dlg" gives them the sans-serif face Windows has.
+# A prefix of the session's own: a copy of SPLINE_WINE_TEMPLATE when that
+# names a prefix already made (the test command makes one per run), which
+# takes a fraction of the time of making one. A new prefix draws dialogs'
+# captions in a serif font; a replacement for "MS Shell Dlg" gives them the
+# sans-serif face Windows has.
 wine_session_start() {
     x_session_start
     trap wine_session_end EXIT
     export WINEPREFIX="$x_session_dir/wine" WINEDEBUG=-all
+    if [[ -f "${SPLINE_WINE_TEMPLATE:-}/system.reg" ]]; then
+        cp -a "$SPLINE_WINE_TEMPLATE" "$WINEPREFIX" || fail "could not copy the Wine prefix $SPLINE_WINE_TEMPLATE"
+    fi
     "$wine" wineboot --init >/dev/null 2>&1 || fail "Wine could not make its prefix"
     "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'MS Shell Dlg' /t REG_SZ /d 'DejaVu Sans' /f >/dev/null 2>&1 ||
         fail "could not set the dialog font"
