@@ -112,8 +112,10 @@ void CurveOpening::keep()
     const Unit1::SavedCurve curve = document_.currentCurve();
     if (curve == kept_)
         return;
-    kept_ = curve;
-    keepLastCurve(curve);
+    // Only once it is on the disk: a curve that could not be kept is tried
+    // again at the next change, or at close.
+    if (keepLastCurve(curve).isEmpty())
+        kept_ = curve;
 }
 
 void CurveOpening::listRecent()

@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 
@@ -275,6 +276,58 @@ private slots:
         QCOMPARE(said, QString());
         QCOMPARE(form->Edit2->text(), workedCount);
         QCOMPARE(form->Edit1->text(), QStringLiteral("1, 2, 3"));
+    }
+
+
+    // A name with Qt's mark for changes in it, "[*]", stands in the title as
+    // it is written, with the mark for changes after it.
+    void theTitleShowsAnOddNameAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the mark inside") << QStringLiteral("a[*]b.png");
+        QTest::newRow("the mark before the suffix") << QStringLiteral("curve[*].svg");
+        QTest::newRow("the mark twice") << QStringLiteral("[*][*].pdf");
+        QTest::newRow("right to left") << QStringLiteral("\u05e2\u05e7\u05d5\u05de\u05d4.png");
+    }
+    void theTitleShowsAnOddNameAsWritten()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), name);
+        QCOMPARE(form->windowHandle()->title(), name);
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral("*"));
+    }
+
+    // A curve that could not be kept when it was plotted (a file stands
+    // where the state folder should be, as a full disk would refuse it) is
+    // kept at close once the folder can be made.
+    void aCurveNotKeptAtItsPlotIsKeptAtClose()
+    {
+        const QString folder = state_.filePath(QStringLiteral("spline"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString coordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 20");
+        typeAndPlot(workedCount, coordinates);
+        QTRY_VERIFY(!form->opening().keepingDue());
+        QVERIFY(QFileInfo(folder).isFile());
+        QVERIFY(QFile::remove(folder));
+        form->close();
+        newWindow();
+        QString said;
+        whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(said, QString());
+        QCOMPARE(form->Edit1->text(), coordinates);
     }
 
 private:
