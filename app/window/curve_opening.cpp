@@ -11,6 +11,7 @@
 #include "window/picture_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -57,6 +58,9 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     keeping_.setSingleShot(true);
     keeping_.setInterval(keepingDelay);
     connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keep);
+    // An end without a close (Esc in the error dialog, within the delay of
+    // the plot that brought it) keeps the curve too.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CurveOpening::keep);
     connect(&document_, &CurveDocument::curveChanged, this, [this] {
         if (!keeping_.isActive())
             keeping_.start();

@@ -34,6 +34,7 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWindow>
 
@@ -328,6 +329,30 @@ private slots:
         form->opening().lastCurveAction()->trigger();
         QCOMPARE(said, QString());
         QCOMPARE(form->Edit1->text(), coordinates);
+    }
+
+    // Esc in the error dialog ends the program at once, with the curve that
+    // brought the dialog kept for Open Last Curve.
+    void theCurveIsKeptWhenEscInTheErrorDialogEndsTheProgram()
+    {
+        const QString last = state_.filePath(QStringLiteral("spline/last-curve"));
+        QFile::remove(last);
+        form->Edit2->clear();
+        form->Edit1->clear();
+        QTest::keyClicks(form->Edit2, workedCount);
+        QTest::keyClicks(form->Edit1, QStringLiteral("10, 10, 40, garbage"));
+        bool shown = false;
+        whenMessageBoxShows([&shown](QMessageBox &box) {
+            shown = true;
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QTimer::singleShot(0, form->Button1, [this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        testing_support::exitAfter(10000, 99);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(shown);
+        QFile kept(last);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("10, 10, 40, garbage"));
     }
 
 private:
