@@ -355,6 +355,30 @@ private slots:
         QVERIFY(kept.readAll().contains("10, 10, 40, garbage"));
     }
 
+    // With neither HOME nor XDG_STATE_HOME there is no state folder: nothing
+    // is kept (not in the root folder either), and Open Last Curve says why.
+    void withoutAHomeNothingIsKept()
+    {
+        const QByteArray home = qgetenv("HOME"), state = qgetenv("XDG_STATE_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_STATE_HOME", state);
+        });
+        qunsetenv("HOME");
+        qunsetenv("XDG_STATE_HOME");
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        form->close();
+        newWindow();
+        QString said;
+        whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(said, QStringLiteral("There is no last curve: there is no state folder (no home folder)."));
+        QCOMPARE(form->Edit1->text(), QString());
+    }
+
 private:
     QTemporaryDir state_;
 
