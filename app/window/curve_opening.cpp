@@ -131,6 +131,8 @@ void CurveOpening::listRecent()
         // "&1 curve.png": a number to choose it by, the name, the folder in its tip.
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // A tab would start the entry's shortcut text.
+        name.replace(QLatin1Char('\t'), QLatin1Char(' '));
         QAction *entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));

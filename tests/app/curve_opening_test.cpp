@@ -379,6 +379,24 @@ private slots:
         QCOMPARE(form->Edit1->text(), QString());
     }
 
+    // A tab in a file's name would split its entry in Open Recent into a
+    // name and a shortcut: the menu shows it as a space, and opens the file.
+    void openRecentShowsANameWithATabWhole()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("tab\there & there.png"));
+        newWindow();
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        const QList<QAction *> entries = recent->actions();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries[0]->text(), QStringLiteral("&1 tab here && there.png"));
+        entries[0]->trigger();
+        QCOMPARE(form->Edit1->text(), fractional);
+    }
+
 private:
     QTemporaryDir state_;
 
