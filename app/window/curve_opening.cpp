@@ -34,6 +34,8 @@ QString openFilter()
         .arg(TApplication::instance()->title(), patterns.join(QLatin1Char(' ')));
 }
 
+const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
+
 } // namespace
 
 CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
@@ -84,7 +86,11 @@ bool CurveOpening::open(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    document_.open(*read.curve, absolute);
+    if (!document_.open(*read.curve, absolute)) {
+        sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
+        return false;
+    }
     addRecentFile(absolute);
     return true;
 }
@@ -97,7 +103,10 @@ bool CurveOpening::openLastCurve()
         return false;
     }
     // Not a file to save back to: the window is untitled again.
-    document_.open(*read.curve, QString());
+    if (!document_.open(*read.curve, QString())) {
+        sayNotOpened(QStringLiteral("The last curve could not be read: %1.").arg(tooLongForTheFields));
+        return false;
+    }
     return true;
 }
 

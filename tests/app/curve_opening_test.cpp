@@ -397,6 +397,33 @@ private slots:
         QCOMPARE(form->Edit1->text(), fractional);
     }
 
+    // A text file whose coordinates are longer than the field holds (leading
+    // zeros): refused, as the field would cut them short and SPLINE then
+    // draw another curve; the window as it was.
+    void aCurveLongerThanTheFieldsIsRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("long.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4\n10, 10, 40, 60, 80, 60, 110, " + QByteArray(form->Edit1->maxLength(), '0') + "10\n");
+        file.close();
+        typeAndPlot(workedCount, fractional);
+        const QImage before = form->PaintBox1->picture();
+        QString said;
+        openWithCtrlO(path, [&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTRY_VERIFY(!said.isEmpty());
+        QCOMPARE(said, QStringLiteral("The curve could not be read from \"%1\": its texts are longer than the fields hold.")
+                           .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->PaintBox1->picture(), before);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    }
+
 private:
     QTemporaryDir state_;
 
