@@ -10,10 +10,15 @@
 // then XSync), the rectangles the zigzag's clicks repaint pushed the same
 // way, and one XSync; and the plot command alone, beside its floor: the
 // plotter on a canvas that does nothing plus the writes of the pixels it
-// changes. Needs an X display (xcb), as under Xvfb; the ratio is
-// QT_SCALE_FACTOR's, as Qt takes it:
+// changes. The zigzag's click and the whole-area push also run at three
+// window sizes (ZigzagClick/<width>x<height>, WholeAreaFloor/<width>x
+// <height>: the designed one, 1920x1200 and 3840x2160, in logical pixels);
+// the click reports the device pixels it sends, beside those of the 32 x 32
+// cells its erased and new curve touch. The rest run at the designed size.
+// Needs an X display (xcb), as under Xvfb, large enough for the largest
+// window; the ratio is QT_SCALE_FACTOR's, as Qt takes it:
 //   for f in 1 1.5 2; do
-//     QT_SCALE_FACTOR=$f xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/click_benchmark
+//     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/click_benchmark
 //   done
 #include "program/tapplication.h"
 #include "window/tform1.h"
@@ -39,6 +44,7 @@
 namespace {
 
 TForm1 *form = nullptr;
+QSize designedSize;
 
 using real_window::PaintWatch;
 using real_window::Workload;
@@ -76,40 +82,65 @@ void clickAndWaitForPaint(PaintWatch &watch, const Workload &workload, int which
 
 // Runs a click the way given for each iteration, with the drawing area's
 // paints counted, each followed by a round trip to the X server.
-void clicksToScreen(benchmark::State &state, const std::function<void(PaintWatch &)> &oneClick)
+void clicksToScreen(benchmark::State &state, const std::function<void(PaintWatch &)> &oneClick,
+                    QSize size = designedSize, const real_window::Cells *cells = nullptr)
 {
     Display *const x = real_window::qtDisplay();
     if (!x) {
         state.SkipWithError("needs the xcb platform");
         return;
     }
+    if (!real_window::resizeWindow(*form, size)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
+    // Untimed: the first click after a resize draws all anew.
+    oneClick(watch);
+    XSync(x, False);
+    const int paintsBefore = watch.paints;
     int rectangles = 0;
+    double pixels = 0;
     for (auto _ : state) {
         watch.region = QRegion();
         oneClick(watch);
         XSync(x, False);
         rectangles += watch.region.rectCount();
+        pixels += real_window::devicePixels(watch.region, form->devicePixelRatioF());
     }
     form->PaintBox1->removeEventFilter(&watch);
-    state.counters["paints"] = double(watch.paints) / double(state.iterations());
-    state.counters["rects"] = double(rectangles) / double(state.iterations());
+    const double iterations = double(state.iterations());
+    state.counters["paints"] = double(watch.paints - paintsBefore) / iterations;
+    state.counters["rects"] = double(rectangles) / iterations;
+    state.counters["pixels"] = pixels / iterations;
     state.counters["ratio"] = form->devicePixelRatioF();
+    if (cells) {
+        const double cellPixels = real_window::cellPixels(*cells, form->devicePixelRatioF());
+        state.counters["cell_pixels"] = cellPixels;
+        state.counters["pixels_to_cells"] = pixels / iterations / cellPixels;
+    }
 }
 
-void alternatingClicks(benchmark::State &state, const Workload &workload)
+void alternatingClicks(benchmark::State &state, const Workload &workload, QSize size = designedSize,
+                       const real_window::Cells *cells = nullptr)
 {
-    clicksToScreen(state, [&workload](PaintWatch &watch) {
-        clickAndWaitForPaint(watch, workload, shownWorkload == &workload ? shown ^ 1 : 0);
-    });
+    clicksToScreen(
+        state,
+        [&workload](PaintWatch &watch) {
+            clickAndWaitForPaint(watch, workload, shownWorkload == &workload ? shown ^ 1 : 0);
+        },
+        size, cells);
 }
 
-void BM_ZigzagClick(benchmark::State &state)
+// The cells the zigzags' curves touch, the one erased and the one drawn,
+// for each window size.
+std::vector<real_window::Cells> zigzagCells;
+
+void zigzagClick(benchmark::State &state, std::size_t size)
 {
-    alternatingClicks(state, zigzags);
+    alternatingClicks(state, zigzags, real_window::windowSizes(designedSize)[size], &zigzagCells[size]);
 }
-BENCHMARK(BM_ZigzagClick);
 
 // The same clicks with the curve of another kind: arguments degree, then
 // ends (0 open, 1 clamped, 2 closed); degree 3 open is the default kind.
@@ -130,6 +161,10 @@ BENCHMARK(BM_WorkedExampleClick);
 // The same zigzag click again: nothing changes, nothing should be repainted.
 void BM_SameClickAgain(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
     clickAndWaitForPaint(watch, zigzags, 0);
@@ -145,6 +180,10 @@ BENCHMARK(BM_SameClickAgain);
 // screen's picture brought up to it.
 void BM_PlotCommandAlone(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     const std::string count = "30";
     const std::array<std::string, 2> coordinates{zigzags.coordinates[0].toStdString(),
                                                  zigzags.coordinates[1].toStdString()};
@@ -154,6 +193,9 @@ void BM_PlotCommandAlone(benchmark::State &state)
         form->PaintBox1->showChanges();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // What the picture shows now, for the clicks that follow.
+    shownWorkload = &zigzags;
+    shown = int(which);
 }
 BENCHMARK(BM_PlotCommandAlone);
 
@@ -192,15 +234,24 @@ BENCHMARK(BM_PlotCommandFloor);
 
 using real_window::BareXWindow;
 
-void BM_WholeAreaFloor(benchmark::State &state)
+void wholeAreaFloor(benchmark::State &state, std::size_t size)
 {
+    if (!real_window::resizeWindow(*form, real_window::windowSizes(designedSize)[size])) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     real_window::wholeAreaFloor(state, *form);
+    state.counters["pixels"] = double(real_window::areaInDevicePixels(*form).width()) *
+                               real_window::areaInDevicePixels(*form).height();
 }
-BENCHMARK(BM_WholeAreaFloor);
 
 // The rectangles the zigzag's two clicks repaint, pushed the same way.
 void BM_SameRectanglesFloor(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     BareXWindow bare(real_window::areaInDevicePixels(*form));
     if (!bare.usable()) {
         state.SkipWithError("needs an X display with MIT-SHM");
@@ -220,6 +271,10 @@ BENCHMARK(BM_SameRectanglesFloor);
 // One round trip alone.
 void BM_XSyncFloor(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     BareXWindow bare(real_window::areaInDevicePixels(*form));
     if (!bare.usable()) {
         state.SkipWithError("needs an X display with MIT-SHM");
@@ -240,6 +295,7 @@ int main(int argc, char *argv[])
     form = &window;
     if (!real_window::showWindow(window))
         return 1;
+    designedSize = window.size();
     // The fields hidden: a click here changes the coordinates' text, which a
     // user's click does not, and its relayout and repaint would be measured.
     window.Edit1->hide();
@@ -271,6 +327,22 @@ int main(int argc, char *argv[])
                 if (pictures[0].pixel(x, y) != pictures[1].pixel(x, y))
                     changedPixels.push_back({x, y, {pictures[0].pixel(x, y), pictures[1].pixel(x, y)}});
         window.PaintBox1->removeEventFilter(&watch);
+    }
+    // What the zigzag's click changes: its curve before and after.
+    const std::vector<QSize> sizes = real_window::windowSizes(designedSize);
+    for (const QSize size : sizes) {
+        real_window::Cells cells;
+        for (const QString &coordinates : zigzags.coordinates) {
+            const real_window::Cells curve = real_window::inkCells(
+                size, [&coordinates](Unit1::TCanvas &canvas) { real_window::drawPart(canvas, zigzags.count, coordinates); });
+            cells.insert(curve.begin(), curve.end());
+        }
+        zigzagCells.push_back(std::move(cells));
+    }
+    for (std::size_t size = 0; size < sizes.size(); ++size) {
+        benchmark::RegisterBenchmark(real_window::sizeName("ZigzagClick", sizes[size]).c_str(), zigzagClick, size);
+        benchmark::RegisterBenchmark(real_window::sizeName("WholeAreaFloor", sizes[size]).c_str(), wholeAreaFloor,
+                                     size);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

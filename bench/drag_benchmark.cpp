@@ -14,14 +14,20 @@
 // lists the drag writes there, so that every step draws something new. Each
 // step comes more than a frame after the last: the editor draws at most once
 // a frame, and a move that comes sooner waits for the next one; that wait is
-// not timed. Then 1,000 steps of one drag, the median of the first hundred
-// and of the last; and the floor, the whole area pushed by bare Xlib.
+// not timed. The drag step runs at three window sizes (DragStep/<width>x
+// <height>: the designed one, 1920x1200, 3840x2160, in logical pixels) and
+// reports the device pixels a step sends, beside those of the 32 x 32 cells
+// that what it changes touches (the four segments of the curve the point
+// moves, the polygon's two sides at it and its marker, where they were and
+// where they go). Then 1,000 steps of one drag, the median of the first
+// hundred and of the last; and the floor, the whole area pushed by bare Xlib.
+// The other benchmarks run at the designed size.
 // Needs an X display (xcb), as under Xvfb; the ratio is QT_SCALE_FACTOR's.
 // The steps vary from run to run on a shared machine: repeat them, in an
 // order shuffled between the benchmarks, and compare the medians:
 //   repeat="--benchmark_repetitions=5 --benchmark_enable_random_interleaving=true"
 //   for f in 1 2; do
-//     QT_SCALE_FACTOR=$f xvfb-run -s "-screen 0 2600x2000x24" build/bench/bench/drag_benchmark $repeat
+//     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/drag_benchmark $repeat
 //   done
 #include "program/tapplication.h"
 #include "window/tform1.h"
@@ -54,6 +60,7 @@
 namespace {
 
 TForm1 *form = nullptr;
+QSize designedSize;
 
 using real_window::PaintWatch;
 using real_window::zigzags;
@@ -73,8 +80,12 @@ struct Fields {
 };
 std::array<Fields, 2> moved;
 
-// The median of the drag steps measured last, for the clicks' ratios.
+// The median of the drag steps measured last at the designed size, for the
+// clicks' ratios.
 std::optional<double> dragStepMedian;
+
+// The cells a step's changes touch, erased and new, for each window size.
+std::vector<real_window::Cells> stepCells;
 
 // A frame of the screen and two milliseconds more: a move later than that
 // after the last one drawn is drawn at once.
@@ -104,10 +115,12 @@ double median(std::vector<double> values)
     return *middle;
 }
 
-// The zigzag drawn by SPLINE, where every benchmark starts; waits for its
-// repaint when it changed the picture.
-void plotZigzag()
+// The zigzag drawn by SPLINE in a window of that size, where every
+// benchmark starts; waits for its repaint when it changed the picture.
+bool plotZigzag(QSize size = designedSize)
 {
+    if (!real_window::resizeWindow(*form, size))
+        return false;
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
     const std::vector<Unit1::TablePoint> drawn = Unit1::lastPlotPoints();
@@ -117,6 +130,7 @@ void plotZigzag()
     if (Unit1::lastPlotPoints() != drawn)
         real_window::waitForPaint(watch, 0);
     form->PaintBox1->removeEventFilter(&watch);
+    return true;
 }
 
 void moveTo(int which)
@@ -176,7 +190,7 @@ enum class Field { rewritten, asItWas };
 // untimed and then timed alone more than a frame after the last; the
 // median step in microseconds, or none if a step failed.
 std::optional<double> stepsToScreen(benchmark::State &state, Field field, const std::function<void(int)> &prepare,
-                                    const std::function<void(int)> &step)
+                                    const std::function<void(int)> &step, const real_window::Cells *cells = nullptr)
 {
     Display *const x = real_window::qtDisplay();
     if (!x) {
@@ -189,6 +203,7 @@ std::optional<double> stepsToScreen(benchmark::State &state, Field field, const 
     const int gap = stepGap();
     std::vector<double> times;
     int rectangles = 0, which = 0;
+    double pixels = 0;
     bool failed = false;
     for (auto _ : state) {
         prepare(which);
@@ -204,12 +219,19 @@ std::optional<double> stepsToScreen(benchmark::State &state, Field field, const 
         state.SetIterationTime(*time);
         times.push_back(*time);
         rectangles += watch.region.rectCount();
+        pixels += real_window::devicePixels(watch.region, form->devicePixelRatioF());
         which ^= 1;
     }
     form->PaintBox1->removeEventFilter(&watch);
     if (failed || times.empty())
         return std::nullopt;
     const double iterations = double(times.size());
+    state.counters["pixels"] = pixels / iterations;
+    if (cells) {
+        const double cellPixels = real_window::cellPixels(*cells, form->devicePixelRatioF());
+        state.counters["cell_pixels"] = cellPixels;
+        state.counters["pixels_to_cells"] = pixels / iterations / cellPixels;
+    }
     state.counters["median_us"] = median(times) * 1e6;
     state.counters["paints"] = double(watch.paints) / iterations;
     state.counters["rects"] = double(rectangles) / iterations;
@@ -217,18 +239,27 @@ std::optional<double> stepsToScreen(benchmark::State &state, Field field, const 
     return median(times) * 1e6;
 }
 
-// A pointer move while the zigzag's point is dragged: the editor rewrites
-// the coordinates field and plots from it.
-void BM_DragStep(benchmark::State &state)
+// A pointer move while the zigzag's point is dragged, in a window of one of
+// the sizes: the editor rewrites the coordinates field and plots from it.
+void dragStep(benchmark::State &state, std::size_t size)
 {
-    plotZigzag();
-    Drag drag;
-    dragStepMedian = stepsToScreen(state, Field::rewritten, [](int) {}, moveTo);
-    // The field holds the last step's text: the drag was one all along.
-    if (dragStepMedian && form->Edit1->text() != moved[std::size_t((state.iterations() - 1) % 2)].coordinates)
-        state.SkipWithError("the drag did not write the moved point");
+    if (!plotZigzag(real_window::windowSizes(designedSize)[size])) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
+    std::optional<double> stepMedian;
+    {
+        Drag drag;
+        stepMedian = stepsToScreen(state, Field::rewritten, [](int) {}, moveTo, &stepCells[size]);
+        // The field holds the last step's text: the drag was one all along.
+        if (stepMedian && form->Edit1->text() != moved[std::size_t((state.iterations() - 1) % 2)].coordinates)
+            state.SkipWithError("the drag did not write the moved point");
+    }
+    if (size == 0)
+        dragStepMedian = stepMedian;
+    state.counters["width"] = form->PaintBox1->width();
+    state.counters["height"] = form->PaintBox1->height();
 }
-BENCHMARK(BM_DragStep)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 void typeMoved(int which)
 {
@@ -239,7 +270,10 @@ void typeMoved(int which)
 void clickAndCompare(benchmark::State &state, Field field, const std::function<void(int)> &prepare,
                      const std::function<void(int)> &step)
 {
-    plotZigzag();
+    if (!plotZigzag()) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     const std::optional<double> clickMedian = stepsToScreen(state, field, prepare, step);
     if (clickMedian && dragStepMedian)
         state.counters["drag_to_click"] = *dragStepMedian / *clickMedian;
@@ -255,7 +289,6 @@ void BM_SplineClickSamePicture(benchmark::State &state)
         form->Button1Click();
     });
 }
-BENCHMARK(BM_SplineClickSamePicture)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // The same with the text typed beforehand, untimed: the plot and the
 // area's repaint alone.
@@ -263,7 +296,6 @@ void BM_SplineClickTypedBefore(benchmark::State &state)
 {
     clickAndCompare(state, Field::asItWas, typeMoved, [](int) { form->Button1Click(); });
 }
-BENCHMARK(BM_SplineClickTypedBefore)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(0.5);
 
 // One drag of 1,000 steps, alternating the two places, each timed alone
 // more than a frame after the last: the median of the first hundred steps
@@ -280,7 +312,10 @@ void BM_ThousandDragSteps(benchmark::State &state)
     PaintWatch watch;
     const FieldWatch fieldWatch;
     for (auto _ : state) {
-        plotZigzag();
+        if (!plotZigzag()) {
+            state.SkipWithError("the window did not take the size");
+            break;
+        }
         form->PaintBox1->installEventFilter(&watch);
         std::vector<double> times;
         {
@@ -310,13 +345,15 @@ void BM_ThousandDragSteps(benchmark::State &state)
     }
     state.counters["ratio"] = form->devicePixelRatioF();
 }
-BENCHMARK(BM_ThousandDragSteps)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_WholeAreaFloor(benchmark::State &state)
 {
+    if (!real_window::resizeWindow(*form, designedSize)) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
     real_window::wholeAreaFloor(state, *form);
 }
-BENCHMARK(BM_WholeAreaFloor)->Unit(benchmark::kMicrosecond);
 
 // The texts the drag writes at the two places, read off the fields during
 // a drag; false if it wrote none.
@@ -357,11 +394,43 @@ int main(int argc, char *argv[])
     form = &window;
     if (!real_window::showWindow(window))
         return 1;
+    designedSize = window.size();
     window.PaintBox1->controlPointsAction()->setChecked(true);
     if (!learnMovedTexts()) {
         std::fputs("dragging the zigzag's point wrote no moved point list\n", stderr);
         return 1;
     }
+    // What a drag step changes, where the point was and where it goes.
+    for (const QSize size : real_window::windowSizes(designedSize)) {
+        real_window::Cells cells;
+        for (const Fields &fields : moved) {
+            const real_window::Cells part = real_window::inkCells(size, [&fields](Unit1::TCanvas &canvas) {
+                real_window::drawPart(canvas, fields.count, fields.coordinates, int(draggedPoint) - 2,
+                                      int(draggedPoint) + 1, int(draggedPoint));
+            });
+            cells.insert(part.begin(), part.end());
+        }
+        stepCells.push_back(std::move(cells));
+    }
+    const std::vector<QSize> sizes = real_window::windowSizes(designedSize);
+    for (std::size_t size = 0; size < sizes.size(); ++size)
+        benchmark::RegisterBenchmark(real_window::sizeName("DragStep", sizes[size]).c_str(), dragStep, size)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond)
+            ->MinTime(0.5);
+    benchmark::RegisterBenchmark("BM_SplineClickSamePicture", BM_SplineClickSamePicture)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.5);
+    benchmark::RegisterBenchmark("BM_SplineClickTypedBefore", BM_SplineClickTypedBefore)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.5);
+    benchmark::RegisterBenchmark("BM_ThousandDragSteps", BM_ThousandDragSteps)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
+    benchmark::RegisterBenchmark("BM_WholeAreaFloor", BM_WholeAreaFloor)->Unit(benchmark::kMicrosecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 // What the benchmarks of the real window on an X display share: the zigzag
-// they draw, the drawing area's paints counted, the window shown, the X
-// connection Qt draws through, and the floor of bare Xlib beside them.
+// they draw, the drawing area's paints counted, the window shown and sized,
+// the X connection Qt draws through, the floor of bare Xlib beside them, and
+// what a step sends measured against the cells its changes touch.
 // Include it after the Qt headers: Xlib's macros would clash with their
 // names.
 #pragma once
@@ -10,6 +11,10 @@
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
+#include "picture/plot_canvas.h"
+#include "picture/record_picture.h"
+
+#include "plot/drawing_styles.h"
 #include "plot/unit1.h"
 
 #include "support/point_texts.h"
@@ -33,7 +38,13 @@
 #include <sys/shm.h>
 
 #include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 // Xlib's macros that clash with the program's names.
 #undef Button1
@@ -185,6 +196,105 @@ inline void wholeAreaFloor(benchmark::State &state, const TForm1 &window)
         bare.sync();
     }
     state.counters["ratio"] = window.devicePixelRatioF();
+}
+
+// The window sizes the benchmarks run at, in logical pixels: the designed
+// one, which the window has when first shown, and two large screens'.
+inline std::vector<QSize> windowSizes(QSize designed)
+{
+    return {designed, QSize(1920, 1200), QSize(3840, 2160)};
+}
+
+inline std::string sizeName(const char *benchmark, QSize size)
+{
+    return std::string(benchmark) + "/" + std::to_string(size.width()) + "x" + std::to_string(size.height());
+}
+
+// Gives the window that size and waits until the drawing area has taken
+// its own; false if it never does.
+inline bool resizeWindow(TForm1 &window, QSize size)
+{
+    if (window.size() == size)
+        return true;
+    window.resize(size);
+    const QDeadlineTimer deadline(10'000);
+    while (window.size() != size || window.PaintBox1->Width() != window.PaintBox1->width() ||
+           window.PaintBox1->Height() != window.PaintBox1->height()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+// The device pixels a logical region covers, as the window's backing store
+// sends them at that ratio.
+inline double devicePixels(const QRegion &region, double ratio)
+{
+    double pixels = 0;
+    for (const QRect &rect : region) {
+        const double left = std::floor(rect.left() * ratio), top = std::floor(rect.top() * ratio);
+        const double right = std::ceil((rect.right() + 1) * ratio), bottom = std::ceil((rect.bottom() + 1) * ratio);
+        pixels += (right - left) * (bottom - top);
+    }
+    return pixels;
+}
+
+// The 32 x 32 cells of logical pixels that a drawing on an area of that
+// size inks, found from its pixels at one device pixel per pixel.
+using Cells = std::set<std::pair<int, int>>;
+inline Cells inkCells(QSize area, const std::function<void(Unit1::TCanvas &)> &draw)
+{
+    PlotCanvas canvas;
+    canvas.resize(area);
+    draw(canvas);
+    const QImage picture = pictureOf(canvas.record()).image();
+    const QRgb blank = canvas.record().blankColor();
+    Cells cells;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (row[x] != blank)
+                cells.insert({x / 32, y / 32});
+    }
+    return cells;
+}
+
+// The curve of the points a list gives, its pieces from segment `first` to
+// `last` (all when none), drawn on the canvas; the control polygon's sides
+// and marker of point `point` too when one is given.
+inline void drawPart(Unit1::TCanvas &canvas, const QString &count, const QString &coordinates, int first = 1,
+                     int last = 0, int point = -1)
+{
+    Unit1::getCoords(count.toStdString(), coordinates.toStdString());
+    Unit1::useStyle(canvas, Unit1::curveStyle);
+    for (int segment = first; segment <= (last ? last : Unit1::pointCount - 3); ++segment) {
+        Unit1::paramT = 0.0;
+        Unit1::setCoefficients(segment);
+        Unit1::drawSpline(canvas);
+    }
+    if (point < 0)
+        return;
+    const auto centre = [](int p) {
+        return *Unit1::markerCentre(Unit1::xCoords[std::size_t(p)], Unit1::yCoords[std::size_t(p)]);
+    };
+    Unit1::useStyle(canvas, Unit1::polygonStyle);
+    for (int side : {point - 1, point + 1}) {
+        if (side < 0 || side >= Unit1::pointCount)
+            continue;
+        canvas.MoveTo(centre(side).x, centre(side).y);
+        canvas.LineTo(centre(point).x, centre(point).y);
+    }
+    Unit1::useStyle(canvas, Unit1::markerStyle);
+    const Unit1::CanvasPoint c = centre(point);
+    canvas.Rectangle(c.x - Unit1::markerReach, c.y - Unit1::markerReach, c.x + Unit1::markerReach + 1,
+                     c.y + Unit1::markerReach + 1);
+}
+
+// The device pixels of the cells, at that ratio.
+inline double cellPixels(const Cells &cells, double ratio)
+{
+    return double(cells.size()) * 32 * 32 * ratio * ratio;
 }
 
 } // namespace real_window

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <system_error>
 
 namespace Unit1 {
@@ -222,7 +223,10 @@ CurveTextRead readCurveText(std::string_view text)
         const std::size_t space = point ? point->find(' ') : std::string_view::npos;
         const auto x = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(0, space));
         const auto y = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(space + 1));
-        if (!x || !y)
+        // A y is read as a whole number of 32 bits: a point with any other
+        // is one no coordinates text reads to.
+        if (!x || !y || *y != std::floor(*y) || *y < std::numeric_limits<std::int32_t>::min() ||
+            *y > std::numeric_limits<std::int32_t>::max())
             return broken("a point");
         curve.points.push_back({*x, *y});
     }

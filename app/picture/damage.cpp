@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 void Damage::compact(std::vector<Cell> &cells)
 {
@@ -63,7 +64,7 @@ void Damage::markErased()
     forgetRecentCells();
 }
 
-QRegion Damage::take(QSize size)
+std::vector<QRect> Damage::take(QSize size)
 {
     const QRect area(QPoint(0, 0), size);
     const bool all = std::exchange(all_, false);
@@ -73,87 +74,32 @@ QRegion Damage::take(QSize size)
         inkedCompacted_ = inked_.size();
     }
     forgetRecentCells();
+    std::vector<QRect> runs;
     if (all) {
         changed_.clear();
-        return area.isEmpty() ? QRegion() : QRegion(area);
+        if (!area.isEmpty())
+            runs.push_back(area);
+        return runs;
     }
     compact(changed_);
     std::vector<Cell> cells;
     cells.swap(changed_);
-    if (cells.empty() || area.isEmpty())
-        return {};
-
-    // Each row's runs of cells, as logical rectangles; rows with the same
-    // runs as the one above join it, which keeps the rectangles banded as a
-    // region's are.
-    struct Run {
-        int left, right; // in cells
-        bool operator==(const Run &) const = default;
-    };
-    struct Band {
-        int top, bottom; // in cells
-        std::vector<Run> runs;
-    };
-    std::vector<Band> bands;
-    for (std::size_t c = 0; c < cells.size();) {
-        const int row = int(cells[c] >> 32);
-        std::vector<Run> runs;
-        for (; c < cells.size() && int(cells[c] >> 32) == row; ++c) {
-            const int column = int(cells[c] & 0xffffffffu);
-            if (!runs.empty() && runs.back().right + 1 == column)
-                runs.back().right = column;
-            else
-                runs.push_back({column, column});
-        }
-        if (!bands.empty() && bands.back().bottom + 1 == row && bands.back().runs == runs)
-            bands.back().bottom = row;
-        else
-            bands.push_back({row, row, std::move(runs)});
-    }
-    std::size_t count = 0;
-    for (const Band &band : bands)
-        count += band.runs.size();
-    // Too many: a band's runs become one span, and bands of the same span join.
-    if (count > std::size_t(maxRectangles)) {
-        std::vector<Band> spans;
-        for (const Band &band : bands) {
-            const Run span{band.runs.front().left, band.runs.back().right};
-            if (!spans.empty() && spans.back().bottom + 1 == band.top && spans.back().runs.front() == span)
-                spans.back().bottom = band.bottom;
-            else
-                spans.push_back({band.top, band.bottom, {span}});
-        }
-        bands.swap(spans);
-        count = bands.size();
-    }
-    const auto cellRect = [&](int top, int bottom, const Run &run) {
-        return QRect(QPoint(run.left * cellSize, top * cellSize),
-                     QPoint(run.right * cellSize + cellSize - 1, bottom * cellSize + cellSize - 1)) &
+    if (area.isEmpty())
+        return runs;
+    const auto runRect = [&](int row, int left, int right) {
+        return QRect(QPoint(left * cellSize, row * cellSize),
+                     QPoint(right * cellSize + cellSize - 1, row * cellSize + cellSize - 1)) &
                area;
     };
-    if (count > std::size_t(maxRectangles)) {
-        QRect box;
-        for (const Band &band : bands)
-            box |= cellRect(band.top, band.bottom, band.runs.front());
-        return box;
+    // Sorted by row, then column: a run goes on while the next cell is the
+    // next one of its row.
+    for (std::size_t c = 0; c < cells.size();) {
+        const int row = int(cells[c] >> 32), left = int(cells[c] & 0xffffffffu);
+        int right = left;
+        for (++c; c < cells.size() && int(cells[c] >> 32) == row && int(cells[c] & 0xffffffffu) == right + 1; ++c)
+            ++right;
+        if (const QRect run = runRect(row, left, right); !run.isEmpty())
+            runs.push_back(run);
     }
-    std::vector<QRect> rects;
-    rects.reserve(count);
-    for (const Band &band : bands)
-        for (const Run &run : band.runs)
-            if (const QRect rect = cellRect(band.top, band.bottom, run); !rect.isEmpty())
-                rects.push_back(rect);
-    // Rectangles that cover most of their box cost more as many than the
-    // few pixels between them as one.
-    QRect box;
-    qint64 covered = 0;
-    for (const QRect &rect : rects) {
-        box |= rect;
-        covered += qint64(rect.width()) * rect.height();
-    }
-    if (rects.size() > 1 && covered * 4 >= qint64(box.width()) * box.height() * 3)
-        return box;
-    QRegion region;
-    region.setRects(rects.data(), int(rects.size()));
-    return region;
+    return runs;
 }

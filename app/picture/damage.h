@@ -5,16 +5,16 @@
 //
 // The rasteriser marks the cells under what it draws, and a clear marks the
 // cells of all it had drawn since the last clear (the ink it erases): no
-// pixel is compared. The screen is told a few rectangles: each row's runs of
-// cells, rows of the same runs joined, and past a count a band for each
-// row, then one box, since each rectangle costs Qt and the X server about as
-// much as some thousands of pixels.
+// pixel is compared. They are taken as each row's runs of cells: the cells
+// to draw again, and, merged into a few rectangles (damage_cover.h), what the
+// screen is told to repaint.
 #pragma once
+
+#include "picture/damage_cover.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QRegion>
 #include <QSize>
 
 #include <algorithm>
@@ -26,7 +26,7 @@
 class Damage {
 public:
     static constexpr int cellSize = 32;
-    static constexpr int maxRectangles = 40;
+    static constexpr int maxRectangles = damage_cover::maxRectangles;
 
     Damage() { forgetRecentCells(); }
 
@@ -64,12 +64,34 @@ public:
     }
     // A clear: all the ink since the last one is gone.
     void markErased();
+    // While on, what is marked is ink that was there (a step of the drawing
+    // shown) and goes: its cells are among the inked ones already. Turned
+    // off, the marks after are all stored, none dropped for one before.
+    void markingErasedInk(bool on)
+    {
+        erasing_ = on;
+        if (!on)
+            forgetRecentCells();
+    }
 
-    // The cells marked since the last call, as rectangles within `area`.
-    QRegion take(QSize area);
+    // A cell, as the marks store it.
+    using Cell = std::uint64_t;
+    // The cells marked since the last take, in the order marked: those from
+    // a count taken before some marks are the cells those marks gave.
+    std::size_t changedCount() const { return changed_.size(); }
+    std::vector<Cell> changedSince(std::size_t count) const
+    {
+        return {changed_.begin() + std::ptrdiff_t(count), changed_.end()};
+    }
+    // The cells some marks gave before, marked again as ink that goes.
+    void markErasedCells(const std::vector<Cell> &cells) { changed_.insert(changed_.end(), cells.begin(), cells.end()); }
+
+    // The cells marked since the last call, as each row's runs of cells in
+    // logical pixels within `area`, row by row and left to right; all of the
+    // area as one when everything was marked.
+    std::vector<QRect> take(QSize area);
 
 private:
-    using Cell = std::uint64_t;
     static Cell cellOf(int column, int row) { return (Cell(std::uint32_t(row)) << 32) | std::uint32_t(column); }
     void markCell(Cell cell)
     {
@@ -80,7 +102,8 @@ private:
             return;
         recent = cell;
         changed_.push_back(cell);
-        inked_.push_back(cell);
+        if (!erasing_)
+            inked_.push_back(cell);
     }
     // Both lists hold every cell the recent ones name; forgotten whenever
     // either list is emptied.
@@ -95,4 +118,5 @@ private:
     static constexpr Cell noCell = ~Cell{0};
     std::array<Cell, 512> recent_;
     bool all_ = false;
+    bool erasing_ = false;
 };

@@ -110,42 +110,62 @@ void PictureRasteriser::resize(QSize size)
     picture_.resize(QSize(clampToInt(edge(size.width())), clampToInt(edge(size.height()))));
 }
 
-void PictureRasteriser::rectangle(const QRect &bounds, QRgb brush, Stroke pen)
+void PictureRasteriser::markRectangle(const QRect &bounds, const Stroke &pen, bool filled)
 {
-    const int penWidth = devicePenWidth(pen);
-    const QRect pixels = deviceRect(bounds, penWidth);
-    // The whole area in one colour is a clear: what it erases is the ink
-    // drawn since the last one.
-    if (pixels.contains(QRect(QPoint(0, 0), picture_.size()))) {
-        clear(brush);
-    } else {
-        // Blank over blank changes nothing, but the case is rare enough to
-        // mark as ink.
+    if (!damage_)
+        return;
+    // Blank over blank changes nothing, but the case is rare enough to mark
+    // as ink.
+    if (filled)
         markInk(bounds);
-        picture_.fill(pixels, brush);
-    }
     // The frame's four sides, each a logical pixel beyond its pen.
     const int side = std::clamp(pen.width, 1, Stroke::widest) + 1;
     markInk(QRect(bounds.left() - 1, bounds.top() - 1, bounds.width() + 2, side));
     markInk(QRect(bounds.left() - 1, bounds.bottom() + 2 - side, bounds.width() + 2, side));
     markInk(QRect(bounds.left() - 1, bounds.top() - 1, side, bounds.height() + 2));
     markInk(QRect(bounds.right() + 2 - side, bounds.top() - 1, side, bounds.height() + 2));
+}
+
+void PictureRasteriser::rectangle(const QRect &bounds, QRgb brush, Stroke pen)
+{
+    const QRect whole(QPoint(0, 0), picture_.size());
+    // The whole area in one colour is a clear: what it erases is the ink
+    // drawn since the last one.
+    const bool clears = deviceRect(bounds, devicePenWidth(pen)).contains(whole);
+    if (clears)
+        clear(brush);
+    markRectangle(bounds, pen, !clears);
+    drawRectangle(bounds, brush, pen, whole, !clears);
+}
+
+void PictureRasteriser::drawRectangle(const QRect &bounds, QRgb brush, const Stroke &pen, const QRect &clip,
+                                      bool filled)
+{
+    const int penWidth = devicePenWidth(pen);
+    const QRect pixels = deviceRect(bounds, penWidth);
+    if (filled)
+        picture_.fill(pixels & clip, brush);
     const QRgb penColor = pen.color;
     const int reach = penWidth - 1;
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.right(), pixels.top() + reach)), penColor);
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.bottom() - reach), QPoint(pixels.right(), pixels.bottom())),
-                  penColor);
-    picture_.fill(QRect(QPoint(pixels.left(), pixels.top()), QPoint(pixels.left() + reach, pixels.bottom())), penColor);
-    picture_.fill(QRect(QPoint(pixels.right() - reach, pixels.top()), QPoint(pixels.right(), pixels.bottom())),
-                  penColor);
+    const auto side = [&](QPoint from, QPoint to) { picture_.fill(QRect(from, to) & clip, penColor); };
+    side(QPoint(pixels.left(), pixels.top()), QPoint(pixels.right(), pixels.top() + reach));
+    side(QPoint(pixels.left(), pixels.bottom() - reach), QPoint(pixels.right(), pixels.bottom()));
+    side(QPoint(pixels.left(), pixels.top()), QPoint(pixels.left() + reach, pixels.bottom()));
+    side(QPoint(pixels.right() - reach, pixels.top()), QPoint(pixels.right(), pixels.bottom()));
 }
 
 void PictureRasteriser::line(QPoint from, QPoint to, Stroke pen)
 {
-    const int width = picture_.size().width(), height = picture_.size().height();
-    const int penWidth = devicePenWidth(pen);
     if (damage_)
         damage_->markLine(from, to, std::clamp(pen.width, 1, Stroke::widest), QRect(QPoint(0, 0), size_));
+    drawLine(from, to, pen, QRect(QPoint(0, 0), picture_.size()));
+}
+
+void PictureRasteriser::drawLine(QPoint from, QPoint to, const Stroke &pen, const QRect &clip)
+{
+    if (clip.isEmpty())
+        return;
+    const int penWidth = devicePenWidth(pen);
     const QRgb penColor = pen.color;
     // The same line between the pens' places, each of its pixels widened to
     // the pen across the logical line's direction, so that where that line
@@ -153,17 +173,21 @@ void PictureRasteriser::line(QPoint from, QPoint to, Stroke pen)
     // where rounding tips a near-diagonal piece the other way. Along it, the
     // walk starts at the side of the first pen it leaves from, so that it
     // covers that pen and stops short of the last one whichever way it goes.
-    // The walk reaches a pen's width beyond the top and left edges, whence a
-    // widened pixel still shows.
+    // The walk reaches a pen's width beyond the clip's top and left edges,
+    // whence a widened pixel still shows. It runs in the clip's own
+    // coordinates: moved by whole pixels, a line keeps its pixels' pattern.
     std::int64_t fromX = penPlace(from.x(), penWidth), fromY = penPlace(from.y(), penWidth);
     std::int64_t endX = penPlace(to.x(), penWidth), endY = penPlace(to.y(), penWidth);
     const bool xMajor = std::abs(std::int64_t{to.x()} - from.x()) >= std::abs(std::int64_t{to.y()} - from.y());
     const int reach = penWidth - 1;
     // A pen of one pixel needs no widening: the walk's own pixels, which it
-    // keeps inside the picture (a fifth less for each of a click's lines).
+    // keeps inside the clip (a fifth less for each of a click's lines).
     if (reach == 0) {
-        raster::forEachLinePixel(fromX, fromY, endX, endY, width, height,
-                                 [this, penColor](std::int32_t x, std::int32_t y) { picture_.plot(x, y, penColor); });
+        const int left = clip.left(), top = clip.top();
+        raster::forEachLinePixel(fromX - left, fromY - top, endX - left, endY - top, clip.width(), clip.height(),
+                                 [this, penColor, left, top](std::int32_t x, std::int32_t y) {
+                                     picture_.plot(x + left, y + top, penColor);
+                                 });
         return;
     }
     if (xMajor && endX < fromX) {
@@ -173,13 +197,95 @@ void PictureRasteriser::line(QPoint from, QPoint to, Stroke pen)
         fromY += reach;
         endY += reach;
     }
-    raster::forEachLinePixel(fromX + reach, fromY + reach, endX + reach, endY + reach, width + reach, height + reach,
-                             [&](std::int32_t shiftedX, std::int32_t shiftedY) {
-                                 const int x = shiftedX - reach, y = shiftedY - reach;
+    const int left = clip.left() - reach, top = clip.top() - reach;
+    // The clip's edges at hand: QRect::contains is a call into Qt per pixel.
+    const int clipLeft = clip.left(), clipTop = clip.top(), clipRight = clip.right(), clipBottom = clip.bottom();
+    raster::forEachLinePixel(fromX - left, fromY - top, endX - left, endY - top, clip.width() + reach,
+                             clip.height() + reach, [&](std::int32_t shiftedX, std::int32_t shiftedY) {
+                                 const int x = shiftedX + left, y = shiftedY + top;
                                  for (int k = 0; k <= reach; ++k) {
                                      const int px = xMajor ? x : x + k, py = xMajor ? y + k : y;
-                                     if (px >= 0 && py >= 0 && px < width && py < height)
+                                     if (px >= clipLeft && py >= clipTop && px <= clipRight && py <= clipBottom)
                                          picture_.plot(px, py, penColor);
                                  }
                              });
+}
+
+void PictureRasteriser::markDrawnBy(const DrawingRecord::Step &step)
+{
+    switch (step.kind) {
+    case DrawingRecord::Step::Kind::Rectangle:
+        markRectangle(QRect(step.from, step.to), step.pen, true);
+        break;
+    case DrawingRecord::Step::Kind::Line:
+        if (damage_)
+            damage_->markLine(step.from, step.to, std::clamp(step.pen.width, 1, Stroke::widest),
+                              QRect(QPoint(0, 0), size_));
+        break;
+    case DrawingRecord::Step::Kind::Resize:
+        break;
+    }
+}
+
+QRect PictureRasteriser::touchedPixels(const QRect &logical) const
+{
+    const auto low = [this](int x) { return clampToInt(floorOf(double(x) * ratio_)); };
+    const auto high = [this](int x) { return clampToInt(-floorOf(-double(x) * ratio_)); };
+    return QRect(QPoint(low(logical.left()), low(logical.top())),
+                 QPoint(high(logical.right() + 1) - 1, high(logical.bottom() + 1) - 1));
+}
+
+QRect PictureRasteriser::reachOf(const DrawingRecord::Step &step) const
+{
+    const int penWidth = devicePenWidth(step.pen);
+    if (step.kind == DrawingRecord::Step::Kind::Rectangle)
+        return deviceRect(QRect(step.from, step.to), penWidth);
+    // A line's pixels lie between its pens' places and a pen's width on.
+    const std::int64_t x0 = penPlace(step.from.x(), penWidth), x1 = penPlace(step.to.x(), penWidth);
+    const std::int64_t y0 = penPlace(step.from.y(), penWidth), y1 = penPlace(step.to.y(), penWidth);
+    return QRect(QPoint(clampToInt(std::min(x0, x1) - penWidth), clampToInt(std::min(y0, y1) - penWidth)),
+                 QPoint(clampToInt(std::max(x0, x1) + penWidth), clampToInt(std::max(y0, y1) + penWidth)));
+}
+
+void PictureRasteriser::redrawWithin(const DrawingRecord &record, const std::vector<QRect> &within)
+{
+    const QRect whole(QPoint(0, 0), picture_.size());
+    // Each rectangle's device pixels, a row of them (one top) at a time.
+    struct Row {
+        int top, bottom;
+        std::size_t first, last;
+    };
+    std::vector<QRect> clips;
+    std::vector<Row> rows;
+    clips.reserve(within.size());
+    for (const QRect &logical : within) {
+        const QRect clip = touchedPixels(logical) & whole;
+        if (clip.isEmpty())
+            continue;
+        if (rows.empty() || rows.back().top != clip.top())
+            rows.push_back({clip.top(), clip.bottom(), clips.size(), clips.size()});
+        clips.push_back(clip);
+        rows.back().last = clips.size();
+    }
+    for (const QRect &clip : clips)
+        picture_.fill(clip, record.blankColor());
+    for (const DrawingRecord::Step &step : record.steps()) {
+        if (step.kind == DrawingRecord::Step::Kind::Resize)
+            continue;
+        const QRect reach = reachOf(step);
+        // The rows are in order, and so are their bottoms.
+        auto row = std::lower_bound(rows.begin(), rows.end(), reach.top(),
+                                    [](const Row &r, int top) { return r.bottom < top; });
+        for (; row != rows.end() && row->top <= reach.bottom(); ++row) {
+            for (std::size_t c = row->first; c < row->last; ++c) {
+                const QRect &clip = clips[c];
+                if (clip.left() > reach.right() || clip.right() < reach.left())
+                    continue;
+                if (step.kind == DrawingRecord::Step::Kind::Line)
+                    drawLine(step.from, step.to, step.pen, clip);
+                else
+                    drawRectangle(QRect(step.from, step.to), step.brush, step.pen, clip, true);
+            }
+        }
+    }
 }

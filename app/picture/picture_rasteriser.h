@@ -9,7 +9,9 @@
 // logical pixel is the ratio rounded (at least one device pixel), so that the
 // picture need not be scaled to be shown.
 //
-// Given a Damage, it marks there what each call drew over.
+// Given a Damage, it marks there what each call drew over. It also draws a
+// record again within some rectangles alone, each call clipped to them, with
+// exactly the pixels that drawing it whole gives there.
 #pragma once
 
 #include "picture/drawing_record.h"
@@ -21,6 +23,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <vector>
 
 class Damage;
 
@@ -29,6 +32,8 @@ public:
     explicit PictureRasteriser(TiledPicture &picture, double devicePixelRatio = 1.0, Damage *damage = nullptr);
 
     double devicePixelRatio() const { return ratio_; }
+    // Where it marks what it draws; none to mark nothing.
+    void setDamage(Damage *damage) { damage_ = damage; }
     // For a picture to be drawn anew: what it holds is at the former ratio.
     void setDevicePixelRatio(double devicePixelRatio);
     // In logical pixels.
@@ -43,6 +48,14 @@ public:
     void rectangle(const QRect &bounds, QRgb brush, Stroke pen);
     void line(QPoint from, QPoint to, Stroke pen);
 
+    // Marks in the damage what `step` draws over, drawing nothing.
+    void markDrawnBy(const DrawingRecord::Step &step);
+    // Draws `record` again within the logical rectangles `within` (sorted by
+    // top, those of one top of one height) onto a picture that shows a
+    // record of the same size and no resize: each is made blank, then every
+    // step that reaches it is drawn clipped to it. Marks nothing.
+    void redrawWithin(const DrawingRecord &record, const std::vector<QRect> &within);
+
 private:
     // Logical pixel x's left edge in device pixels.
     std::int64_t edge(std::int64_t x) const;
@@ -55,6 +68,15 @@ private:
     // beyond it by a pen's width.
     QRect deviceRect(const QRect &bounds, int penWidth) const;
     void markInk(const QRect &logical);
+    void markRectangle(const QRect &bounds, const Stroke &pen, bool filled);
+    // The device pixels of a logical rectangle's pixels, those it touches
+    // in part included.
+    QRect touchedPixels(const QRect &logical) const;
+    // The device pixels that drawing a step may change.
+    QRect reachOf(const DrawingRecord::Step &step) const;
+    // Each draws only within `clip`, device pixels inside the picture.
+    void drawRectangle(const QRect &bounds, QRgb brush, const Stroke &pen, const QRect &clip, bool filled);
+    void drawLine(QPoint from, QPoint to, const Stroke &pen, const QRect &clip);
 
     TiledPicture &picture_;
     Damage *damage_;

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture/screen_picture.h"
 
+#include "picture/damage_cover.h"
+#include "picture/record_difference.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
@@ -25,14 +28,51 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
     if (shown_ && *shown_ == record)
         return {};
     if (shown_ && record.continues(*shown_)) {
+        lastDrawn_.clear();
+        lastDrawnCells_.clear();
         record.replayFrom(shown_->steps().size(), rasteriser_);
-    } else {
-        if (!shown_)
-            damage_.markAll();
-        record.replay(rasteriser_);
+        shown_ = record;
+        return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
     }
+    if (shown_ && comparable(*shown_, record)) {
+        // Only the cells under the steps that differ change: those of the
+        // shown drawing erase theirs, the new ones draw theirs; the cells
+        // are drawn again whole, so that the steps that stay show there too.
+        const RecordDifference difference = differingSteps(*shown_, record);
+        if (difference.erased == lastDrawn_) {
+            damage_.markErasedCells(lastDrawnCells_);
+        } else {
+            damage_.markingErasedInk(true);
+            for (const std::size_t s : difference.erased)
+                rasteriser_.markDrawnBy(shown_->steps()[s]);
+        }
+        damage_.markingErasedInk(false);
+        const std::size_t drawnFrom = damage_.changedCount();
+        for (const std::size_t s : difference.drawn)
+            rasteriser_.markDrawnBy(record.steps()[s]);
+        lastDrawnCells_ = damage_.changedSince(drawnFrom);
+        lastDrawn_ = difference.drawn;
+        const std::vector<QRect> cells = damage_.take(record.size());
+        // Where most steps differ (another curve), drawing the cells again
+        // would draw most steps once for each cell they cross: drawing all
+        // once costs less, and gives the same pixels.
+        if (difference.erased.size() + difference.drawn.size() > record.steps().size()) {
+            rasteriser_.setDamage(nullptr);
+            record.replay(rasteriser_);
+            rasteriser_.setDamage(&damage_);
+        } else {
+            rasteriser_.redrawWithin(record, cells);
+        }
+        shown_ = record;
+        return damage_cover::coverOf(cells, rasteriser_.devicePixelRatio());
+    }
+    lastDrawn_.clear();
+    lastDrawnCells_.clear();
+    if (!shown_)
+        damage_.markAll();
+    record.replay(rasteriser_);
     shown_ = record;
-    return damage_.take(record.size());
+    return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
 }
 
 void ScreenPicture::paint(QPainter &painter, const QRegion &region) const

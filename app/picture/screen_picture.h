@@ -3,11 +3,17 @@
 // What the screen shows of the drawing: the picture at the screen's device
 // pixel ratio, drawn from the drawing record, and what changed on it.
 //
-// Brought up to a record, it draws only what the record adds to the one it
-// shows (nothing when they are the same, as after the same click again), or
-// all of it anew after a clear, and tells the logical pixels to repaint,
-// taken from what it drew (Damage). A new ratio makes the picture anew, to be
-// shown whole. Painting copies the picture's device pixels as they are.
+// Brought up to a record, it draws nothing when the record is the one it
+// shows (the same click again), only what the record adds to it, or, for a
+// new drawing of the same size and blank colour (a click, a drag step), the
+// cells under the steps that differ from the shown one's (RecordDifference),
+// erased and new, drawn again whole from the record and clipped to them (or
+// all of it drawn again where most steps differ, which costs less); a frame
+// drawn again alike marks nothing. Anything else (a first drawing, a
+// resize, a new colour) it draws all anew. It tells the logical pixels to
+// repaint: those cells, merged into a few rectangles (damage_cover.h). A new
+// ratio makes the picture anew, to be shown whole. Painting copies the
+// picture's device pixels as they are.
 #pragma once
 
 #include "picture/damage.h"
@@ -17,7 +23,9 @@
 
 #include <QRegion>
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -47,4 +55,9 @@ private:
     PictureRasteriser rasteriser_;
     // What the picture shows; none until the first update or after a new ratio.
     std::optional<DrawingRecord> shown_;
+    // The steps of the shown drawing marked as new at the last update, and
+    // the cells they marked: a drag step or a click that alternates erases
+    // just those steps next, and takes their cells without marking again.
+    std::vector<std::size_t> lastDrawn_;
+    std::vector<Damage::Cell> lastDrawnCells_;
 };

@@ -47,7 +47,15 @@ QByteArray svgDocument(const DrawingRecord &drawing, const SvgMetadata &metadata
         xml.writeStartElement(QStringLiteral("metadata"));
         xml.writeStartElement(metadata.element);
         xml.writeDefaultNamespace(metadata.namespaceUri);
-        xml.writeCharacters(metadata.text);
+        // libxml2 (xmllint, and viewers built on it) refuses a text node
+        // longer than 10,000,000 bytes: a longer text goes in pieces between
+        // empty comments, which leave the element's text as it is.
+        constexpr qsizetype piece = qsizetype{1} << 20;
+        for (qsizetype at = 0; at < metadata.text.size(); at += piece) {
+            if (at > 0)
+                xml.writeComment(QString());
+            xml.writeCharacters(metadata.text.mid(at, piece));
+        }
         xml.writeEndElement();
         xml.writeEndElement();
     }

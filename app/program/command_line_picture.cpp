@@ -4,8 +4,8 @@
 
 #include "program/termination_signals.h"
 
-#include "file/curve_file.h"
-#include "file/picture_formats.h"
+#include "formats/curve_file.h"
+#include "formats/picture_formats.h"
 #include "files/file_replacement.h"
 #include "picture/plot_canvas.h"
 #include "program/error_message.h"
@@ -53,6 +53,23 @@ constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
 constexpr qsizetype longestQuoteShown = 256;
+
+// Each message is one line, whatever it quotes (a typed text, a file's
+// name): a control character (a line break, an escape that a terminal would
+// obey) as its visible picture.
+QString withControlPictures(QString text)
+{
+    for (QChar &c : text) {
+        const char16_t unit = c.unicode();
+        if (unit < 0x20)
+            c = QChar(char16_t(0x2400 + unit));
+        else if (unit == 0x7f)
+            c = QChar(u'\u2421');
+        else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
+            c = QChar(u'\u2424');
+    }
+    return text;
+}
 
 // A drawing area of the asked size on the program's own canvas.
 class CommandLineArea : public Unit1::TDrawingArea {
@@ -127,12 +144,12 @@ void printError(const QString &line)
     DWORD mode = 0;
     if (error != nullptr && error != INVALID_HANDLE_VALUE && GetConsoleMode(error, &mode)) {
         std::fflush(stderr);
-        const std::wstring text = (line + QLatin1Char('\n')).toStdWString();
+        const std::wstring text = (withControlPictures(line) + QLatin1Char('\n')).toStdWString();
         DWORD written = 0;
         WriteConsoleW(error, text.data(), DWORD(text.size()), &written, nullptr);
         return;
     }
-    std::fputs((line + QLatin1Char('\n')).toUtf8().constData(), stderr);
+    std::fputs((withControlPictures(line) + QLatin1Char('\n')).toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 #else
@@ -155,7 +172,7 @@ bool standardOutputOpen()
 
 void printError(const QString &line)
 {
-    const QByteArray bytes = (line + QLatin1Char('\n')).toUtf8();
+    const QByteArray bytes = (withControlPictures(line) + QLatin1Char('\n')).toUtf8();
     std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stderr);
     std::fflush(stderr);
 }
@@ -192,9 +209,9 @@ void printUsageError(const std::string &why)
     printError(QStringLiteral("Try 'spline --help' for more information."));
 }
 
-// The dialog's message on one line: its quote as the dialog shows it, a
-// full stop as the dialog adds, each control character (a line break in
-// the quote, a NUL) as its visible picture and each invisible one named.
+// The dialog's message: its quote as the dialog shows it, a full stop as the
+// dialog adds, each invisible character named (printError shows each
+// control character, a line break in the quote, a NUL, as its picture).
 QString oneLineMessage(const Unit1::Exception &error)
 {
     QString text = withInvisibleCharactersNamed(
@@ -202,15 +219,6 @@ QString oneLineMessage(const Unit1::Exception &error)
                        .text;
     if (!text.endsWith(QLatin1Char('.')))
         text += QLatin1Char('.');
-    for (QChar &c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x20)
-            c = QChar(char16_t(0x2400 + unit));
-        else if (unit == 0x7f)
-            c = QChar(u'\u2421');
-        else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
-            c = QChar(u'\u2424');
-    }
     return text;
 }
 

@@ -3,7 +3,7 @@
 
 #include "program/informational_options.h"
 
-#include "file/picture_formats.h"
+#include "formats/picture_formats.h"
 
 #include <cerrno>
 #include <cstdio>

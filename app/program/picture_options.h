@@ -4,7 +4,7 @@
 // command line gives, checked before anything is drawn or written.
 #pragma once
 
-#include "file/picture_formats.h"
+#include "formats/picture_formats.h"
 
 #include "plot/curve_kind.h"
 

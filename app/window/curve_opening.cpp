@@ -3,8 +3,8 @@
 #include "window/curve_opening.h"
 
 #include "document/curve_document.h"
-#include "file/curve_file.h"
-#include "file/picture_formats.h"
+#include "formats/curve_file.h"
+#include "formats/picture_formats.h"
 #include "program/tapplication.h"
 #include "state/last_curve.h"
 #include "state/recent_files.h"

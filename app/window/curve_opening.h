@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Opening a curve again, and keeping it. "Open..." (Ctrl+O), a file dropped
 // on the window and `spline FILE` read a picture the program made (or a
-// text file of the count and the coordinates: file/curve_file.h) into the
+// text file of the count and the coordinates: formats/curve_file.h) into the
 // document, which fills both fields, plots and starts a clean history; a
 // file that holds no curve gets a message naming it and the reason, and the
 // window stays as it was. "Open Recent" lists the curves opened or saved

@@ -3,7 +3,7 @@
 
 #include "window/picture_actions.h"
 
-#include "file/picture_formats.h"
+#include "formats/picture_formats.h"
 #include "files/file_names.h"
 #include "files/file_replacement.h"
 

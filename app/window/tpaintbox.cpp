@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QMenu>
 #include <QPaintEngine>
 #include <QPaintEvent>
@@ -178,4 +179,14 @@ void TPaintBox::changeEvent(QEvent *event)
         showChanges();
     }
     QWidget::changeEvent(event);
+}
+
+void TPaintBox::focusInEvent(QFocusEvent *event)
+{
+    event->accept();
+}
+
+void TPaintBox::focusOutEvent(QFocusEvent *event)
+{
+    event->accept();
 }

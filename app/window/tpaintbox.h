@@ -87,6 +87,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // The picture looks the same with the keys or without: unlike QWidget's
+    // own, these repaint nothing (a press that starts a drag gives the keys).
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QRgb backgroundColor() const;

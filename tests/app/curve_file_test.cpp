@@ -4,10 +4,10 @@
 // kept; pictures that stay what they were (the same pixels, clean for the
 // format's own checker); and files of every hostile kind refused with a
 // reason that names the file, without a hang, a crash or a fetch.
-#include "file/curve_file.h"
-#include "file/curve_metadata.h"
-#include "file/picture_formats.h"
-#include "file/png_picture.h"
+#include "formats/curve_file.h"
+#include "formats/curve_metadata.h"
+#include "formats/picture_formats.h"
+#include "formats/png_picture.h"
 #include "picture/pdf_document.h"
 #include "picture/record_picture.h"
 #include "picture/svg_document.h"
@@ -128,6 +128,8 @@ const Kept keptCurves[] = {
          c.coordinatesText = workedCoordinates + "\0 \"'<>&]]>%% \u05d0\u202e\r\n\xff"s;
      }},
     {"megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(4 << 20, '7'); }},
+    // More than a text node of libxml2 (xmllint) takes at once.
+    {"over_ten_megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(11 << 20, '7'); }},
     {"options_and_a_comma", [](Unit1::SavedCurve &c) {
          c.controlPointsShown = true;
          c.segmentJoinsShown = true;
@@ -233,6 +235,7 @@ const TextFile textFiles[] = {
     {"count_only", "4\n", "4", ""},
     {"spaces_kept", " 4 \n 10,  10 \n", " 4 ", " 10,  10 "},
     {"text_that_does_not_read", "4\ngarbage\n", "4", "garbage"},
+    {"after_a_byte_order_mark", "\xef\xbb\xbf" "4\r\n10, 10, 40, 60, 80, 60, 110, 10\r\n", "4", workedCoordinates},
 };
 
 class TextFileOfPoints : public testing::TestWithParam<TextFile> {};
@@ -396,6 +399,11 @@ const Hostile hostiles[] = {
      QStringLiteral("it holds two curves")},
     {"png_compressed_curve", fileOf([] { return withCurveChunk([](QByteArray &data) { data[13] = 1; }); }),
      QStringLiteral("its curve is compressed, which this program never writes")},
+    {"png_curve_in_a_language", fileOf([] { return withCurveChunk([](QByteArray &data) { data.insert(15, "en"); }); }),
+     QStringLiteral("its curve carries a language tag, which this program never writes")},
+    {"png_curve_with_a_translated_keyword",
+     fileOf([] { return withCurveChunk([](QByteArray &data) { data.insert(16, "Kurve"); }); }),
+     QStringLiteral("its curve carries a translated keyword, which this program never writes")},
     {"png_curve_not_a_curve",
      fileOf([] { return withCurveChunk([](QByteArray &data) { data = data.left(17) + "\0\xff garbage"; }); }),
      QStringLiteral("its curve does not begin with \"spline-curve\" and a version")},
@@ -403,6 +411,12 @@ const Hostile hostiles[] = {
          return withCurveChunk([](QByteArray &data) { data.replace("spline-curve 1", "spline-curve 7"); });
      }),
      QStringLiteral("its curve is of version 7, which this program does not read (it reads version 1)")},
+    {"png_curve_with_a_fractional_y",
+     fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 10.5\n"); }); }),
+     QStringLiteral("its curve is damaged at line 9 (a point)")},
+    {"png_curve_with_a_y_beyond_32_bits",
+     fileOf([] { return withCurveChunk([](QByteArray &data) { data.replace("point 110 10\n", "point 110 2147483648\n"); }); }),
+     QStringLiteral("its curve is damaged at line 9 (a point)")},
     {"svg_without_a_curve", fileOf([] { return svgWith({}, {}); }), noCurve},
     {"svg_with_entity_expansion", fileOf([] { return svgWith(billionLaughs, ourMetadata("&h;")); }), documentType},
     {"svg_with_an_external_entity", fileOf([] {

@@ -176,6 +176,13 @@ private slots:
         QTest::newRow("a PDF with odd streams") << QByteArray("%PDF-1.4\n1 0 obj<</Length 99999999>>stream\nxx");
         QTest::newRow("binary junk") << QByteArray("\0\1\2\3\xff\xfe", 6);
         QTest::newRow("three lines of text") << QByteArray("4\n10 10 40 60 80 60 110 10\nmore\n");
+        // A y no coordinates text reads to: a y is a whole number.
+        QTest::newRow("a curve with a fractional y")
+            << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"><metadata>"
+                          "<curve xmlns=\"https://splineplotter.github.io/ns/curve\">spline-curve 1\ncount 4\n"
+                          "coordinates 10, 10, 40, 60, 80, 60, 110, 10\ndecimal-separator .\npoints 4\n"
+                          "point 10 10\npoint 40 60.5\npoint 80 60\npoint 110 10\ncontrol-points no\n"
+                          "segment-joins no\ndegree 3\nends open\n</curve></metadata></svg>");
     }
     void aFileWithoutACurveIsRefusedAndChangesNothing()
     {

@@ -462,6 +462,21 @@ input_case "of a named pipe" pipe.png "it is not a regular file"
 input_case "of an SVG with entities" entities.svg \
     "it declares a document type (entities or external references), which this program does not read"
 input_case "of a missing file" missing.png "No such file or directory"
+# A kept point whose y no coordinates text reads to (y is a whole number).
+sed 's/^point 40.5 60$/point 40.5 60.5/' kept.svg >fractional-y.svg
+input_case "of a curve with a fractional y" fractional-y.svg \
+    "its curve is damaged at line 7 (a point)"
+# A text file of points from Notepad: its byte-order mark is a marker, not the count.
+printf '\xef\xbb\xbf4\r\n%s\r\n' "$worked" >notepad.txt
+case_ "--input of a text file with a byte-order mark" 0 "" png out.png -- -o out.png --input "$work/input/notepad.txt"
+# A name's control characters as their pictures: the message stays one line,
+# and no escape reaches the terminal.
+case_ "--input of a name with control characters" 1 \
+    "spline: The curve could not be read from \"bad␛[31m␊name.png\": No such file or directory." old out.png -- \
+    -o out.png --input $'bad\e[31m\nname.png'
+case_ "-o of a name with control characters" 1 \
+    "spline: the picture could not be saved to \"no-folder/␛]0;title␇.png\": No such file or directory." none "" -- \
+    -o $'no-folder/\e]0;title\a.png' --count 4 --points "$worked"
 case_ "--input beside --points" 2 "$(usage 'option --input takes the place of --count and --points')" old out.png -- \
     -o out.png --input kept.png --points "$worked"
 case_ "--input without a name" 2 "$(usage 'option --input needs a file name')" old out.png -- -o out.png --input=

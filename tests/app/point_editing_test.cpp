@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QHelpEvent>
@@ -54,6 +55,18 @@ public:
 };
 
 } // namespace
+
+// The regions of the paints of the widget it watches.
+class PaintRegions : public QObject {
+public:
+    QRegion region;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 class PointEditingTest : public FormFixture {
     Q_OBJECT
@@ -116,6 +129,28 @@ private slots:
         QTest::mouseMove(form->PaintBox1, QPoint(300, 400));
         QTRY_COMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 60, 80, 110, 10"));
         QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 400));
+        showsWhatSplineDraws();
+    }
+
+    // A drag step repaints what its point's move changes, as a click would:
+    // not the whole area, not the far side's polygon and marker, not the frame.
+    void aDragStepRepaintsOnlyWhatItChanges()
+    {
+        PaintRegions painted;
+        form->PaintBox1->installEventFilter(&painted);
+        plotWithMarkers(workedCount, workedCoordinates);
+        // The click's own repaint done first.
+        QTRY_VERIFY(painted.region.contains(workedMarkers[0]));
+        painted.region = QRegion();
+        QTest::mousePress(form->PaintBox1, Qt::LeftButton, {}, workedMarkers[3]);
+        QTest::mouseMove(form->PaintBox1, workedMarkers[3] + QPoint(10, 10));
+        QTRY_COMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 112, 12"));
+        QTRY_VERIFY(painted.region.contains(workedMarkers[3] + QPoint(10, 10)));
+        form->PaintBox1->removeEventFilter(&painted);
+        QVERIFY(painted.region.contains(workedMarkers[3]));
+        QVERIFY(!painted.region.intersects(QRect(0, 0, 150, 200)));
+        QVERIFY(!painted.region.intersects(QRect(600, 400, 170, 100)));
+        QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, workedMarkers[3] + QPoint(10, 10));
         showsWhatSplineDraws();
     }
 

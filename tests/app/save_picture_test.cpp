@@ -3,7 +3,7 @@
 // Save Picture As through its dialog: the folder it suggests, the name saved
 // exactly as typed, the question before a file is replaced, and what is
 // refused.
-#include "file/curve_file.h"
+#include "formats/curve_file.h"
 #include "window/picture_actions.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"

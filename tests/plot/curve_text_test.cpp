@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -63,10 +64,15 @@ const RoundTrip roundTrips[] = {
     {"invalid_utf8", with([](SavedCurve &c) { c.coordinatesText = "\xff\xfe\xc3(\xed\xa0\x80"; })},
     {"megabytes", with([](SavedCurve &c) { c.coordinatesText = c.coordinatesText + std::string(8 << 20, '7'); })},
     {"exact_doubles", with([](SavedCurve &c) {
-         c.points = {{0.1, 1e-300},
-                     {std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::max()},
-                     {-0.0, 40.5},
-                     {1.0 / 3, 12345678901234567.0}};
+         // Any double as an x; a y is a whole number of 32 bits, as it is read.
+         c.points = {{0.1, std::numeric_limits<std::int32_t>::min()},
+                     {std::numeric_limits<double>::denorm_min(), std::numeric_limits<std::int32_t>::max()},
+                     {-0.0, -0.0},
+                     {1.0 / 3, 7},
+                     {1e-300, 0},
+                     {-std::numeric_limits<double>::max(), 1},
+                     {40.5, -1},
+                     {12345678901234567.0, 2}};
      })},
     {"thirty_points", with([](SavedCurve &c) {
          c.points.clear();
@@ -159,6 +165,9 @@ const Refusal refusals[] = {
     {"plus_sign", replaced("point 40 60", "point +40 60"), "its curve is damaged at line 7 (a point)"},
     {"two_spaces", replaced("point 40 60", "point 40  60"), "its curve is damaged at line 7 (a point)"},
     {"a_third_number", replaced("point 40 60", "point 40 60 1"), "its curve is damaged at line 7 (a point)"},
+    {"fractional_y", replaced("point 40 60", "point 40 60.5"), "its curve is damaged at line 7 (a point)"},
+    {"y_beyond_32_bits", replaced("point 40 60", "point 40 2147483648"), "its curve is damaged at line 7 (a point)"},
+    {"y_below_32_bits", replaced("point 40 60", "point 40 -2147483649"), "its curve is damaged at line 7 (a point)"},
     {"maybe", replaced("control-points no", "control-points maybe"),
      "its curve is damaged at line 10 (whether control points show)"},
     {"degree_zero", replaced("degree 3", "degree 0"), "its curve is damaged at line 12 (the degree)"},

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file/picture_formats.h"
+#include "formats/picture_formats.h"
 
-#include "file/curve_metadata.h"
-#include "file/png_picture.h"
+#include "formats/curve_metadata.h"
+#include "formats/png_picture.h"
 #include "picture/curve_csv.h"
 #include "picture/pdf_document.h"
 #include "picture/svg_document.h"

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file/curve_metadata.h"
+#include "formats/curve_metadata.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file/png_picture.h"
+#include "formats/png_picture.h"
 
 #include "picture/drawing_record.h"
 #include "picture/record_picture.h"

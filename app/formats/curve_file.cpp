@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "file/curve_file.h"
+#include "formats/curve_file.h"
 
-#include "file/curve_metadata.h"
-#include "file/png_picture.h"
+#include "formats/curve_metadata.h"
+#include "formats/png_picture.h"
 
 #include "plot/curve_text.h"
 #include "plot/point_list_edit.h"
@@ -139,8 +139,10 @@ Outcome curveInPng(QFile &file)
                                        .arg(Unit1::largestCurveText >> 20));
                 if (head[keyword.size() + 1] != '\0' || head[keyword.size() + 2] != '\0')
                     return refusal("its curve is compressed, which this program never writes");
-                if (head[keyword.size() + 3] != '\0' || head[keyword.size() + 4] != '\0')
+                if (head[keyword.size() + 3] != '\0')
                     return refusal("its curve carries a language tag, which this program never writes");
+                if (head[keyword.size() + 4] != '\0')
+                    return refusal("its curve carries a translated keyword, which this program never writes");
                 const QByteArray rest = file.read(qint64(length) - itxtHead + 4);
                 if (rest.size() != qint64(length) - itxtHead + 4)
                     return refusal("it is cut short");
@@ -243,18 +245,12 @@ Outcome curveInPdf(QFile &file)
     const QByteArray tail = file.read(pdfTail);
     if (!tail.contains("%%EOF"))
         return refusal("it is cut short (it does not end as a PDF does)");
-    const uchar *mapped = file.map(0, size);
-    QByteArray copy;
-    QByteArrayView bytes;
-    if (mapped) {
-        bytes = QByteArrayView(reinterpret_cast<const char *>(mapped), size);
-    } else {
-        file.seek(0);
-        copy = file.read(size);
-        if (copy.size() != size)
-            return refusal("it could not be read whole");
-        bytes = copy;
-    }
+    // Read, not mapped: a file cut short by another program while it is
+    // scanned would end the program at the missing page.
+    file.seek(0);
+    const QByteArray bytes = file.read(size);
+    if (bytes.size() != size)
+        return refusal("it could not be read whole");
     bool twice = false;
     const auto found = curveInXmp(bytes, &twice);
     Outcome outcome;
@@ -266,8 +262,6 @@ Outcome curveInPdf(QFile &file)
         outcome = refusal(QStringLiteral("its curve is longer than %1 MiB").arg(Unit1::largestCurveText >> 20));
     else
         outcome = fromText(std::string_view(found->data(), std::size_t(found->size())));
-    if (mapped)
-        file.unmap(const_cast<uchar *>(mapped));
     return outcome;
 }
 
@@ -288,6 +282,9 @@ Outcome curveInText(QFile &file, const Unit1::TFormatSettings &settings)
     if (bytes.contains('\0') || utf8.hasError())
         return refusal("it is neither a picture nor a text file");
     std::string text = bytes.toStdString();
+    // Notepad's UTF-8 begins with a byte-order mark: a marker, not the count.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.erase(0, 3);
     const auto dropLineEnd = [](std::string &line) {
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
