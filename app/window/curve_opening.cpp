@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -112,6 +113,11 @@ bool CurveOpening::openLastCurve()
 
 void CurveOpening::saved(const QString &path)
 {
+    // A file that does not open again as the curve (a CSV) saves nothing of
+    // it: the title and Open Recent stay as they were.
+    const PictureFormat *format = pictureFormatOfName(QFile::encodeName(path).toStdString());
+    if (!format || !format->keepsCurve)
+        return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     document_.markSaved(absolute);
     addRecentFile(absolute);

@@ -431,6 +431,27 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     }
 
+    // A CSV of the curve's points does not open again as the curve: saved
+    // as one, the curve is no more saved than before, and the title and
+    // Open Recent do not say otherwise.
+    void aCsvIsNotTakenForTheCurveSaved()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), QStringLiteral("kept.png"));
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QVERIFY(form->isWindowModified());
+        saveWithCtrlS(folder.path(), QStringLiteral("points.csv"), QStringLiteral("CSV of the curve's points (*.csv)"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("kept.png[*]"));
+        QVERIFY(form->isWindowModified());
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 kept.png"));
+    }
+
 private:
     QTemporaryDir state_;
 
@@ -459,13 +480,16 @@ private:
         QTest::keySequence(form.get(), keys);
     }
 
-    // Ctrl+S, the name typed into the dialog in folder.
-    void saveWithCtrlS(const QString &folder, const QString &name)
+    // Ctrl+S, the name typed into the dialog in folder, of the type filter
+    // names (the dialog's first unless given).
+    void saveWithCtrlS(const QString &folder, const QString &name, const QString &filter = {})
     {
         bool offered = false;
         whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
             offered = true;
             dialog.setDirectory(folder);
+            if (!filter.isEmpty())
+                dialog.selectNameFilter(filter);
             auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(field);
             field->setText(name);
