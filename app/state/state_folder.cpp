@@ -21,8 +21,10 @@ QString stateFolder()
     // to be ignored, as the base directory rules say.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base)) {
-        const QString home = QDir::homePath();
-        base = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
+        // HOME itself: QDir::homePath() gives the root folder where it is
+        // unset, and nothing is kept there.
+        const QString home = qEnvironmentVariable("HOME");
+        base = home.isEmpty() || QDir::isRelativePath(home) ? QString() : home + QStringLiteral("/.local/state");
     }
 #endif
     return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/spline"));
