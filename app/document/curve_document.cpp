@@ -235,10 +235,13 @@ Unit1::SavedCurve CurveDocument::currentCurve() const
     return curve;
 }
 
-void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
+bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 {
     // Texts that read here to the points kept, whatever locale they were saved under.
     const Unit1::PointListTexts texts = Unit1::curveTextsHere(curve, Unit1::DefaultFormatSettings);
+    // A field would cut a longer text short, and SPLINE then plot another curve.
+    if (!fitsTheFields(texts))
+        return false;
     if (optionsOf(curve) != options_) {
         options_ = optionsOf(curve);
         tellThePlotter(options_);
@@ -263,6 +266,7 @@ void CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     undoStack_.setClean();
     setFilePath(path);
     emit curveChanged();
+    return true;
 }
 
 void CurveDocument::markSaved(const QString &path)

@@ -115,8 +115,9 @@ public:
     // A curve read from a file (empty path: not one to save back to): both
     // fields get its texts, as they read here, it is plotted where they read
     // (an error told in the description only), and the history starts
-    // anew, clean.
-    void open(const Unit1::SavedCurve &curve, const QString &path);
+    // anew, clean. False, with nothing changed, when the texts do not fit
+    // the fields.
+    bool open(const Unit1::SavedCurve &curve, const QString &path);
     // The picture was saved to path: the clean state is here now.
     void markSaved(const QString &path);
 

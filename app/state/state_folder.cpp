@@ -10,15 +10,21 @@
 QString stateFolder()
 {
 #ifdef Q_OS_WIN
-    // AppData\Local: GenericDataLocation on Windows.
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    // AppData\Local. %LOCALAPPDATA% names it as Windows sets it at logon (and
+    // as a test sets it, to keep its state apart); Windows' known folder,
+    // GenericDataLocation, where it is unset or not a full path.
+    QString base = QDir::fromNativeSeparators(qEnvironmentVariable("LOCALAPPDATA"));
+    if (base.isEmpty() || QDir::isRelativePath(base))
+        base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 #else
     // Qt 6.4 has no state location of its own. A relative XDG_STATE_HOME is
     // to be ignored, as the base directory rules say.
     QString base = qEnvironmentVariable("XDG_STATE_HOME");
     if (base.isEmpty() || QDir::isRelativePath(base)) {
-        const QString home = QDir::homePath();
-        base = home.isEmpty() ? QString() : home + QStringLiteral("/.local/state");
+        // HOME itself: QDir::homePath() gives the root folder where it is
+        // unset, and nothing is kept there.
+        const QString home = qEnvironmentVariable("HOME");
+        base = home.isEmpty() || QDir::isRelativePath(home) ? QString() : home + QStringLiteral("/.local/state");
     }
 #endif
     return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/spline"));

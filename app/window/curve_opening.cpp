@@ -11,7 +11,9 @@
 #include "window/picture_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -32,6 +34,8 @@ QString openFilter()
     return QStringLiteral("Pictures made by %1 (%2);;Text files of points (*.txt);;All files (*)")
         .arg(TApplication::instance()->title(), patterns.join(QLatin1Char(' ')));
 }
+
+const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
 
 } // namespace
 
@@ -57,6 +61,9 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     keeping_.setSingleShot(true);
     keeping_.setInterval(keepingDelay);
     connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keep);
+    // An end without a close (Esc in the error dialog, within the delay of
+    // the plot that brought it) keeps the curve too.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &CurveOpening::keep);
     connect(&document_, &CurveDocument::curveChanged, this, [this] {
         if (!keeping_.isActive())
             keeping_.start();
@@ -80,7 +87,11 @@ bool CurveOpening::open(const QString &path)
         return false;
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    document_.open(*read.curve, absolute);
+    if (!document_.open(*read.curve, absolute)) {
+        sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
+                         .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
+        return false;
+    }
     addRecentFile(absolute);
     return true;
 }
@@ -93,12 +104,20 @@ bool CurveOpening::openLastCurve()
         return false;
     }
     // Not a file to save back to: the window is untitled again.
-    document_.open(*read.curve, QString());
+    if (!document_.open(*read.curve, QString())) {
+        sayNotOpened(QStringLiteral("The last curve could not be read: %1.").arg(tooLongForTheFields));
+        return false;
+    }
     return true;
 }
 
 void CurveOpening::saved(const QString &path)
 {
+    // A file that does not open again as the curve (a CSV) saves nothing of
+    // it: the title and Open Recent stay as they were.
+    const PictureFormat *format = pictureFormatOfName(QFile::encodeName(path).toStdString());
+    if (!format || !format->keepsCurve)
+        return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     document_.markSaved(absolute);
     addRecentFile(absolute);
@@ -112,8 +131,10 @@ void CurveOpening::keep()
     const Unit1::SavedCurve curve = document_.currentCurve();
     if (curve == kept_)
         return;
-    kept_ = curve;
-    keepLastCurve(curve);
+    // Only once it is on the disk: a curve that could not be kept is tried
+    // again at the next change, or at close.
+    if (keepLastCurve(curve).isEmpty())
+        kept_ = curve;
 }
 
 void CurveOpening::listRecent()
@@ -125,6 +146,8 @@ void CurveOpening::listRecent()
         // "&1 curve.png": a number to choose it by, the name, the folder in its tip.
         QString name = QFileInfo(path).fileName();
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // A tab would start the entry's shortcut text.
+        name.replace(QLatin1Char('\t'), QLatin1Char(' '));
         QAction *entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));

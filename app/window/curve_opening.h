@@ -42,6 +42,8 @@ public:
     void saved(const QString &path);
     // Keeps the curve as it stands now, unless it is kept already.
     void keep();
+    // A plot or an edit is waiting to be kept.
+    bool keepingDue() const { return keeping_.isActive(); }
     // How long after a plot or an edit the curve is kept at the latest: the
     // write waits for the disk, which a click should not.
     static constexpr int keepingDelay = 250; // milliseconds

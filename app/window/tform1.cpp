@@ -22,6 +22,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
 #include <QLabel>
@@ -193,8 +194,11 @@ void TForm1::showFileState()
         setWindowTitle(QStringLiteral("Form1"));
         return;
     }
-    // An empty title gives the file's name, with Qt's mark for changes.
-    setWindowTitle(QString());
+    // The file's name with Qt's mark for changes; a "[*]" in the name itself
+    // is doubled, which the title shows as written rather than as the mark.
+    QString name = QFileInfo(path).fileName();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*]"));
     setWindowFilePath(path);
     setWindowModified(document_->isModified());
 }

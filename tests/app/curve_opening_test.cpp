@@ -34,7 +34,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
 
@@ -57,6 +59,9 @@ private slots:
     {
         QVERIFY(state_.isValid());
         qputenv("XDG_STATE_HOME", QFile::encodeName(state_.path()));
+#ifdef _WIN32
+        qputenv("LOCALAPPDATA", QDir::toNativeSeparators(state_.path()).toLocal8Bit());
+#endif
     }
 
     // Saved as each type and opened in a new window: the fields read as
@@ -284,6 +289,172 @@ private slots:
         QCOMPARE(form->Edit1->text(), QStringLiteral("1, 2, 3"));
     }
 
+
+    // A name with Qt's mark for changes in it, "[*]", stands in the title as
+    // it is written, with the mark for changes after it.
+    void theTitleShowsAnOddNameAsWritten_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the mark inside") << QStringLiteral("a[*]b.png");
+        QTest::newRow("the mark before the suffix") << QStringLiteral("curve[*].svg");
+        QTest::newRow("the mark twice") << QStringLiteral("[*][*].pdf");
+        QTest::newRow("right to left") << QStringLiteral("\u05e2\u05e7\u05d5\u05de\u05d4.png");
+    }
+    void theTitleShowsAnOddNameAsWritten()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), name);
+        QCOMPARE(form->windowHandle()->title(), name);
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QVERIFY(form->isWindowModified());
+        QCOMPARE(form->windowHandle()->title(), name + QStringLiteral("*"));
+    }
+
+    // A curve that could not be kept when it was plotted (a file stands
+    // where the state folder should be, as a full disk would refuse it) is
+    // kept at close once the folder can be made.
+    void aCurveNotKeptAtItsPlotIsKeptAtClose()
+    {
+        const QString folder = state_.filePath(QStringLiteral("spline"));
+        QVERIFY(QDir(folder).removeRecursively());
+        QFile blocker(folder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString coordinates = QStringLiteral("10, 10, 40, 60, 80, 60, 110, 20");
+        typeAndPlot(workedCount, coordinates);
+        QTRY_VERIFY(!form->opening().keepingDue());
+        QVERIFY(QFileInfo(folder).isFile());
+        QVERIFY(QFile::remove(folder));
+        form->close();
+        newWindow();
+        QString said;
+        whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(said, QString());
+        QCOMPARE(form->Edit1->text(), coordinates);
+    }
+
+    // Esc in the error dialog ends the program at once, with the curve that
+    // brought the dialog kept for Open Last Curve.
+    void theCurveIsKeptWhenEscInTheErrorDialogEndsTheProgram()
+    {
+        const QString last = state_.filePath(QStringLiteral("spline/last-curve"));
+        QFile::remove(last);
+        form->Edit2->clear();
+        form->Edit1->clear();
+        QTest::keyClicks(form->Edit2, workedCount);
+        QTest::keyClicks(form->Edit1, QStringLiteral("10, 10, 40, garbage"));
+        bool shown = false;
+        whenMessageBoxShows([&shown](QMessageBox &box) {
+            shown = true;
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QTimer::singleShot(0, form->Button1, [this] { QTest::mouseClick(form->Button1, Qt::LeftButton); });
+        testing_support::exitAfter(10000, 99);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(shown);
+        QFile kept(last);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains("10, 10, 40, garbage"));
+    }
+
+    // With neither HOME nor XDG_STATE_HOME there is no state folder: nothing
+    // is kept (not in the root folder either), and Open Last Curve says why.
+    void withoutAHomeNothingIsKept()
+    {
+        const QByteArray home = qgetenv("HOME"), state = qgetenv("XDG_STATE_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qputenv("XDG_STATE_HOME", state);
+        });
+        qunsetenv("HOME");
+        qunsetenv("XDG_STATE_HOME");
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        form->close();
+        newWindow();
+        QString said;
+        whenMessageBoxShows([&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        form->opening().lastCurveAction()->trigger();
+        QCOMPARE(said, QStringLiteral("There is no last curve: there is no state folder (no home folder)."));
+        QCOMPARE(form->Edit1->text(), QString());
+    }
+
+    // A tab in a file's name would split its entry in Open Recent into a
+    // name and a shortcut: the menu shows it as a space, and opens the file.
+    void openRecentShowsANameWithATabWhole()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("tab\there & there.png"));
+        newWindow();
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        const QList<QAction *> entries = recent->actions();
+        QVERIFY(!entries.isEmpty());
+        QCOMPARE(entries[0]->text(), QStringLiteral("&1 tab here && there.png"));
+        entries[0]->trigger();
+        QCOMPARE(form->Edit1->text(), fractional);
+    }
+
+    // A text file whose coordinates are longer than the field holds (leading
+    // zeros): refused, as the field would cut them short and SPLINE then
+    // draw another curve; the window as it was.
+    void aCurveLongerThanTheFieldsIsRefused()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = folder.filePath(QStringLiteral("long.txt"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("4\n10, 10, 40, 60, 80, 60, 110, " + QByteArray(form->Edit1->maxLength(), '0') + "10\n");
+        file.close();
+        typeAndPlot(workedCount, fractional);
+        const QImage before = form->PaintBox1->picture();
+        QString said;
+        openWithCtrlO(path, [&said](QMessageBox &box) {
+            said = box.text();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QTRY_VERIFY(!said.isEmpty());
+        QCOMPARE(said, QStringLiteral("The curve could not be read from \"%1\": its texts are longer than the fields hold.")
+                           .arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->PaintBox1->picture(), before);
+        QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    // A CSV of the curve's points does not open again as the curve: saved
+    // as one, the curve is no more saved than before, and the title and
+    // Open Recent do not say otherwise.
+    void aCsvIsNotTakenForTheCurveSaved()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        saveWithCtrlS(folder.path(), QStringLiteral("kept.png"));
+        form->Edit1->setFocus();
+        QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+        QTest::keyClick(form->Edit1, Qt::Key_Return);
+        QVERIFY(form->isWindowModified());
+        saveWithCtrlS(folder.path(), QStringLiteral("points.csv"), QStringLiteral("CSV of the curve's points (*.csv)"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("kept.png[*]"));
+        QVERIFY(form->isWindowModified());
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        QCOMPARE(recent->actions().first()->text(), QStringLiteral("&1 kept.png"));
+    }
+
 private:
     QTemporaryDir state_;
 
@@ -312,13 +483,16 @@ private:
         QTest::keySequence(form.get(), keys);
     }
 
-    // Ctrl+S, the name typed into the dialog in folder.
-    void saveWithCtrlS(const QString &folder, const QString &name)
+    // Ctrl+S, the name typed into the dialog in folder, of the type filter
+    // names (the dialog's first unless given).
+    void saveWithCtrlS(const QString &folder, const QString &name, const QString &filter = {})
     {
         bool offered = false;
         whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
             offered = true;
             dialog.setDirectory(folder);
+            if (!filter.isEmpty())
+                dialog.selectNameFilter(filter);
             auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(field);
             field->setText(name);

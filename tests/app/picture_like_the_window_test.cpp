@@ -82,8 +82,6 @@ private slots:
         QFETCH(int, exitCode);
         const QString program = qEnvironmentVariable("SPLINE_PROGRAM");
         QVERIFY2(QFileInfo(program).isExecutable(), "SPLINE_PROGRAM names no program");
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-            QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
         if (windowSize.isValid()) {
             form->resize(windowSize);
             QTRY_COMPARE(form->size(), windowSize);
@@ -124,6 +122,9 @@ private slots:
                 QCOMPARE(contentsOf(written), contentsOf(saved));
             } else {
                 // A PDF carries the time it was made: the pages are compared.
+                // (A Windows build finds no poppler: PNG and SVG were compared.)
+                if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+                    QSKIP("pdftoppm (Debian's poppler-utils) is not installed");
                 const QImage fromWindow = renderedPdf(saved);
                 QVERIFY(!fromWindow.isNull());
                 QCOMPARE(renderedPdf(written), fromWindow);

@@ -11,15 +11,16 @@
 
 namespace testing_support {
 
-// Wine hands no QT_ variable on to a Windows program, so under Wine the tests
-// pass each as SPLINE_TEST_QT_...; they take effect here, before Qt starts.
-inline void takeQtVariablesPassedUnderAnotherName()
+// Wine hands no QT_ variable on to a Windows program and sets some of its
+// own (LOCALAPPDATA) from the prefix, so under Wine the tests pass each
+// variable as SPLINE_TEST_...; they take effect here, before Qt starts.
+inline void takeVariablesPassedUnderAnotherName()
 {
 #ifdef _WIN32
     const QString prefix = QStringLiteral("SPLINE_TEST_");
     const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString &name : environment.keys()) {
-        if (name.startsWith(prefix + QStringLiteral("QT_")))
+        if (name.startsWith(prefix))
             qputenv(qPrintable(name.mid(prefix.size())), environment.value(name).toLocal8Bit());
     }
 #endif
@@ -30,7 +31,7 @@ inline void takeQtVariablesPassedUnderAnotherName()
 #define SPLINE_QTEST_MAIN(TestObject)                                                                                  \
     int main(int argc, char **argv)                                                                                    \
     {                                                                                                                  \
-        testing_support::takeQtVariablesPassedUnderAnotherName();                                                      \
+        testing_support::takeVariablesPassedUnderAnotherName();                                                        \
         TApplication application(argc, argv);                                                                          \
         TestObject test;                                                                                               \
         return QTest::qExec(&test, argc, argv);                                                                        \

@@ -4,6 +4,7 @@
 # The picture command of the Windows build, typed into cmd (as a batch file)
 # under Wine with no display at all: each format written, the worked example
 # drawn as the Linux build draws it, standard output redirected in binary,
+# a kept curve and another kind of curve drawn again with --input,
 # a non-ASCII quote read from the wide command line, and the exit codes and
 # messages of the errors. (Wine's powershell is a stub that runs nothing.)
 #   wine_picture_command_test.sh SPLINE.EXE
@@ -90,6 +91,58 @@ for name in keep.png. 'keep.png ' 'c.png ' 'folder.\c.png'; do
         fail "the name '$name': exit $code, keep.png $(head -c 8 "$work/keep.png"), c.png $([[ -e "$work/c.png" ]] && echo written || echo none), $err"
     fi
 done
+
+# A kept curve drawn again: --input of each picture made here, by a name
+# relative to cmd's folder and by its full Windows name, and of a text file
+# of points from Notepad, gives the bytes --count and --points give.
+fractional='10, 10, 40.5, 60, 80, 60, 110, 10'
+in_cmd direct "\"$exe\" -o direct.png --count 4 --points \"$fractional\" --control-points"
+for from in png svg pdf; do
+    in_cmd keep "\"$exe\" -o kept.$from --count 4 --points \"$fractional\" --control-points"
+    for name in "kept.$from" "%CD%\\kept.$from"; do
+        rm -f "$work/again.png"
+        in_cmd input "\"$exe\" -o again.png --input \"$name\""
+        if ((code == 0)) && [[ -z "$err" ]] && cmp -s "$work/direct.png" "$work/again.png"; then pass; else
+            fail "--input $name: exit $code, $err"
+        fi
+    done
+done
+printf '\xef\xbb\xbf4\r\n%s\r\n' "$fractional" >"$work/notepad.txt"
+in_cmd notepad "\"$exe\" -o again.png --input notepad.txt --control-points"
+if ((code == 0)) && cmp -s "$work/direct.png" "$work/again.png"; then pass; else fail "--input of a Notepad file: exit $code, $err"; fi
+in_cmd missing "\"$exe\" -o again.png --input missing.svg"
+if [[ "$code" == 1 && "$err" == 'spline: The curve could not be read from "missing.svg": '* ]]; then pass; else
+    fail "--input of a missing file: exit $code, $err"
+fi
+
+# Another kind of curve: drawn, unlike the cubic, and kept in the SVG of the
+# curve itself so that --input draws it again; --degree there takes the
+# kept one's place. Wrong kinds refused with Linux's words.
+seven='10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20, 170, 60'
+in_cmd cubic "\"$exe\" -o cubic.png --count 7 --points \"$seven\""
+in_cmd kind "\"$exe\" -o kind.png --count 7 --points \"$seven\" --degree 2 --ends closed --segment-joins"
+in_cmd kept_kind "\"$exe\" -o kind.svg --format svg-curve --count 7 --points \"$seven\" --degree 2 --ends closed --segment-joins"
+in_cmd kind_again "\"$exe\" -o kind-again.png --input kind.svg"
+if ((code == 0)) && [[ -s "$work/kind.png" ]] && ! cmp -s "$work/kind.png" "$work/cubic.png" &&
+    cmp -s "$work/kind.png" "$work/kind-again.png"; then
+    pass
+else
+    fail "--degree 2 --ends closed kept and drawn again: exit $code, $err"
+fi
+in_cmd kind4 "\"$exe\" -o kind4.png --count 7 --points \"$seven\" --degree 4 --ends closed --segment-joins"
+in_cmd kind4_again "\"$exe\" -o kind4-again.png --input kind.svg --degree 4"
+if ((code == 0)) && cmp -s "$work/kind4.png" "$work/kind4-again.png" && ! cmp -s "$work/kind4.png" "$work/kind.png"; then
+    pass
+else
+    fail "--degree 4 beside --input: exit $code, $err"
+fi
+while IFS='|' read -r option want; do
+    in_cmd wrong_kind "\"$exe\" -o kept.png --count 7 --points \"$seven\" $option"
+    if [[ "$code" == 2 && "${err%%$'\n'*}" == "spline: $want" ]]; then pass; else fail "$option: exit $code, $err"; fi
+done <<'CASES'
+--degree 6|degree '6' is not one of 1, 2, 3, 4 and 5
+--ends round|ends 'round' are not open, clamped or closed
+CASES
 
 # A quote beyond ASCII reaches the message whole: the arguments are read as
 # the system holds them, not through the ANSI code page. (Wine's cmd reads a
