@@ -123,8 +123,15 @@ std::string listed(std::string_view PictureFormat::*field, std::string_view last
             items.push_back(format.*field);
     std::string list;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == items.size() ? " " + std::string(lastJoin) + " " : ", ";
+        // Appended piece by piece: GCC 12 takes " " + std::string for an
+        // overlapping copy at -O2.
+        if (i > 0 && i + 1 == items.size()) {
+            list += ' ';
+            list += lastJoin;
+            list += ' ';
+        } else if (i > 0) {
+            list += ", ";
+        }
         std::string item(items[i]);
         if (upperCase)
             for (char &c : item)
