@@ -295,9 +295,12 @@ private slots:
     void theTitleShowsAnOddNameAsWritten_data()
     {
         QTest::addColumn<QString>("name");
+#ifndef _WIN32
+        // Names that Windows does not allow: "*" is a wildcard there.
         QTest::newRow("the mark inside") << QStringLiteral("a[*]b.png");
         QTest::newRow("the mark before the suffix") << QStringLiteral("curve[*].svg");
         QTest::newRow("the mark twice") << QStringLiteral("[*][*].pdf");
+#endif
         QTest::newRow("right to left") << QStringLiteral("\u05e2\u05e7\u05d5\u05de\u05d4.png");
     }
     void theTitleShowsAnOddNameAsWritten()
@@ -369,6 +372,9 @@ private slots:
     // is kept (not in the root folder either), and Open Last Curve says why.
     void withoutAHomeNothingIsKept()
     {
+#ifdef _WIN32
+        QSKIP("Windows keeps the state in the local application data folder, not under a home folder");
+#endif
         const QByteArray home = qgetenv("HOME"), state = qgetenv("XDG_STATE_HOME");
         const auto restore = qScopeGuard([&] {
             qputenv("HOME", home);
@@ -393,6 +399,9 @@ private slots:
     // name and a shortcut: the menu shows it as a space, and opens the file.
     void openRecentShowsANameWithATabWhole()
     {
+#ifdef _WIN32
+        QSKIP("Windows does not allow a tab in a file's name");
+#endif
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         typeAndPlot(workedCount, fractional);
