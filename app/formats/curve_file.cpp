@@ -283,8 +283,8 @@ Outcome curveInText(QFile &file, const Unit1::TFormatSettings &settings)
         return refusal("it is neither a picture nor a text file");
     std::string text = bytes.toStdString();
     // Notepad's UTF-8 begins with a byte-order mark: a marker, not the count.
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.erase(0, 3);
+    if (text.starts_with(utf8ByteOrderMark))
+        text.erase(0, utf8ByteOrderMark.size());
     const auto dropLineEnd = [](std::string &line) {
         if (!line.empty() && line.back() == '\n')
             line.pop_back();
@@ -325,7 +325,7 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
         if (head.startsWith(QByteArray(pdfSignature.data(), qsizetype(pdfSignature.size()))))
             return curveInPdf(*file);
         // An editor may have put a byte order mark before the XML.
-        QByteArray start = head.startsWith("\xef\xbb\xbf") ? head.mid(3).trimmed() : head.trimmed();
+        QByteArray start = head.startsWith(utf8ByteOrderMark) ? head.mid(utf8ByteOrderMark.size()).trimmed() : head.trimmed();
         if (start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE") ||
             start.startsWith("<!--"))
             return curveInSvg(*file);

@@ -18,6 +18,10 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
+
+// What an editor (Notepad) may put before UTF-8 text: a marker, not text.
+inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
 
 struct CurveFileRead {
     std::optional<Unit1::SavedCurve> curve;

@@ -48,8 +48,6 @@ namespace {
 // More coordinates than anyone types: a stream without end must not take
 // the machine's memory.
 constexpr std::size_t largestStandardInput = std::size_t{16} << 20;
-constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
-
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
 constexpr qsizetype longestQuoteShown = 256;
