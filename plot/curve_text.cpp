@@ -167,10 +167,10 @@ std::string curveText(const SavedCurve &curve)
     text += "points " + std::to_string(curve.points.size()) + '\n';
     for (const TablePoint &point : curve.points)
         text += "point " + number(point.x) + ' ' + number(point.y) + '\n';
-    text += std::string("control-points ") + (curve.controlPointsShown ? "yes" : "no") + '\n';
-    text += std::string("segment-joins ") + (curve.segmentJoinsShown ? "yes" : "no") + '\n';
-    text += "degree " + std::to_string(curve.kind.degree) + '\n';
-    text += "ends " + std::string(endsName(curve.kind.ends)) + '\n';
+    text += std::string("control-points ") + (curve.options.controlPointsShown ? "yes" : "no") + '\n';
+    text += std::string("segment-joins ") + (curve.options.segmentJoinsShown ? "yes" : "no") + '\n';
+    text += "degree " + std::to_string(curve.options.kind.degree) + '\n';
+    text += "ends " + std::string(endsName(curve.options.kind.ends)) + '\n';
     return text;
 }
 
@@ -238,24 +238,24 @@ CurveTextRead readCurveText(std::string_view text)
         into = *value == "yes";
         return true;
     };
-    if (!yesNo("control-points", curve.controlPointsShown))
+    if (!yesNo("control-points", curve.options.controlPointsShown))
         return broken("whether control points show");
-    if (!yesNo("segment-joins", curve.segmentJoinsShown))
+    if (!yesNo("segment-joins", curve.options.segmentJoinsShown))
         return broken("whether segment joins show");
     const auto degree = lines.value("degree");
     const auto degreeNumber = degree ? wholeOf(*degree, minDegree, maxDegree) : std::nullopt;
     if (!degreeNumber)
         return broken("the degree");
-    curve.kind.degree = *degreeNumber;
+    curve.options.kind.degree = *degreeNumber;
     const auto ends = lines.value("ends");
     if (!ends)
         return broken("the ends");
     if (*ends == "open")
-        curve.kind.ends = CurveEnds::open;
+        curve.options.kind.ends = CurveEnds::open;
     else if (*ends == "clamped")
-        curve.kind.ends = CurveEnds::clamped;
+        curve.options.kind.ends = CurveEnds::clamped;
     else if (*ends == "closed")
-        curve.kind.ends = CurveEnds::closed;
+        curve.options.kind.ends = CurveEnds::closed;
     else
         return broken("the ends");
     if (!lines.atEnd())

@@ -72,7 +72,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     edit1History_ = new FieldHistory(*Edit1);
     edit2History_ = new FieldHistory(*Edit2);
 
-    document_ = new CurveDocument(*PaintBox1, this);
+    // SPLINE in the window is the plot command: its state is the module's.
+    document_ = new CurveDocument(*PaintBox1, this, &Unit1::moduleState);
     document_->setFieldLengths(Edit2->maxLength(), Edit1->maxLength());
     // Every change of a field's text is the document's at once, typed or set.
     const auto typed = [this] {
@@ -99,7 +100,6 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     });
     connect(document_, &CurveDocument::optionsChanged, this,
             [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
-    Unit1::showControlPoints = document_->options().controlPointsShown;
     controlPoints->setChecked(document_->options().controlPointsShown);
     // The joins and the curve's kind, the same way: the document's options,
     // drawn at once.
@@ -145,7 +145,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // A saved picture keeps the curve it shows: the texts it was drawn from
     // and the points they read to.
-    PaintBox1->setKeptCurve([this] { return document_->savedCurve().value_or(Unit1::SavedCurve{}); });
+    PaintBox1->setKeptCurve([this] { return document_->drawnCurve().value_or(Unit1::DrawnCurve{}); });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     Button1->setFocus();
 }

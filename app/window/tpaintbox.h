@@ -72,8 +72,8 @@ public:
     void showKind(const Unit1::CurveKind &kind);
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
-    void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
-    Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
+    void setKeptCurve(std::function<Unit1::DrawnCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    Unit1::DrawnCurve keptCurve() const { return keptCurve_(); }
     // Open..., Open Recent and Open Last Curve, offered by the context menu
     // after saving; the window owns them.
     void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
@@ -104,5 +104,5 @@ private:
     QList<QAction *> degreeActions_;
     QList<QAction *> endsActions_;
     QList<QAction *> openActions_;
-    std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
+    std::function<Unit1::DrawnCurve()> keptCurve_ = [] { return Unit1::DrawnCurve{}; };
 };

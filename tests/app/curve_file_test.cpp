@@ -14,6 +14,7 @@
 
 #include "plot/curve_text.h"
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/unit1.h"
 
@@ -50,19 +51,17 @@ const std::string workedCoordinates = "10, 10, 40, 60, 80, 60, 110, 10";
 struct Drawn {
     DrawingRecord record;
     Unit1::SavedCurve curve;
+    Unit1::TracedCurve traced;
 };
 
 Drawn drawn(QSize size, const std::string &count, const std::string &coordinates)
 {
     Area area(size);
-    try {
-        Unit1::Button1Click(area, count, coordinates);
-    } catch (const Unit1::Exception &) {
-    }
-    Drawn result{area.canvas.record(), {}};
+    const Unit1::PlotOutcome outcome = Unit1::plotCurve(area, {count, coordinates}, {});
+    Drawn result{area.canvas.record(), {}, outcome.traced};
     result.curve.countText = count;
     result.curve.coordinatesText = coordinates;
-    result.curve.points = Unit1::lastPlotPoints();
+    result.curve.points = outcome.points;
     return result;
 }
 
@@ -75,7 +74,7 @@ const Drawn &worked()
 QByteArray written(const PictureFormat &format, const Drawn &picture, double scale = 1.0)
 {
     QString why;
-    const QByteArray bytes = format.write({picture.record, picture.curve, scale}, why);
+    const QByteArray bytes = format.write({picture.record, picture.curve, picture.traced, scale}, why);
     EXPECT_TRUE(why.isEmpty()) << why.toStdString();
     return bytes;
 }
@@ -131,8 +130,8 @@ const Kept keptCurves[] = {
     // More than a text node of libxml2 (xmllint) takes at once.
     {"over_ten_megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(11 << 20, '7'); }},
     {"options_and_a_comma", [](Unit1::SavedCurve &c) {
-         c.controlPointsShown = true;
-         c.segmentJoinsShown = true;
+         c.options.controlPointsShown = true;
+         c.options.segmentJoinsShown = true;
          c.decimalSeparator = ',';
          c.points[1].x = 40.5;
      }},

@@ -80,14 +80,14 @@ const RoundTrip roundTrips[] = {
              c.points.push_back({p * 1.1, -p * 7.0});
      })},
     {"options_on", with([](SavedCurve &c) {
-         c.controlPointsShown = true;
-         c.segmentJoinsShown = true;
+         c.options.controlPointsShown = true;
+         c.options.segmentJoinsShown = true;
      })},
     {"comma_separator", with([](SavedCurve &c) { c.decimalSeparator = ','; })},
     {"space_separator", with([](SavedCurve &c) { c.decimalSeparator = ' '; })},
     {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
-    {"clamped_quintic", with([](SavedCurve &c) { c.kind = {maxDegree, CurveEnds::clamped}; })},
-    {"closed_linear", with([](SavedCurve &c) { c.kind = {minDegree, CurveEnds::closed}; })},
+    {"clamped_quintic", with([](SavedCurve &c) { c.options.kind = {maxDegree, CurveEnds::clamped}; })},
+    {"closed_linear", with([](SavedCurve &c) { c.options.kind = {minDegree, CurveEnds::closed}; })},
 };
 
 class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
