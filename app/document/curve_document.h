@@ -100,6 +100,9 @@ public:
     void setSegmentJoinsShown(bool shown);
     // The curve's degree and ends: the last plot drawn again as that kind.
     void setKind(const Unit1::CurveKind &kind);
+    // All of them at once, as the menu's items set them: the last plot drawn
+    // again with them (from its texts when the kind changes).
+    void setOptions(const CurveOptions &options);
 
     // The file ------------------------------------------------------------
 
@@ -143,9 +146,6 @@ private:
     // Text typed since the last step as a step of its own.
     void keepTyping();
     void setFilePath(const QString &path);
-    // The options for the plotter and the picture: the last plot drawn
-    // again with them.
-    void setOptions(const CurveOptions &options);
 
     DrawingSurface &surface_;
     Unit1::PlotterState ownPlotter_;

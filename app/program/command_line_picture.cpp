@@ -328,10 +328,7 @@ int makePicture(const PictureOptions &options)
 
     CommandLineArea area(QSize(options.width, options.height),
                          QGuiApplication::palette().color(QPalette::Window).rgb());
-    const Unit1::CurveOptions curveOptions{
-        options.controlPoints || kept.options.controlPointsShown,
-        options.segmentJoins || kept.options.segmentJoinsShown,
-        {options.degree.value_or(kept.options.kind.degree), options.ends.value_or(kept.options.kind.ends)}};
+    const Unit1::CurveOptions curveOptions = options.curveOptionsOver(kept.options);
     const Unit1::PointListTexts texts{count, points};
     const Unit1::PlotOutcome outcome = Unit1::plotCurve(area, texts, curveOptions);
     // Inputs that do not convert (or an x beyond the range of numbers) leave

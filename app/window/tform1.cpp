@@ -93,36 +93,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
-    // The plotter draws the points when the check item says so, off at start.
-    QAction *controlPoints = PaintBox1->controlPointsAction();
-    connect(controlPoints, &QAction::toggled, this, [this](bool shown) {
-        TApplication::instance()->deliver([this, shown] { document_->setControlPointsShown(shown); });
-    });
-    connect(document_, &CurveDocument::optionsChanged, this,
-            [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
-    controlPoints->setChecked(document_->options().controlPointsShown);
-    // The joins and the curve's kind, the same way: the document's options,
-    // drawn at once.
-    QAction *joins = PaintBox1->segmentJoinsAction();
-    connect(joins, &QAction::toggled, this, [this](bool shown) {
-        TApplication::instance()->deliver([this, shown] { document_->setSegmentJoinsShown(shown); });
-    });
-    for (QAction *item : PaintBox1->degreeActions())
-        connect(item, &QAction::triggered, this, [this, item] {
-            Unit1::CurveKind kind = document_->options().kind;
-            kind.degree = item->data().toInt();
-            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
-        });
-    for (QAction *item : PaintBox1->endsActions())
-        connect(item, &QAction::triggered, this, [this, item] {
-            Unit1::CurveKind kind = document_->options().kind;
-            kind.ends = Unit1::CurveEnds(item->data().toInt());
-            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
-        });
-    const auto showOptions = [this, joins] {
-        joins->setChecked(document_->options().segmentJoinsShown);
-        PaintBox1->showKind(document_->options().kind);
-    };
+    // The curve's options from the menu's items: each the document's, drawn
+    // at once; the items show the document's options whatever set them.
+    for (const TPaintBox::OptionItem &item : PaintBox1->optionItems()) {
+        const auto choose = [this, option = item.option](const std::string &value) {
+            TApplication::instance()->deliver([this, option, value] {
+                Unit1::CurveOptions options = document_->options();
+                option->setValue(options, value);
+                document_->setOptions(options);
+            });
+        };
+        if (item.value.empty())
+            connect(item.action, &QAction::toggled, this, [choose](bool on) { choose(on ? "yes" : "no"); });
+        else
+            connect(item.action, &QAction::triggered, this, [choose, value = item.value] { choose(value); });
+    }
+    const auto showOptions = [this] { PaintBox1->showOptions(document_->options()); };
     connect(document_, &CurveDocument::optionsChanged, this, showOptions);
     showOptions();
 

@@ -513,6 +513,42 @@ TEST_P(HostileFile, IsRefusedWithAReasonThatNamesIt)
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, testing::ValuesIn(hostiles), testing_support::CaseName{});
 
+// Pictures the program wrote before its curve's reader took lines in any
+// order (kept_pictures/, made by that version): each opens as the curve it
+// was made of, its options with it.
+struct KeptPicture {
+    std::string name;
+    const char *file;
+    std::string count, coordinates;
+    std::size_t points;
+    Unit1::CurveOptions options;
+};
+
+const KeptPicture keptPictures[] = {
+    {"png", "worked.png", "4", "10, 10, 40, 60, 80, 60, 110, 10", 4, {}},
+    {"svg", "closed_quadratic.svg", "6", "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20", 6,
+     {true, true, {2, Unit1::CurveEnds::closed}}},
+    {"pdf", "clamped_quintic.pdf", "7", "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20, 12.5, 7", 7,
+     {false, false, {5, Unit1::CurveEnds::clamped}}},
+    {"svg_curve", "curve_itself.svg", "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40", 5, {true, false, {}}},
+};
+
+class PictureSavedBefore : public testing::TestWithParam<KeptPicture> {};
+
+TEST_P(PictureSavedBefore, OpensAsItsCurve)
+{
+    const KeptPicture &c = GetParam();
+    const CurveFileRead read = readCurveFile(QStringLiteral(SPLINE_KEPT_PICTURES "/") + QString::fromLatin1(c.file));
+    ASSERT_TRUE(read.curve) << read.message.toStdString();
+    EXPECT_EQ(read.curve->countText, c.count);
+    EXPECT_EQ(read.curve->coordinatesText, c.coordinates);
+    EXPECT_EQ(read.curve->points.size(), c.points);
+    EXPECT_EQ(read.curve->decimalSeparator, '.');
+    EXPECT_EQ(read.curve->options, c.options);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureSavedBefore, testing::ValuesIn(keptPictures), testing_support::CaseName{});
+
 } // namespace
 
 // The PDF writer paints through QPainter, which wants an application, on
