@@ -27,6 +27,8 @@ const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
     "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
     "       spline --output FILE --input FILE [OPTION...]\n"
+    "       spline --output FOLDER --batch FILE [--jobs N] [OPTION...]\n"
+    "       spline --output FOLDER --input FILE --input FILE... [--jobs N] [OPTION...]\n"
     "Draws the uniform cubic B-spline (or one of another degree or ends) that smooths a list of\n"
     "control points.\n"
     "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
@@ -49,8 +51,21 @@ const char *const helpTemplate =
     "{CURVE_OPTIONS}"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
     "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
+    "\n"
+    "Many pictures in one run go into the folder -o FOLDER names (made if need be):\n"
+    "      --batch FILE      one picture a line: its file's name, its count and its coordinates, then\n"
+    "                        its own options, split into words as a shell splits them (the\n"
+    "                        coordinates in quotes; # begins a comment); - reads the list from\n"
+    "                        standard input\n"
+    "      --input FILE      given more than once: each file's curve, named after the file with the\n"
+    "                        format's suffix (--format's, else PNG)\n"
+    "      --jobs N          how many pictures are made at once, 1 to 1024 (one for each core)\n"
+    "The other options apply to every picture; a line's own come first. Each file is the one its own\n"
+    "run writes. A picture that cannot be made gets a line naming it and why, and the others go on.\n"
+    "On a terminal, standard error shows the progress.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
-    "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
+    "part way (the file holds what was drawn) or a failed write, or for many pictures any of\n"
+    "these; 2 a wrong command line.\n"
     "\n"
     "Examples:\n"
     "  spline -o curve.png --count 4 --points '10, 10, 40, 60, 80, 60, 110, 10'\n"
@@ -58,7 +73,9 @@ const char *const helpTemplate =
     "  spline -o curve.pdf --count 4 --points - < points.txt\n"
     "  spline -o big.pdf --size 3000x2000 --input curve.png\n"
     "  spline -o curve.svg --format svg-curve --degree 2 --ends closed --input curve.png\n"
-    "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n";
+    "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n"
+    "  spline -o figures --batch figures.txt --control-points\n"
+    "  spline -o vectors --format svg-curve --input one.png --input two.png\n";
 
 // "      --degree K        the curve's degree ...", each line after the first
 // under the first's text.

@@ -116,6 +116,16 @@ Unit1::CurveOptions PictureOptions::curveOptionsOver(Unit1::CurveOptions kept) c
     return kept;
 }
 
+std::optional<bool> pictureOptionTakesNext(std::string_view argument)
+{
+    if (isShortOutput(argument))
+        return argument.size() == 2;
+    const OptionName *option = longOptionOf(argument);
+    if (!option)
+        return std::nullopt;
+    return option->takesValue && argument.find('=') == std::string_view::npos;
+}
+
 bool isPictureOption(std::string_view argument)
 {
     return longOptionOf(argument) != nullptr || isShortOutput(argument);
