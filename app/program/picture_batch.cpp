@@ -17,7 +17,11 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -31,7 +35,6 @@
 #include <utility>
 
 #ifndef _WIN32
-#include <csignal>
 #include <pthread.h>
 #endif
 
@@ -306,13 +309,16 @@ std::optional<std::string> readList(const std::string &name, QString &why)
 }
 
 struct Result {
-    QString failure; // the picture's own: no file
-    MadePicture made;
+    // Why the picture failed, a whole message after its name; empty when it
+    // was written.
+    QString failure;
 };
 
-Result makeJob(const Job &job, QRgb background)
+// Makes the picture and writes its file, unless the run is stopping by then.
+Result makeJob(const Job &job, QRgb background, const std::atomic<bool> &stopping)
 {
     Result result;
+    MadePicture made;
     try {
         if (!job.failure.isEmpty()) {
             result.failure = job.failure;
@@ -328,25 +334,76 @@ Result makeJob(const Job &job, QRgb background)
             result.failure = why;
             return result;
         }
-        result.made = makePictureBytes(job.options, *inputs, background);
+        made = makePictureBytes(job.options, *inputs, background);
     } catch (const std::exception &error) {
         result.failure = QString::fromLocal8Bit(error.what());
+        return result;
     }
+    if (!made.failure.isEmpty() && !made.encodingFailed) {
+        result.failure = made.failure;
+        return result;
+    }
+    if (stopping)
+        return result;
+    const QString path = pathOf(job.options.output);
+    QString why = made.failure;
+    if (why.isEmpty())
+        why = replaceFileContents(path, made.bytes);
+    if (!why.isEmpty())
+        result.failure = QStringLiteral("the picture could not be saved to \"%1\": %2.")
+                             .arg(QDir::toNativeSeparators(path), why);
+    else if (made.rangeError)
+        result.failure = *made.rangeError + QStringLiteral(" The picture shows what was drawn before it.");
     return result;
 }
 
-// The termination signals go to the thread that writes the files, whose
-// handler removes the one under way; a worker holds only bytes.
-void keepSignalsFromThisThread()
-{
+// The termination signals, held back from every thread while the pictures
+// are made and taken by the main thread between them: the files under way
+// are finished (each whole, or not there), no other is begun, and then the
+// signal ends the run as it ends any command.
+class TerminationSignals {
+public:
 #ifndef _WIN32
-    sigset_t caught;
-    sigemptyset(&caught);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        sigaddset(&caught, signal);
-    pthread_sigmask(SIG_BLOCK, &caught, nullptr);
+    TerminationSignals()
+    {
+        sigemptyset(&caught_);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+            sigaddset(&caught_, signal);
+        pthread_sigmask(SIG_BLOCK, &caught_, &before_);
+    }
+    ~TerminationSignals() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+    TerminationSignals(const TerminationSignals &) = delete;
+    TerminationSignals &operator=(const TerminationSignals &) = delete;
+    // The signal that came, if one did; never waits.
+    int arrived()
+    {
+        if (!signal_) {
+            const timespec now{0, 0};
+            const int signal = sigtimedwait(&caught_, nullptr, &now);
+            if (signal > 0)
+                signal_ = signal;
+        }
+        return signal_;
+    }
+    // Ends the run by the signal that came, with its own exit status.
+    [[noreturn]] void endByIt()
+    {
+        std::signal(signal_, SIG_DFL);
+        pthread_sigmask(SIG_SETMASK, &before_, nullptr);
+        std::raise(signal_);
+        std::_Exit(128 + signal_);
+    }
+
+private:
+    sigset_t caught_, before_;
+    int signal_ = 0;
+#else
+    // Windows' console ends the program as it ends any; a file is replaced
+    // in one step there.
+    int arrived() { return 0; }
+    [[noreturn]] void endByIt() { std::_Exit(1); }
 #endif
-}
+};
 
 // "[#######.......] 7/15" on standard error, over the one before.
 class Progress {
@@ -474,23 +531,24 @@ int runPictureBatch(const std::vector<std::string> &arguments)
     const std::size_t count = jobs.size();
     const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
     const std::size_t threads = std::min<std::size_t>(std::size_t(command.jobs ? command.jobs : cores), count);
-    // Made pictures wait to be written in order, a few for each thread:
-    // memory for them stays bounded however long the list.
+    // Pictures done wait to be told in order, a few for each thread: memory
+    // for them stays bounded however long the list.
     const std::size_t window = 2 * std::max<std::size_t>(threads, 1);
+    TerminationSignals terminations;
+    std::atomic<bool> stopping{false};
     std::mutex lock;
     std::condition_variable madeOne, roomForOne;
     std::vector<std::optional<Result>> results(count);
     std::size_t next = 0, taken = 0;
     const auto work = [&] {
-        keepSignalsFromThisThread();
         for (;;) {
             std::unique_lock held(lock);
-            roomForOne.wait(held, [&] { return next >= count || next < taken + window; });
-            if (next >= count)
+            roomForOne.wait(held, [&] { return stopping || next >= count || next < taken + window; });
+            if (stopping || next >= count)
                 return;
             const std::size_t job = next++;
             held.unlock();
-            Result result = makeJob(jobs[job], background);
+            Result result = makeJob(jobs[job], background, stopping);
             held.lock();
             results[job] = std::move(result);
             madeOne.notify_all();
@@ -504,41 +562,42 @@ int runPictureBatch(const std::vector<std::string> &arguments)
             break; // as many as the system gives
         }
     }
+    const auto stop = [&] {
+        {
+            const std::lock_guard held(lock);
+            stopping = true;
+        }
+        roomForOne.notify_all();
+        for (std::thread &worker : workers)
+            worker.join();
+        terminations.endByIt();
+    };
 
     Progress progress(count);
     bool anyFailed = false;
-    const auto fail = [&](const Job &job, const QString &why) {
-        anyFailed = true;
-        progress.say(QStringLiteral("spline: %1: %2").arg(job.name, why));
-    };
     for (std::size_t j = 0; j < count; ++j) {
+        if (terminations.arrived())
+            stop();
         Result result;
         if (workers.empty()) {
-            result = makeJob(jobs[j], background);
+            result = makeJob(jobs[j], background, stopping);
         } else {
             std::unique_lock held(lock);
-            madeOne.wait(held, [&] { return results[j].has_value(); });
+            // A signal is looked for while waiting, a moment late at most.
+            while (!madeOne.wait_for(held, std::chrono::milliseconds(20), [&] { return results[j].has_value(); })) {
+                if (terminations.arrived()) {
+                    held.unlock();
+                    stop();
+                }
+            }
             result = std::move(*results[j]);
             results[j].reset();
             taken = j + 1;
             roomForOne.notify_all();
         }
-        const Job &job = jobs[j];
-        const MadePicture &made = result.made;
         if (!result.failure.isEmpty()) {
-            fail(job, result.failure);
-        } else if (!made.failure.isEmpty() && !made.encodingFailed) {
-            fail(job, made.failure);
-        } else {
-            const QString path = pathOf(job.options.output);
-            QString why = made.failure;
-            if (why.isEmpty())
-                why = replaceFileContents(path, made.bytes);
-            if (!why.isEmpty())
-                fail(job, QStringLiteral("the picture could not be saved to \"%1\": %2.")
-                              .arg(QDir::toNativeSeparators(path), why));
-            else if (made.rangeError)
-                fail(job, *made.rangeError + QStringLiteral(" The picture shows what was drawn before it."));
+            anyFailed = true;
+            progress.say(QStringLiteral("spline: %1: %2").arg(jobs[j].name, result.failure));
         }
         progress.step();
     }

@@ -8,9 +8,10 @@
 //
 // A picture that cannot be made gets one line on standard error, naming it
 // and saying why, and the others go on; the exit status is 1 when any
-// failed. On a terminal, standard error shows the progress. The files are
-// written one at a time, each whole or not at all, so that a signal leaves
-// no file half written.
+// failed. On a terminal, standard error shows the progress. Each file is
+// replaced whole or not at all; a termination signal is taken between
+// pictures: the files under way are finished, no other is begun, and the
+// run ends by the signal, so that none is left half written.
 #pragma once
 
 #include <string>

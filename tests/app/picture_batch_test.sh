@@ -169,9 +169,10 @@ check "no progress bar into a file: exit $code, '$(cat "$work/err")'" '[[ "$code
 check "forty pictures written" '[[ "$(ls bar | wc -l)" == 40 && "$(ls nobar | wc -l)" == 40 ]]'
 
 # A signal while the pictures are written ends the run with the signal's own
-# status, leaving every file whole: each one there is its own run's bytes,
-# and no unfinished file is left. The flush to the disk is held back once a
-# few are written, so that the signal comes while one is under way.
+# status once the files under way are whole: each one there is its own run's
+# bytes, and no unfinished file is left, none begun after it. The flush to
+# the disk is held back once a few are written, so that the signal comes
+# while files are under way, and let go once it has come.
 single p.png --count 4 --points "$worked"
 for signal in TERM INT; do
     folder="$work/signal-$signal"
@@ -194,10 +195,17 @@ for signal in TERM INT; do
     appeared=no
     compgen -G "$folder/.spline-*.tmp" >/dev/null && appeared=yes
     kill -"$signal" "$command_pid" 2>/dev/null
+    # Held back from every thread, the signal waits for the run to take it
+    # between pictures: once it is no longer pending, the disk goes on.
+    for _ in $(seq 3000); do
+        pending=$(awk '/^ShdPnd:/ { print $2 }' "/proc/$command_pid/status" 2>/dev/null)
+        [[ -z "$pending" || "$pending" =~ ^0+$ ]] && break
+        sleep 0.01
+    done
+    rm -f "$work/hold"
     timeout 30 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
     code=0
     wait "$command_pid" || code=$?
-    rm -f "$work/hold"
     expected=$((128 + $(kill -l "$signal")))
     whole=yes
     for file in "$folder"/*; do
