@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/job_list.h"
+#include "command_line/job_list.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/picture_options.h"
+#include "command_line/picture_options.h"
 
 #include <array>
 #include <charconv>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/picture_making.h"
+#include "command_line/picture_making.h"
 
-#include "program/command_line_output.h"
+#include "command_line/command_line_output.h"
 
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"

@@ -6,7 +6,7 @@
 // can be made at once, one in each thread.
 #pragma once
 
-#include "program/picture_options.h"
+#include "command_line/picture_options.h"
 
 #include "plot/saved_curve.h"
 

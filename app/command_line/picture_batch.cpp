@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/picture_batch.h"
+#include "command_line/picture_batch.h"
 
-#include "program/command_line_output.h"
-#include "program/job_list.h"
-#include "program/picture_making.h"
-#include "program/picture_options.h"
+#include "command_line/command_line_output.h"
+#include "command_line/job_list.h"
+#include "command_line/picture_making.h"
+#include "command_line/picture_options.h"
 
 #include "files/file_replacement.h"
 #include "formats/picture_formats.h"

@@ -1,12 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/command_line_picture.h"
+#include "command_line/command_line_picture.h"
 
-#include "program/command_line_output.h"
-#include "program/picture_batch.h"
-#include "program/picture_making.h"
-#include "program/picture_options.h"
-#include "program/termination_signals.h"
+#include "command_line/command_line_output.h"
+#include "command_line/picture_batch.h"
+#include "command_line/picture_making.h"
+#include "command_line/picture_options.h"
 
 #include "files/file_replacement.h"
 #include "formats/picture_formats.h"
@@ -73,7 +72,7 @@ int makePicture(const PictureOptions &options)
 
 } // namespace
 
-std::optional<int> runCommandLinePicture(int argc, char **argv)
+std::optional<int> runCommandLinePicture(int argc, char **argv, void (*endOnSignals)())
 {
     const std::vector<std::string> arguments = argumentsOf(argc, argv);
     const bool batch = isBatchCommand(arguments);
@@ -81,7 +80,7 @@ std::optional<int> runCommandLinePicture(int argc, char **argv)
     if (!batch && !command)
         return std::nullopt;
     // No window to close: Ctrl+C or a polite end stops the command at once.
-    endOnTerminationSignals();
+    endOnSignals();
     reachTheConsole();
 #ifndef _WIN32
     const bool outputWasOpen = standardOutputOpen();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/command_line_output.h"
+#include "command_line/command_line_output.h"
 
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include "plot/errors.h"
 
