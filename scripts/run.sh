@@ -45,8 +45,9 @@ why_no_window() {
         echo "neither DISPLAY nor WAYLAND_DISPLAY is set"
         return 1
     fi
-    local IFS=';'
-    for entry in $platform; do
+    local entries
+    IFS=';' read -ra entries <<<"$platform"
+    for entry in "${entries[@]}"; do
         case ${entry%%:*} in
         xcb) [[ -n "${DISPLAY:-}" ]] && return 0 ;;
         wayland*) [[ -n "${WAYLAND_DISPLAY:-}" ]] && return 0 ;;
