@@ -44,7 +44,7 @@ constexpr std::string_view endOfOptions = "--";
 constexpr int mostJobs = 1024;
 // Far more lines than anyone makes pictures of: a stream without end must
 // not take the machine's memory.
-constexpr std::size_t largestList = std::size_t{256} << 20;
+constexpr std::size_t largestList = std::size_t{64} << 20;
 // The options of the run itself, which no picture's line may give.
 constexpr std::string_view runOptions[] = {"output", "input", "batch", "jobs", "count", "points"};
 
@@ -274,36 +274,33 @@ Job lineJob(const BatchCommand &command, const QString &listName, const JobLine 
     return job;
 }
 
-// The whole list, or why it cannot be read.
+// The whole list, or why it cannot be read: a file, standard input, or a
+// pipe as a shell's <(...) names one, read to its end.
 std::optional<std::string> readList(const std::string &name, QString &why)
 {
-    std::FILE *file = name == "-" ? stdin : nullptr;
-    QFile named;
-    std::string text;
-    if (!file) {
-        named.setFileName(pathOf(name));
-        if (!named.open(QIODevice::ReadOnly)) {
-            why = named.errorString();
-            return std::nullopt;
-        }
-        if (!QFileInfo(named).isFile()) {
-            why = QStringLiteral("it is not a regular file");
-            return std::nullopt;
-        }
-        const QByteArray bytes = named.read(qint64(largestList) + 1);
-        text.assign(bytes.constData(), std::size_t(bytes.size()));
-    } else {
-        char chunk[65536];
-        for (std::size_t got; text.size() <= largestList && (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;)
-            text.append(chunk, got);
-        if (std::ferror(file)) {
-            why = QString::fromLocal8Bit(std::strerror(errno));
-            return std::nullopt;
-        }
-    }
-    if (text.size() > largestList) {
-        why = QStringLiteral("it holds more than 256 MiB");
+    QFile list;
+    const bool opened = name == "-" ? list.open(stdin, QIODevice::ReadOnly)
+                                    : (list.setFileName(pathOf(name)), list.open(QIODevice::ReadOnly));
+    if (!opened) {
+        why = list.errorString();
         return std::nullopt;
+    }
+    std::string text;
+    char chunk[65536];
+    for (;;) {
+        const qint64 got = list.read(chunk, sizeof chunk);
+        if (got < 0) {
+            why = list.errorString();
+            return std::nullopt;
+        }
+        // Reads wait for the data; none is the end.
+        if (got == 0)
+            break;
+        text.append(chunk, std::size_t(got));
+        if (text.size() > largestList) {
+            why = QStringLiteral("it holds more than %1 MiB").arg(largestList >> 20);
+            return std::nullopt;
+        }
     }
     return text;
 }

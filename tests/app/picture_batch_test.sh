@@ -154,6 +154,12 @@ check "a usage error makes no folder" '[[ ! -e x ]]'
 spline -o out/worked.png --batch jobs.txt
 check "a folder that is a file: exit $code, $(cat "$work/err")" \
     '[[ "$code" == 1 && "$(cat "$work/err")" == "spline: \"out/worked.png\" is not a folder." ]]'
+spline -o procsub --batch <(cat shared.txt)
+check "a list from a pipe, as <(...) gives one: exit $code, $(cat "$work/err")" \
+    '[[ "$code" == 0 && "$(ls procsub | tr "\n" " ")" == "a.png b.png " ]]'
+spline -o y --batch .
+check "a list that is a folder: exit $code, $(cat "$work/err")" \
+    '[[ "$code" == 1 && "$(cat "$work/err")" == "spline: the list \".\" could not be read: "* ]]'
 spline -o y --batch missing.txt
 check "a list that is not there: exit $code, $(cat "$work/err")" \
     '[[ "$code" == 1 && "$(cat "$work/err")" == "spline: the list \"missing.txt\" could not be read: "* ]]'
