@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
 
@@ -35,6 +36,9 @@ QString openFilter()
         .arg(TApplication::instance()->title(), patterns.join(QLatin1Char(' ')));
 }
 
+// The characters of a name Open Recent shows whole, about.
+constexpr int widestRecentName = 48;
+
 const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
 
 } // namespace
@@ -48,6 +52,8 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     connect(openAction_, &QAction::triggered, this, &CurveOpening::askAndOpen);
 
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &window_);
+    // The whole path of an entry, whose name may be shortened.
+    recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CurveOpening::listRecent);
     // A menu that is never shown has no entries: one there is, so that the
     // submenu opens.
@@ -143,11 +149,16 @@ void CurveOpening::listRecent()
     const QStringList paths = recentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString &path = paths[i];
-        // "&1 curve.png": a number to choose it by, the name, the folder in its tip.
+        // "&1 curve.png": a number to choose it by, the name, the whole path in its tip.
         QString name = QFileInfo(path).fileName();
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         // A tab would start the entry's shortcut text.
         name.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        // A long name would make the menu as wide as the screen: its middle
+        // goes, its start and its type stay. Before the ampersands are
+        // doubled, which the menu shows as one.
+        const QFontMetrics metrics(recentMenu_->font());
+        name = metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * widestRecentName);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));

@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -414,6 +415,41 @@ private slots:
         QCOMPARE(entries[0]->text(), QStringLiteral("&1 tab here && there.png"));
         entries[0]->trigger();
         QCOMPARE(form->Edit1->text(), fractional);
+    }
+
+    // A name as long as a file system allows: Open Recent shows its start
+    // and its type with the middle left out, no wider than some fifty
+    // characters, and the whole path in the entry's tip; it opens the file.
+    void openRecentShortensALongName()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+#ifdef _WIN32
+        // The whole path within Windows' 260 characters.
+        const qsizetype middle = 120;
+#else
+        const qsizetype middle = 234;
+#endif
+        const QString name = QStringLiteral("a long name ") + QString(middle, QLatin1Char('n')) + QStringLiteral(" end.png");
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), name);
+        newWindow();
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        QAction *entry = recent->actions().value(0);
+        QVERIFY(entry);
+        const QString shown = entry->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("&1 a long name")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(" end.png")), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(u'\u2026')), qPrintable(shown));
+        const QFontMetrics metrics(recent->font());
+        QVERIFY2(recent->sizeHint().width() < metrics.averageCharWidth() * 70,
+                 qPrintable(QString::number(recent->sizeHint().width())));
+        QVERIFY(recent->toolTipsVisible());
+        QCOMPARE(entry->toolTip(), QDir::toNativeSeparators(folder.filePath(name)));
+        entry->trigger();
+        QCOMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->windowTitle(), name + QStringLiteral("[*]"));
     }
 
     // A text file whose coordinates are longer than the field holds (leading
