@@ -253,10 +253,11 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     }
     // Drawn as saved, a curve that stops at a range error stopping there
     // again, told in the description only: no dialog whose Cancel ends the
-    // program. Text that does not read (typed, kept as the last curve) is
-    // not plotted: the fields get it, the picture stays.
-    if (Unit1::readPointList(texts, Unit1::DefaultFormatSettings))
-        draw(texts);
+    // program. Texts that do not read (a picture saved after a failed plot,
+    // a text file of points with a typo, typed text kept as the last curve)
+    // are plotted as SPLINE plots them: the frame alone, as such a picture
+    // shows it. The fields, the picture and what a save keeps then agree.
+    draw(texts);
     undoStack_.clear();
     stateAsLeft_ = state_;
     Unit1::SavedCurve asOpened = curve;

@@ -6,6 +6,7 @@
 // through it all; files that hold no curve refused with the window as it
 // was.
 #include "document/curve_document.h"
+#include "formats/curve_file.h"
 #include "state/last_curve.h"
 #include "window/curve_opening.h"
 #include "window/tform1.h"
@@ -215,6 +216,65 @@ private slots:
         QCOMPARE(form->Edit2->text(), workedCount);
         QCOMPARE(form->PaintBox1->picture(), before);
         QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
+    }
+
+    // Texts that do not read, in a picture saved after a failed plot (the
+    // frame alone, no points kept) or in a text file of points: opened over
+    // another curve, the window shows what the file does, the frame alone
+    // with the file's texts, and a save right after keeps those texts.
+    void aFileWhoseTextsDoNotReadOpensAsItShows_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("a picture saved after a failed plot") << true;
+        QTest::newRow("a text file with a typo") << false;
+    }
+    void aFileWhoseTextsDoNotReadOpensAsItShows()
+    {
+        QFETCH(bool, picture);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString unread = QStringLiteral("10, 10, 40, 60, 80, 60, 110, x");
+        QString path = folder.filePath(QStringLiteral("typo.txt"));
+        QImage frameOnly;
+        if (picture) {
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+            form->Edit1->setFocus();
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClicks(form->Edit1, QStringLiteral("x"));
+            QCOMPARE(form->Edit1->text(), unread);
+            whenMessageBoxShows([](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            testing_support::stopWatchingForMessageBoxes();
+            frameOnly = form->PaintBox1->picture();
+            saveWithCtrlS(folder.path(), QStringLiteral("F.png"));
+            path = folder.filePath(QStringLiteral("F.png"));
+            newWindow();
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4\n" + unread.toUtf8() + "\n");
+            file.close();
+            // The frame alone, as a plot of fewer than four points leaves it.
+            typeAndPlot(QStringLiteral("0"), QString());
+            frameOnly = form->PaintBox1->picture();
+        }
+        typeAndPlot(QStringLiteral("6"), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20"));
+        QVERIFY(form->PaintBox1->picture() != frameOnly);
+
+        openWithCtrlO(path);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), unread);
+        QCOMPARE(form->windowTitle(), QFileInfo(path).fileName() + QStringLiteral("[*]"));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->PaintBox1->picture(), frameOnly);
+
+        saveWithCtrlS(folder.path(), QStringLiteral("G.png"));
+        const CurveFileRead kept = readCurveFile(folder.filePath(QStringLiteral("G.png")));
+        QVERIFY2(kept.curve, qPrintable(kept.message));
+        QCOMPARE(QString::fromStdString(kept.curve->countText), workedCount);
+        QCOMPARE(QString::fromStdString(kept.curve->coordinatesText), unread);
+        QVERIFY(kept.curve->points.empty());
     }
 
     // Open Recent lists what was saved and opened, newest first, and opens it.

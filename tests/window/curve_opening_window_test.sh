@@ -3,7 +3,10 @@
 # SPDX-License-Identifier: MIT
 # Opening curves in a real window as a person meets it: a file name as long
 # as the file system allows stands in Open Recent shortened, the menu far
-# narrower than the screen, and opens.
+# narrower than the screen, and opens. A picture saved after a failed plot,
+# and a text file of points with a typo, open as they show (the frame
+# alone, their texts in the fields and in what a save keeps), and `--input`
+# draws the same.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
@@ -38,6 +41,51 @@ screen_settled() {
     screenshot "$1" && [[ -f "$1.before.png" ]] && [[ "$(compare -metric AE "$1.before.png" "$1" null: 2>&1)" == 0 ]]
 }
 
+# Ctrl+S, the path typed into Save Picture As, Return.
+save_as() {
+    xdotool key ctrl+s
+    wait_until 10 save_dialog_shown || fail "no Save Picture As dialog"
+    xdotool windowfocus --sync "$(save_dialog_shown)"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+    wait_until 10 test -s "$1" || fail "nothing was saved to $1"
+    wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Save Picture As$'" || fail "the save dialog stayed open"
+}
+open_dialog() {
+    xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n 1 | grep .
+}
+# Ctrl+O, the path typed into the Open dialog, Return.
+open_with_ctrl_o() {
+    xdotool key ctrl+o
+    wait_until 10 open_dialog || fail "no Open dialog"
+    xdotool windowfocus --sync "$(open_dialog)"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+    wait_until 10 bash -c "! xdotool search --onlyvisible --name '^Open$'" || fail "the Open dialog stayed open"
+}
+answer_error_dialog_with_ok() {
+    wait_until 10 xdotool search --onlyvisible --name '^spline$' || fail "no error dialog titled spline"
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^spline$' | head -n 1)" key Return
+    wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the error dialog stayed open"
+}
+same_pixels() {
+    [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]
+}
+# The black pixels inside the drawing area's frame on the screen now.
+black_inside_the_frame() {
+    screenshot "$x_session_dir/inside.png" &&
+        convert "$x_session_dir/inside.png" -crop "740x480+$((client_x + 5))+$((client_y + 5))" +repage \
+            -fill white +opaque black -fill black -opaque black -format '%[fx:int(w*h*(1-mean)+0.5)]' info:
+}
+curve_shown() {
+    (($(black_inside_the_frame) > 100))
+}
+frame_only_shown() {
+    (($(black_inside_the_frame) == 0))
+}
+
 echo "- a name of 254 characters: Open Recent shortens it, far narrower than the screen, and opens it"
 long_name="a long name $(printf 'n%.0s' {1..234}) end.png"
 "$program" -o "$x_session_dir/$long_name" "${worked[@]}" || fail "the long-named picture was not made"
@@ -58,6 +106,50 @@ xdotool key Return
 wait_until 10 title_is "$long_name" || fail "the entry opened nothing: the title is $(xdotool getwindowname "$app_window")"
 wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, 10" ||
     fail "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
+close_window
+passed=$((passed + 1))
+
+echo "- a picture saved after a failed plot: --input draws what it shows, Open shows it, a save keeps its texts"
+start_program "$program"
+type_into "${count_field[@]}" "4"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, x"
+click_at "${spline_button[@]}"
+answer_error_dialog_with_ok
+save_as "$x_session_dir/F.png"
+code=0
+"$program" -o "$x_session_dir/o.png" --input "$x_session_dir/F.png" 2>"$x_session_dir/err" || code=$?
+((code == 1)) && [[ "$(cat "$x_session_dir/err")" == 'spline: "x" is an invalid integer. The picture shows the frame only.' ]] ||
+    fail "--input F.png: exit $code, $(cat "$x_session_dir/err")"
+same_pixels "$x_session_dir/F.png" "$x_session_dir/o.png" || fail "--input F.png drew another picture than F.png shows"
+type_into "${count_field[@]}" "6"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20"
+click_at "${spline_button[@]}"
+wait_until 10 curve_shown || fail "no curve after the plot of six points"
+open_with_ctrl_o "$x_session_dir/F.png"
+wait_until 10 title_is "F.png" || fail "after Open the title is $(xdotool getwindowname "$app_window")"
+wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, x" ||
+    fail "after Open the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
+wait_until 10 frame_only_shown || fail "after Open the picture is not the frame alone, as F.png is"
+save_as "$x_session_dir/G.png"
+grep -aq '^coordinates 10, 10, 40, 60, 80, 60, 110, x$' "$x_session_dir/G.png" && grep -aq '^points 0$' "$x_session_dir/G.png" ||
+    fail "G.png keeps another curve than the window shows"
+passed=$((passed + 1))
+
+echo "- a text file of points with a typo opened over a curve: the frame alone, its texts kept by a save"
+printf '4\n10, 10, 40, x\n' >"$x_session_dir/typo.txt"
+type_into "${count_field[@]}" "4"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10"
+click_at "${spline_button[@]}"
+wait_until 10 curve_shown || fail "no curve after the plot of four points"
+open_with_ctrl_o "$x_session_dir/typo.txt"
+wait_until 10 title_is "typo.txt" || fail "after Open the title is $(xdotool getwindowname "$app_window")"
+wait_until 10 frame_only_shown || fail "after Open the picture is not the frame alone"
+save_as "$x_session_dir/H.png"
+grep -aq '^coordinates 10, 10, 40, x$' "$x_session_dir/H.png" || fail "H.png keeps another curve than the window shows"
+code=0
+"$program" -o "$x_session_dir/p.png" --input "$x_session_dir/typo.txt" 2>"$x_session_dir/err" || code=$?
+((code == 1)) && same_pixels "$x_session_dir/H.png" "$x_session_dir/p.png" ||
+    fail "--input typo.txt: exit $code, $(cat "$x_session_dir/err"), or another picture than the window's"
 close_window
 passed=$((passed + 1))
 
