@@ -212,6 +212,16 @@ bool CurveDocument::isModified() const
            state_.fields.coordinates != asSaved_->coordinatesText || options_ != optionsOf(*asSaved_);
 }
 
+bool CurveDocument::holdsUnsavedWork() const
+{
+    if (!filePath_.isEmpty())
+        return isModified();
+    const auto empty = [](const Unit1::PointListTexts &texts) {
+        return texts.count.empty() && texts.coordinates.empty();
+    };
+    return !empty(state_.fields) || (state_.drawn && !empty(*state_.drawn)) || undoStack_.count() > 0;
+}
+
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
 {
     if (!state_.drawn)

@@ -106,6 +106,10 @@ public:
     const QString &filePath() const { return filePath_; }
     // Changed since it was opened or saved: a step, or typing since.
     bool isModified() const;
+    // What a person made that no file holds: the changes since the file was
+    // opened or saved, and an untitled curve's texts (a last curve opened
+    // is in no file). What replacing the curve would lose.
+    bool holdsUnsavedWork() const;
     // The curve as a file keeps it: the picture's texts, the points they
     // read to, the decimal separator they were read with, the options. None
     // before anything was drawn.

@@ -10,6 +10,9 @@
 #include "state/recent_files.h"
 #include "window/picture_actions.h"
 
+#include "plot/curve_texts_here.h"
+#include "plot/format_settings.h"
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +41,14 @@ QString openFilter()
 
 // The characters of a name Open Recent shows whole, about.
 constexpr int widestRecentName = 48;
+
+// A file's name as a menu or a message shows it: a long one without its
+// middle, which would make either as wide as the screen.
+QString shortName(const QString &name, const QWidget &widget)
+{
+    const QFontMetrics metrics(widget.font());
+    return metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * widestRecentName);
+}
 
 const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
 
@@ -92,12 +103,16 @@ bool CurveOpening::open(const QString &path)
         sayNotOpened(read.message);
         return false;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!document_.open(*read.curve, absolute)) {
+    if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
         sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
         return false;
     }
+    if (!mayReplaceTheCurve(QStringLiteral("\"%1\"").arg(shortName(QFileInfo(path).fileName(), window_))))
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!document_.open(*read.curve, absolute))
+        return false;
     addRecentFile(absolute);
     return true;
 }
@@ -109,10 +124,43 @@ bool CurveOpening::openLastCurve()
         sayNotOpened(read.message);
         return false;
     }
-    // Not a file to save back to: the window is untitled again.
-    if (!document_.open(*read.curve, QString())) {
+    if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
         sayNotOpened(QStringLiteral("The last curve could not be read: %1.").arg(tooLongForTheFields));
         return false;
+    }
+    // The curve shown is the last curve already when it was kept: nothing
+    // is lost then.
+    if (*read.curve != document_.currentCurve() && !mayReplaceTheCurve(QStringLiteral("the last curve")))
+        return false;
+    // Not a file to save back to: the window is untitled again.
+    return document_.open(*read.curve, QString());
+}
+
+bool CurveOpening::mayReplaceTheCurve(const QString &opening)
+{
+    // Asked again after a save that left work unsaved (text typed since
+    // the last plot, which a picture does not keep; a CSV, which keeps no
+    // curve).
+    while (document_.holdsUnsavedWork()) {
+        const QString &path = document_.filePath();
+        QMessageBox box(QMessageBox::Warning, TApplication::instance()->title(),
+                        path.isEmpty() ? QStringLiteral("Do you want to save the curve?")
+                                       : QStringLiteral("Do you want to save the changes to \"%1\"?")
+                                             .arg(shortName(QFileInfo(path).fileName(), window_)),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+        box.setObjectName(QStringLiteral("replaceQuestion"));
+        QString consequence = QStringLiteral("Opening %1 replaces it; what is not saved is lost.").arg(opening);
+        const CurveState &state = document_.state();
+        if (state.drawn && state.fields != *state.drawn)
+            consequence += QStringLiteral(" A picture keeps the texts last plotted, not those typed since.");
+        box.setInformativeText(consequence);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Discard)
+            return true;
+        if (answer != QMessageBox::Save || !save_ || !save_())
+            return false;
     }
     return true;
 }
@@ -156,8 +204,7 @@ void CurveOpening::listRecent()
         // A long name would make the menu as wide as the screen: its middle
         // goes, its start and its type stay. Before the ampersands are
         // doubled, which the menu shows as one.
-        const QFontMetrics metrics(recentMenu_->font());
-        name = metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * widestRecentName);
+        name = shortName(name, *recentMenu_);
         name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(QDir::toNativeSeparators(path));

@@ -262,7 +262,7 @@ private slots:
         typeAndPlot(QStringLiteral("6"), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20"));
         QVERIFY(form->PaintBox1->picture() != frameOnly);
 
-        openWithCtrlO(path);
+        openWithCtrlO(path, answering(QMessageBox::Discard));
         QCOMPARE(form->Edit2->text(), workedCount);
         QCOMPARE(form->Edit1->text(), unread);
         QCOMPARE(form->windowTitle(), QFileInfo(path).fileName() + QStringLiteral("[*]"));
@@ -275,6 +275,127 @@ private slots:
         QCOMPARE(QString::fromStdString(kept.curve->countText), workedCount);
         QCOMPARE(QString::fromStdString(kept.curve->coordinatesText), unread);
         QVERIFY(kept.curve->points.empty());
+    }
+
+    // A curve with work no file holds is replaced only after a question, by
+    // each way of opening: Cancel leaves the window as it was, Discard
+    // opens.
+    void openingOverUnsavedWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("titled");
+        for (const char *way : {"Open...", "Open Recent", "a drop", "Open Last Curve"}) {
+            QTest::addRow("%s over an untitled curve", way) << QString::fromLatin1(way) << false;
+            QTest::addRow("%s over a changed file", way) << QString::fromLatin1(way) << true;
+        }
+    }
+    void openingOverUnsavedWorkAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, titled);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("opened.svg"));
+        const QString opened = folder.filePath(QStringLiteral("opened.svg"));
+        Unit1::SavedCurve last = form->document().currentCurve();
+        if (titled) {
+            // Another file, then changed.
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+            saveWithCtrlS(folder.path(), QStringLiteral("mine.png"));
+            form->Edit1->setFocus();
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClick(form->Edit1, Qt::Key_Return);
+            QVERIFY(form->isWindowModified());
+        } else {
+            newWindow();
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+        }
+        const QString title = form->windowTitle();
+        const QString mine = form->Edit1->text();
+        const QImage shown = form->PaintBox1->picture();
+        if (way == QLatin1String("Open Last Curve")) {
+            QTRY_VERIFY(!form->opening().keepingDue());
+            QVERIFY(keepLastCurve(last).isEmpty());
+        }
+
+        for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+            asked_ = QString();
+            openBy(way, opened, answering(answer));
+            QTRY_VERIFY(!asked_.isEmpty());
+            QVERIFY2(asked_.contains(titled ? QStringLiteral("save the changes to \"mine.png\"")
+                                            : QStringLiteral("save the curve")),
+                     qPrintable(asked_));
+            if (answer == QMessageBox::Cancel) {
+                QCOMPARE(form->Edit1->text(), mine);
+                QCOMPARE(form->PaintBox1->picture(), shown);
+                QCOMPARE(form->windowTitle(), title);
+            }
+        }
+        QTRY_COMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QVERIFY(!form->isWindowModified());
+    }
+
+    // Save in the question saves the curve as Save Picture As does, then
+    // opens; text typed since the last plot, which the picture does not
+    // keep, brings the question again.
+    void saveInTheQuestionSavesThenOpens()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("opened.png"));
+        newWindow();
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        QStringList asked;
+        const QString saved = folder.filePath(QStringLiteral("mine.png"));
+        openWithCtrlO(folder.filePath(QStringLiteral("opened.png")), [&](QMessageBox &box) {
+            asked << box.text();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(saved);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(asked, QStringList{QStringLiteral("Do you want to save the curve?")});
+        const CurveFileRead kept = readCurveFile(saved);
+        QVERIFY2(kept.curve, qPrintable(kept.message));
+        QCOMPARE(QString::fromStdString(kept.curve->coordinatesText), testing_support::workedCoordinates);
+
+        // Typed after the plot: saved, the typing is not in the picture,
+        // and the question comes again; Discard then opens.
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral(", 140, 60"));
+        asked.clear();
+        QStringList told;
+        const QString second = folder.filePath(QStringLiteral("second.png"));
+        openWithCtrlO(saved, [&](QMessageBox &box) {
+            asked << box.text();
+            told << box.informativeText();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(second);
+                whenMessageBoxShows([&](QMessageBox &again) {
+                    asked << again.text();
+                    again.button(QMessageBox::Discard)->click();
+                });
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(form->Edit1->text(), testing_support::workedCoordinates);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0], QStringLiteral("Do you want to save the changes to \"opened.png\"?"));
+        // Saved as second.png, the typing still not in it.
+        QCOMPARE(asked[1], QStringLiteral("Do you want to save the changes to \"second.png\"?"));
+        QVERIFY2(told.value(0).contains(QStringLiteral("not those typed since")), qPrintable(told.value(0)));
+        QVERIFY(QFileInfo(second).isFile());
+        QCOMPARE(form->windowTitle(), QStringLiteral("mine.png[*]"));
     }
 
     // Open Recent lists what was saved and opened, newest first, and opens it.
@@ -562,6 +683,50 @@ private slots:
 
 private:
     QTemporaryDir state_;
+    // The last question's text, as answering() took it.
+    QString asked_;
+
+    // An answer to the question before a curve is replaced.
+    std::function<void(QMessageBox &)> answering(QMessageBox::StandardButton button)
+    {
+        return [this, button](QMessageBox &box) {
+            QCOMPARE(box.objectName(), QStringLiteral("replaceQuestion"));
+            asked_ = box.text();
+            box.button(button)->click();
+        };
+    }
+
+    // Opens path (or the last curve) the way named, answer taking the
+    // question that may come.
+    void openBy(const QString &way, const QString &path, std::function<void(QMessageBox &)> answer)
+    {
+        if (way == QLatin1String("Open...")) {
+            openWithCtrlO(path, answer);
+            return;
+        }
+        whenMessageBoxShows(answer);
+        if (way == QLatin1String("Open Last Curve")) {
+            form->opening().lastCurveAction()->trigger();
+        } else if (way == QLatin1String("Open Recent")) {
+            QMenu *recent = form->opening().recentMenu();
+            emit recent->aboutToShow();
+            QAction *entry = nullptr;
+            for (QAction *action : recent->actions())
+                if (action->toolTip() == QDir::toNativeSeparators(path))
+                    entry = action;
+            QVERIFY(entry);
+            entry->trigger();
+        } else {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            const QPoint at(300, 200);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(form.get(), &drop);
+        }
+    }
 
     void typeAndPlot(const QString &count, const QString &coordinates)
     {

@@ -6,7 +6,9 @@
 # narrower than the screen, and opens. A picture saved after a failed plot,
 # and a text file of points with a typo, open as they show (the frame
 # alone, their texts in the fields and in what a save keeps), and `--input`
-# draws the same.
+# draws the same. Over a curve with unsaved work Open..., Open Recent and
+# Open Last Curve ask first: Cancel keeps it, Discard opens, Save saves it
+# and opens.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
@@ -70,6 +72,17 @@ answer_error_dialog_with_ok() {
     xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^spline$' | head -n 1)" key Return
     wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the error dialog stayed open"
 }
+# The question before a curve with unsaved work is replaced, when it is on
+# the screen: the small window titled spline with Save, Discard and Cancel
+# (Save first and chosen; Tab goes to Discard, Tab again to Cancel).
+question_shown() {
+    xdotool search --onlyvisible --name '^spline$' 2>/dev/null | head -n 1 | grep .
+}
+answer_question() {
+    wait_until 10 question_shown || fail "no question before the curve was replaced"
+    xdotool windowfocus --sync "$(question_shown)" key "$@"
+    wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the question stayed open"
+}
 same_pixels() {
     [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]
 }
@@ -126,6 +139,7 @@ type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 1
 click_at "${spline_button[@]}"
 wait_until 10 curve_shown || fail "no curve after the plot of six points"
 open_with_ctrl_o "$x_session_dir/F.png"
+answer_question Tab space # Discard
 wait_until 10 title_is "F.png" || fail "after Open the title is $(xdotool getwindowname "$app_window")"
 wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, x" ||
     fail "after Open the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
@@ -142,6 +156,7 @@ type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10"
 click_at "${spline_button[@]}"
 wait_until 10 curve_shown || fail "no curve after the plot of four points"
 open_with_ctrl_o "$x_session_dir/typo.txt"
+answer_question Tab space # Discard
 wait_until 10 title_is "typo.txt" || fail "after Open the title is $(xdotool getwindowname "$app_window")"
 wait_until 10 frame_only_shown || fail "after Open the picture is not the frame alone"
 save_as "$x_session_dir/H.png"
@@ -150,6 +165,56 @@ code=0
 "$program" -o "$x_session_dir/p.png" --input "$x_session_dir/typo.txt" 2>"$x_session_dir/err" || code=$?
 ((code == 1)) && same_pixels "$x_session_dir/H.png" "$x_session_dir/p.png" ||
     fail "--input typo.txt: exit $code, $(cat "$x_session_dir/err"), or another picture than the window's"
+passed=$((passed + 1))
+
+echo "- over unsaved work Open asks first: Cancel keeps the curve, Save saves it and opens"
+type_into "${count_field[@]}" "4"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 20"
+click_at "${spline_button[@]}"
+wait_until 10 curve_shown || fail "no curve after the plot"
+open_with_ctrl_o "$x_session_dir/F.png"
+answer_question Escape
+fields_are "4: 10, 10, 40, 60, 80, 60, 110, 20" && curve_shown && title_is "H.png*" ||
+    fail "after Cancel the window changed: $(xdotool getwindowname "$app_window"), $(coordinates_text)"
+open_with_ctrl_o "$x_session_dir/F.png"
+answer_question Return # Save, then the save dialog
+wait_until 10 save_dialog_shown || fail "Save in the question brought no save dialog"
+xdotool windowfocus --sync "$(save_dialog_shown)"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 5 -- "$x_session_dir/mine.png"
+xdotool key Return
+wait_until 10 title_is "F.png" || fail "after Save the title is $(xdotool getwindowname "$app_window")"
+grep -aq '^coordinates 10, 10, 40, 60, 80, 60, 110, 20$' "$x_session_dir/mine.png" || fail "mine.png does not keep the curve"
+passed=$((passed + 1))
+
+echo "- Open Recent over unsaved work asks too; Discard opens"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 30"
+click_at 300 480
+open_context_menu 600 100
+screenshot "$x_session_dir/menu.png"
+xdotool key r
+wait_until 10 screen_differs_from "$x_session_dir/menu.png" 1000 || fail "Open Recent did not open"
+# F.png, opened last, then mine.png, saved before it.
+xdotool key Down Return
+answer_question Tab space # Discard
+wait_until 10 title_is "mine.png" || fail "Open Recent opened nothing: the title is $(xdotool getwindowname "$app_window")"
+wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, 20" || fail "Open Recent gave $(coordinates_text)"
+passed=$((passed + 1))
+
+echo "- killed, started again, text typed: Open Last Curve asks before it replaces the typing"
+wait_until 10 grep -q '110, 20' "$XDG_STATE_HOME/spline/last-curve" || fail "the curve was not kept"
+kill -KILL "$app_pid"
+wait_for_exit 10
+start_program "$program"
+type_into "${coordinates_field[@]}" "typed, never plotted"
+open_context_menu 600 100
+xdotool key l
+answer_question Escape
+fields_are ": typed, never plotted" || fail "after Cancel the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"
+open_context_menu 600 100
+xdotool key l
+answer_question Tab space # Discard
+wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, 20" || fail "Open Last Curve gave $(coordinates_text)"
 close_window
 passed=$((passed + 1))
 
