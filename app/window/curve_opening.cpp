@@ -8,6 +8,7 @@
 #include "program/tapplication.h"
 #include "state/last_curve.h"
 #include "state/recent_files.h"
+#include "state/state_folder.h"
 #include "window/picture_actions.h"
 
 #include "plot/curve_texts_here.h"
@@ -22,6 +23,7 @@
 #include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -48,6 +50,18 @@ QString shortName(const QString &name, const QWidget &widget)
 {
     const QFontMetrics metrics(widget.font());
     return metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * widestRecentName);
+}
+
+// Why no file can be kept in the state folder now, empty if one can: the
+// folder made if it is missing, and a file tried in it.
+QString whyNothingCanBeKept()
+{
+    QString why;
+    const QString path = stateFilePath(QString::fromLatin1(lastCurveFileName), &why);
+    if (path.isEmpty())
+        return why;
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.spline-probe-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
 }
 
 const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
@@ -77,7 +91,7 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     // Plots and edits in a row are kept once, soon after the first.
     keeping_.setSingleShot(true);
     keeping_.setInterval(keepingDelay);
-    connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keep);
+    connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keepAndTell);
     // An end without a close (Esc in the error dialog, within the delay of
     // the plot that brought it) keeps the curve too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CurveOpening::keep);
@@ -121,7 +135,17 @@ bool CurveOpening::openLastCurve()
 {
     const LastCurveRead read = readLastCurve();
     if (!read.curve) {
-        sayNotOpened(read.message);
+        // None there, where one could not be kept (in this run, or the
+        // folder refuses a file now): that is the reason, not "none yet".
+        const QString folder = stateFolder();
+        const bool none =
+            !folder.isEmpty() && !QFileInfo::exists(folder + QLatin1Char('/') + QString::fromLatin1(lastCurveFileName));
+        QString why = none ? keepingFailure_ : QString();
+        if (none && why.isEmpty())
+            why = whyNothingCanBeKept();
+        sayNotOpened(why.isEmpty() ? read.message
+                                   : QStringLiteral("There is no last curve: keeping it in \"%1\" failed (%2).")
+                                         .arg(QDir::toNativeSeparators(folder), why));
         return false;
     }
     if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
@@ -187,8 +211,31 @@ void CurveOpening::keep()
         return;
     // Only once it is on the disk: a curve that could not be kept is tried
     // again at the next change, or at close.
-    if (keepLastCurve(curve).isEmpty())
+    keepingFailure_ = keepLastCurve(curve);
+    if (keepingFailure_.isEmpty())
         kept_ = curve;
+}
+
+void CurveOpening::keepAndTell()
+{
+    keep();
+    // Without a state folder (no home) nothing is ever kept, as Open Last
+    // Curve says; a folder that refuses the file is a failure to tell.
+    if (keepingFailure_.isEmpty() || failureTold_ || stateFolder().isEmpty())
+        return;
+    failureTold_ = true;
+    // Not modal: the person goes on working, and the error dialog of a
+    // failed plot may be up.
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, TApplication::instance()->title(),
+        QStringLiteral("The curve could not be kept for Open Last Curve in \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(stateFolder()), keepingFailure_),
+        QMessageBox::Ok, &window_);
+    box->setObjectName(QStringLiteral("keepingFailedMessage"));
+    box->setInformativeText(QStringLiteral("It is tried again after each change; save the picture to keep the curve."));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void CurveOpening::listRecent()

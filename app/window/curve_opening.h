@@ -51,6 +51,8 @@ public:
     void setSave(std::function<bool()> save) { save_ = std::move(save); }
     // Keeps the curve as it stands now, unless it is kept already.
     void keep();
+    // Why the curve could not be kept at the last try; empty once it was.
+    const QString &keepingFailure() const { return keepingFailure_; }
     // A plot or an edit is waiting to be kept.
     bool keepingDue() const { return keeping_.isActive(); }
     // How long after a plot or an edit the curve is kept at the latest: the
@@ -65,6 +67,9 @@ private:
     // question): no unsaved work, or the person saved it or chose to
     // discard it.
     bool mayReplaceTheCurve(const QString &opening);
+    // keep() after a plot or an edit: the first failure of a run is told,
+    // once, in a message that does not stop the work.
+    void keepAndTell();
 
     QWidget &window_;
     CurveDocument &document_;
@@ -76,4 +81,6 @@ private:
     Unit1::SavedCurve kept_;
     QTimer keeping_;
     std::function<bool()> save_;
+    QString keepingFailure_;
+    bool failureTold_ = false;
 };

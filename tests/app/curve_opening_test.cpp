@@ -526,6 +526,75 @@ private slots:
         QCOMPARE(form->Edit1->text(), coordinates);
     }
 
+    // Keeping the last curve fails (a file stands where the state folder
+    // should be, or the folder refuses new files): one message says so at
+    // the first failure, without stopping the work, and Open Last Curve
+    // names the reason instead of saying there is none yet, in this run
+    // and in the next.
+    void keepingThatFailsIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a file where the folder should be") << false;
+#ifndef _WIN32
+        QTest::newRow("a read-only folder") << true;
+#endif
+    }
+    void keepingThatFailsIsToldOnce()
+    {
+        QFETCH(bool, readOnly);
+        const QString folder = state_.filePath(QStringLiteral("spline"));
+        QVERIFY(QDir(folder).removeRecursively());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (QFileInfo(folder).isFile())
+                QFile::remove(folder);
+        });
+        if (readOnly) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QFile tried(folder + QStringLiteral("/tried"));
+            if (tried.open(QIODevice::WriteOnly))
+                QSKIP("this user writes into a read-only folder (the superuser does)");
+        } else {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const auto toldOfIt = [this] {
+            return form->findChildren<QMessageBox *>(QStringLiteral("keepingFailedMessage"));
+        };
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        QTRY_COMPARE(toldOfIt().size(), 1);
+        QMessageBox *told = toldOfIt().front();
+        QVERIFY(told->isVisible());
+        QVERIFY(!told->isModal());
+        QVERIFY2(told->text().startsWith(QStringLiteral("The curve could not be kept for Open Last Curve in \"%1\": ")
+                                             .arg(QDir::toNativeSeparators(folder))),
+                 qPrintable(told->text()));
+        // The work goes on behind it: another plot, kept again and failing
+        // again, tells nothing more.
+        told->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(toldOfIt().isEmpty());
+        typeAndPlot(workedCount, fractional);
+        QCOMPARE(form->Edit1->text(), fractional);
+        QTRY_VERIFY(!form->opening().keepingDue());
+        QVERIFY(toldOfIt().isEmpty());
+
+        const QString expected = QStringLiteral("There is no last curve: keeping it in \"%1\" failed (")
+                                     .arg(QDir::toNativeSeparators(folder));
+        for (const bool nextRun : {false, true}) {
+            if (nextRun)
+                newWindow();
+            QString said;
+            whenMessageBoxShows([&said](QMessageBox &box) {
+                said = box.text();
+                box.button(QMessageBox::Ok)->click();
+            });
+            form->opening().lastCurveAction()->trigger();
+            QVERIFY2(said.startsWith(expected), qPrintable(said));
+            QVERIFY(said.endsWith(QStringLiteral(").")));
+        }
+    }
+
     // Esc in the error dialog ends the program at once, with the curve that
     // brought the dialog kept for Open Last Curve.
     void theCurveIsKeptWhenEscInTheErrorDialogEndsTheProgram()

@@ -8,10 +8,16 @@
 # alone, their texts in the fields and in what a save keeps), and `--input`
 # draws the same. Over a curve with unsaved work Open..., Open Recent and
 # Open Last Curve ask first: Cancel keeps it, Discard opens, Save saves it
-# and opens.
+# and opens. A file where the state folder should be is told once, at the
+# first plot, and Open Last Curve names it.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/x_session.sh"
+here=$(dirname "$0")
+# A private D-Bus session: the messages' texts are read through AT-SPI.
+if [[ -z "${SPLINE_IN_DBUS_SESSION:-}" ]]; then
+    SPLINE_IN_DBUS_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+source "$here/x_session.sh"
 
 coordinates_field=(368 571)
 count_field=(56 528)
@@ -82,6 +88,11 @@ answer_question() {
     wait_until 10 question_shown || fail "no question before the curve was replaced"
     xdotool windowfocus --sync "$(question_shown)" key "$@"
     wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the question stayed open"
+}
+# The texts of the message boxes on the screen, as a screen reader reads
+# them (the program started with its accessibility bridge on).
+message_text() {
+    /usr/bin/python3 "$here/message_text.py"
 }
 same_pixels() {
     [[ "$(compare -metric AE "$1" "$2" null: 2>&1)" == 0 ]]
@@ -215,6 +226,35 @@ open_context_menu 600 100
 xdotool key l
 answer_question Tab space # Discard
 wait_until 10 fields_are "4: 10, 10, 40, 60, 80, 60, 110, 20" || fail "Open Last Curve gave $(coordinates_text)"
+close_window
+passed=$((passed + 1))
+
+echo "- a file where the state folder should be: one message at the first plot, and Open Last Curve names the reason"
+export XDG_STATE_HOME="$x_session_dir/blocked"
+mkdir -p "$XDG_STATE_HOME"
+printf 'not a folder\n' >"$XDG_STATE_HOME/spline"
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_program "$program"
+type_into "${count_field[@]}" "4"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10"
+click_at "${spline_button[@]}"
+wait_until 10 question_shown || fail "no message that the curve could not be kept"
+wait_until 10 message_text || fail "a screen reader finds no message"
+said=$(message_text) || true
+[[ "$said" == *"The curve could not be kept for Open Last Curve in \"$XDG_STATE_HOME/spline\": "* ]] ||
+    fail "the message says: $said"
+xdotool windowfocus --sync "$(question_shown)" key Return
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the message stayed open"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 30"
+click_at "${spline_button[@]}"
+wait_until 10 curve_shown || fail "no curve after the second plot"
+open_context_menu 600 100
+xdotool key l
+says_keeping_failed() {
+    [[ "$(message_text)" == *"There is no last curve: keeping it in \"$XDG_STATE_HOME/spline\" failed ("* ]]
+}
+wait_until 10 says_keeping_failed || fail "Open Last Curve says: $(message_text)"
+(($(xdotool search --onlyvisible --name '^spline$' | wc -l) == 1)) || fail "more than one message: the failure was told again"
+xdotool windowfocus --sync "$(question_shown)" key Return
 close_window
 passed=$((passed + 1))
 
