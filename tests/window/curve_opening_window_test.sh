@@ -9,7 +9,7 @@
 # draws the same. Over a curve with unsaved work Open..., Open Recent and
 # Open Last Curve ask first: Cancel keeps it, Discard opens, Save saves it
 # and opens. A file where the state folder should be is told once, at the
-# first plot, and Open Last Curve names it.
+# first plot, and Open Last Curve names it; a read-only one is told once too.
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
@@ -254,6 +254,35 @@ says_keeping_failed() {
 }
 wait_until 10 says_keeping_failed || fail "Open Last Curve says: $(message_text)"
 (($(xdotool search --onlyvisible --name '^spline$' | wc -l) == 1)) || fail "more than one message: the failure was told again"
+xdotool windowfocus --sync "$(question_shown)" key Return
+close_window
+passed=$((passed + 1))
+
+echo "- a read-only state folder: one message at the first plot, Open Last Curve's the only one after"
+# Another user where this one is the superuser, whom no mode stops.
+as_user=()
+((EUID != 0)) || as_user=(runuser -u nobody --)
+readonly_home=$(mktemp -d "${TMPDIR:-/tmp}/spline-readonly-XXXXXX")
+trap 'status=$?; chmod -R u+w "$readonly_home"; rm -rf "$readonly_home"; x_session_end "$status"' EXIT
+mkdir "$readonly_home/spline"
+((EUID != 0)) || chown -R nobody "$readonly_home"
+chmod 0755 "$readonly_home"
+chmod 0500 "$readonly_home/spline"
+XDG_STATE_HOME="$readonly_home" start_program "${as_user[@]}" "$program"
+type_into "${count_field[@]}" "4"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 10"
+click_at "${spline_button[@]}"
+wait_until 10 question_shown || fail "no message that the curve could not be kept"
+xdotool windowfocus --sync "$(question_shown)" key Return
+wait_until 10 bash -c "! xdotool search --onlyvisible --name '^spline$'" || fail "the message stayed open"
+type_into "${coordinates_field[@]}" "10, 10, 40, 60, 80, 60, 110, 30"
+click_at "${spline_button[@]}"
+wait_until 10 curve_shown || fail "no curve after the second plot"
+open_context_menu 600 100
+xdotool key l
+wait_until 10 question_shown || fail "Open Last Curve said nothing"
+(($(xdotool search --onlyvisible --name '^spline$' | wc -l) == 1)) || fail "more than one message: the failure was told again"
+[[ ! -e "$readonly_home/spline/last-curve" ]] || fail "a last curve was kept in the read-only folder"
 xdotool windowfocus --sync "$(question_shown)" key Return
 close_window
 passed=$((passed + 1))
