@@ -282,8 +282,9 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 
 void CurveDocument::markSaved(const QString &path)
 {
-    // The file has the picture's texts: typing since is a change.
-    asSaved_ = savedCurve().value_or(currentCurve());
+    // The file has the picture's texts (none before anything was drawn, as
+    // the picture keeps none): typing since is a change.
+    asSaved_ = savedCurve().value_or(Unit1::SavedCurve{});
     undoStack_.setClean();
     setFilePath(path);
 }

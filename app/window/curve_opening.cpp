@@ -175,7 +175,7 @@ bool CurveOpening::mayReplaceTheCurve(const QString &opening)
         box.setObjectName(QStringLiteral("replaceQuestion"));
         QString consequence = QStringLiteral("Opening %1 replaces it; what is not saved is lost.").arg(opening);
         const CurveState &state = document_.state();
-        if (state.drawn && state.fields != *state.drawn)
+        if (state.fields != state.drawn.value_or(Unit1::PointListTexts{}))
             consequence += QStringLiteral(" A picture keeps the texts last plotted, not those typed since.");
         box.setInformativeText(consequence);
         box.setDefaultButton(QMessageBox::Save);

@@ -396,6 +396,34 @@ private slots:
         QVERIFY2(told.value(0).contains(QStringLiteral("not those typed since")), qPrintable(told.value(0)));
         QVERIFY(QFileInfo(second).isFile());
         QCOMPARE(form->windowTitle(), QStringLiteral("mine.png[*]"));
+
+        // Typed and never plotted: a picture saved then holds nothing of
+        // it, so the question comes again; Cancel keeps the typing.
+        newWindow();
+        form->Edit2->setFocus();
+        QTest::keyClicks(form->Edit2, workedCount);
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral("typed, never plotted"));
+        asked.clear();
+        const QString third = folder.filePath(QStringLiteral("third.png"));
+        openWithCtrlO(saved, [&](QMessageBox &box) {
+            asked << box.text();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(third);
+                whenMessageBoxShows([&](QMessageBox &again) {
+                    asked << again.text();
+                    again.button(QMessageBox::Cancel)->click();
+                });
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(asked.size(), 2);
+        QCOMPARE(asked[1], QStringLiteral("Do you want to save the changes to \"third.png\"?"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("typed, never plotted"));
+        QVERIFY(form->isWindowModified());
     }
 
     // Open Recent lists what was saved and opened, newest first, and opens it.
