@@ -57,13 +57,14 @@ std::optional<PictureInputs> readPictureInputs(const PictureOptions &options, QS
 struct MadePicture {
     // The file's bytes; none when failure is said.
     QByteArray bytes;
-    // Why no file is made: an input that does not convert (the dialog's
+    // Why no file is made: typed inputs that do not convert (the dialog's
     // message, on one line), or the encoding's failure.
     QString failure;
     bool encodingFailed = false;
-    // A range error that stopped the curve part way: the bytes hold what was
-    // drawn before it.
-    std::optional<QString> rangeError;
+    // Why the picture shows less than the whole curve, the whole sentence: a
+    // range error that stopped it part way, or a file's texts that do not
+    // read, drawn as the window opens them, the frame alone.
+    std::optional<QString> drawnPartly;
 };
 
 // Needs a QGuiApplication. background: the drawing area's own colour.
