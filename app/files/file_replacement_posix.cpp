@@ -2,17 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "files/file_replacement.h"
 
+#include "files/replacement_names.h"
 #include "files/unfinished_replacement.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,8 +83,9 @@ bool writeAll(int fd, const char *data, qsizetype size)
 
 } // namespace
 
-QString replaceFileContents(const QString &path, const QByteArray &bytes)
+QString replaceFileContents(const QString &path, const QByteArray &bytes, FileReaders readers)
 {
+    const bool userOnly = readers == FileReaders::userOnly;
     const QString target = finalTarget(path);
     const QByteArray targetName = QFile::encodeName(target);
     struct stat existing = {};
@@ -108,9 +110,10 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
         temporary = QFile::encodeName(folder.filePath(
-            QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            newReplacementName()));
         const SignalsHeldBack held;
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    userOnly ? 0600 : 0666);
         if (fd >= 0)
             noteUnfinishedReplacement(temporary);
         else if (errno != EEXIST)
@@ -119,6 +122,9 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     if (fd < 0)
         return systemReason(EEXIST);
 
+    // Held until the program ends or lets the file go: a later run that
+    // finds it unlocked knows no one writes it any more.
+    ::flock(fd, LOCK_EX | LOCK_NB);
     const auto giveUp = [&](int error) {
         if (fd >= 0)
             ::close(fd);
@@ -127,7 +133,11 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
         ::unlink(temporary.constData());
         return systemReason(error);
     };
-    if (exists)
+    // Private from its first byte: the umask could only take permissions
+    // away, and an earlier file's are not carried over.
+    if (userOnly)
+        ::fchmod(fd, 0600);
+    else if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
     if (!writeAll(fd, bytes.constData(), bytes.size()))
         return giveUp(errno);

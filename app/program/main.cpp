@@ -11,6 +11,7 @@
 #include "program/startup_messages.h"
 #include "program/tapplication.h"
 #include "program/termination_signals.h"
+#include "state/last_curve.h"
 #include "window/curve_opening.h"
 #include "window/tform1.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
     // First of all: a polite end that comes while the program starts ends
     // it as one that comes later does, with exit code 0.
     catchTerminationSignals();
+    keepRunningAtTheFileSizeLimit();
     // Then at once: an installer started a moment later must already see it.
     markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
@@ -35,6 +37,8 @@ int main(int argc, char *argv[])
     keepScaleFactorsUsable(argc, argv);
     TApplication application(argc, argv);
     releaseStartupMessages();
+    // Before the window keeps anything of its own.
+    settleUnfinishedState();
     TForm1 form;
     Form1 = &form;
     closeOnTerminationSignals(&form);

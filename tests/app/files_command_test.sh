@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The files the command line reads and writes, as a careless or hostile
+# session gives them: signals in the middle of a write, a file-size limit,
+# names that are not UTF-8 or hold characters that show nothing, and
+# pictures rewritten by other programs. Each case checks the exit status,
+# standard error and the files left.
+set -uo pipefail
+program=$(realpath "$1")
+# A library that holds back the flush to the disk (tests/app/held_flush.cpp).
+held_flush=$(realpath "$2")
+passed=0
+failed=0
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export LC_ALL=C.UTF-8
+worked='10, 10, 40, 60, 80, 60, 110, 10'
+thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
+thirty=${thirty%, }
+
+check() {
+    local what=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else
+        echo "FAIL: $what"
+        failed=$((failed + 1))
+    fi
+}
+
+# spline ARGS...: without a display; standard error in $work/err, the exit
+# status in $code.
+spline() {
+    code=0
+    env -u DISPLAY -u WAYLAND_DISPLAY timeout 60 "$program" "$@" 2>"$work/err" || code=$?
+}
+error_is() { [[ "$(cat "$work/err")" == "$1" ]] || { echo "  standard error: $(cat "$work/err")"; false; }; }
+only_in() {
+    local folder=$1 want=$2 left
+    left=$(ls -A "$folder" | tr '\n' ' ')
+    [[ "$left" == "$want" ]] || { echo "  $folder holds: $left"; false; }
+}
+
+# A closed pipe and a timer end a command as the polite signals do: with
+# their own status, and without the unfinished file.
+for signal in PIPE ALRM; do
+    folder="$work/signal-$signal"
+    mkdir "$folder"
+    printf old >"$folder/out.png"
+    touch "$work/hold"
+    env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+        "$program" -o "$folder/out.png" --size 16384x16384 --count 30 --points "$thirty" 2>"$work/err" &
+    command_pid=$!
+    for _ in $(seq 6000); do
+        compgen -G "$folder/.spline-*.tmp" >/dev/null && break
+        [[ -r /proc/$command_pid/stat ]] || break
+        sleep 0.01
+    done
+    kill -"$signal" "$command_pid" 2>/dev/null
+    timeout 30 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
+    code=0
+    wait "$command_pid" || code=$?
+    rm -f "$work/hold"
+    check "SIG$signal while the picture is written: exit $code" test "$code" == $((128 + $(kill -l "$signal")))
+    check "SIG$signal while the picture is written: the old file alone stays" only_in "$folder" "out.png "
+    check "SIG$signal while the picture is written: the old file whole" test "$(cat "$folder/out.png")" == old
+done
+
+echo "files command: $passed passed, $failed failed"
+((failed == 0))

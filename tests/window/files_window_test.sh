@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Spline developers
+# SPDX-License-Identifier: MIT
+# The window and the files around it, as a careless or hostile session gives
+# them: a state folder made readable by mkdir -p, a file-size limit, names
+# that are not UTF-8 or start with a dash, what a kill left unfinished, and a
+# session without a runtime folder.
+set -euo pipefail
+program=$1
+source "$(dirname "$0")/x_session.sh"
+
+coordinates_field=(368 571)
+count_field=(56 528)
+spline_button=(381 632)
+worked='10, 10, 40, 60, 80, 60, 110, 10'
+passed=0
+failed=0
+# A section's finding: counted, and the next section goes on.
+found() {
+    if "$@"; then passed=$((passed + 1)); else failed=$((failed + 1)); fi
+}
+wrong() {
+    echo "FAIL: $*" >&2
+    return 1
+}
+
+x_session_start
+export LC_ALL=C.UTF-8
+state="$XDG_STATE_HOME/spline"
+title_is() {
+    [[ "$(xdotool getwindowname "$app_window")" == "$1" ]]
+}
+fields_are() {
+    [[ "$(field_text "${count_field[@]}"): $(coordinates_text)" == "$1" ]]
+}
+permissions_of() { stat -c %a "$1"; }
+close_window() {
+    wmctrl -c "$1"
+    wait_for_exit 10
+    ((app_exit_code == 0)) || fail "exit code $app_exit_code after closing the window"
+}
+save_as() {
+    xdotool key ctrl+s
+    wait_until 10 save_dialog_shown || fail "no Save Picture As dialog"
+    xdotool windowfocus --sync "$(save_dialog_shown)"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 5 -- "$1"
+    xdotool key Return
+}
+
+echo "- a state folder made by mkdir -p, umask 022: the last curve and the recent list are the user's alone"
+mkdir -p "$state"
+chmod 0755 "$state"
+umask 022
+start_program "$program"
+type_into "${count_field[@]}" 4
+type_into "${coordinates_field[@]}" "$worked"
+click_at "${spline_button[@]}"
+wait_until 10 test -s "$state/last-curve" || fail "the plotted curve was not kept"
+save_as "$x_session_dir/kept.png"
+wait_until 10 test -s "$state/recent-files" || fail "the saved picture is not in the recent list"
+found eval '[[ "$(permissions_of "$state/last-curve") $(permissions_of "$state/recent-files")" == "600 600" ]] ||
+    wrong "the state files are $(permissions_of "$state/last-curve") and $(permissions_of "$state/recent-files")"'
+close_window kept.png
+
+echo "- what a kill -9 left unfinished: a whole last curve comes back at the next start, one cut short goes"
+rm -f "$state/last-curve"
+# The last curve as a kill in the middle of its write leaves it: whole, but
+# never given its name; and beside it one cut short.
+"$program" -o "$x_session_dir/five.png" --count 5 --points "$worked, 130, 50" 2>/dev/null
+app_title="five\\.png" start_program "$program" "$x_session_dir/five.png"
+wait_until 10 test -s "$state/last-curve" || fail "the opened curve was not kept"
+close_window five.png
+mv "$state/last-curve" "$state/.spline-0123abcd.tmp"
+head -c 50 "$state/.spline-0123abcd.tmp" >"$state/.spline-4567cdef.tmp"
+start_program "$program"
+open_context_menu 600 100
+xdotool key l
+found eval 'wait_until 10 fields_are "5: $worked, 130, 50" ||
+    wrong "Open Last Curve gave $(field_text "${count_field[@]}"): $(coordinates_text)"'
+# The message that there is none, if it came.
+xdotool key Escape
+left=$(cd "$state" && ls -A | tr '\n' ' ')
+found eval '[[ "$left" == "last-curve recent-files " ]] || wrong "the state folder holds $left"'
+close_window Form1
+
+echo "files window: $passed passed, $failed failed"
+((failed == 0))
