@@ -68,5 +68,22 @@ for signal in PIPE ALRM; do
     check "SIG$signal while the picture is written: the old file whole" test "$(cat "$folder/out.png")" == old
 done
 
+# A file-size limit: the write fails with the system's reason, exit 1, and
+# neither the unfinished file nor a picture cut short is left; the old file
+# stays whole.
+mkdir "$work/limit" && cd "$work/limit" || exit 1
+printf old >old.svg
+for name in new.svg old.svg; do
+    code=0
+    env -u DISPLAY bash -c 'ulimit -f 4; exec "$0" "$@"' "$program" -o "$name" --count 30 --points "$thirty" \
+        2>"$work/err" || code=$?
+    check "past the size limit to $name: exit $code" test "$code" == 1
+    check "past the size limit to $name: the message" \
+        error_is "spline: the picture could not be saved to \"$name\": File too large."
+    check "past the size limit to $name: nothing left" only_in . "old.svg "
+done
+check "past the size limit: the old file whole" test "$(cat old.svg)" == old
+cd "$work" || exit 1
+
 echo "files command: $passed passed, $failed failed"
 ((failed == 0))

@@ -34,6 +34,7 @@ fields_are() {
     [[ "$(field_text "${count_field[@]}"): $(coordinates_text)" == "$1" ]]
 }
 permissions_of() { stat -c %a "$1"; }
+only_in() { [[ "$(ls -A "$1" | tr '\n' ' ')" == "$2" ]]; }
 close_window() {
     wmctrl -c "$1"
     wait_for_exit 10
@@ -83,6 +84,22 @@ xdotool key Escape
 left=$(cd "$state" && ls -A | tr '\n' ' ')
 found eval '[[ "$left" == "last-curve recent-files " ]] || wrong "the state folder holds $left"'
 close_window Form1
+
+echo "- past a file-size limit (ulimit -f 4), Ctrl+S big.svg: the system's reason, the window kept, nothing left"
+mkdir "$x_session_dir/limit"
+thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
+start_program bash -c 'ulimit -f 4; exec "$0"' "$program"
+type_into "${count_field[@]}" 30
+type_into "${coordinates_field[@]}" "${thirty%, }"
+click_at "${spline_button[@]}"
+save_as "$x_session_dir/limit/big.svg"
+found eval 'wait_until 10 replace_question || wrong "no message that the picture could not be saved"'
+# Its words are the command line's (tests/app/files_command_test.sh).
+replace_question >/dev/null && xdotool windowactivate --sync "$(replace_question)" key Return
+found eval 'kill -0 "$app_pid" 2>/dev/null || wrong "the program ended"'
+found eval 'only_in "$x_session_dir/limit" "" || wrong "the folder holds $(ls -A "$x_session_dir/limit")"'
+found eval 'wait_until 10 coordinates_are "${thirty%, }" || wrong "the field holds $(coordinates_text)"'
+kill -0 "$app_pid" 2>/dev/null && close_window Form1
 
 echo "files window: $passed passed, $failed failed"
 ((failed == 0))
