@@ -4,6 +4,8 @@
 
 #include "formats/curve_metadata.h"
 #include "formats/png_picture.h"
+#include "files/file_name_bytes.h"
+#include "files/shown_names.h"
 
 #include "plot/curve_text.h"
 #include "plot/point_list_edit.h"
@@ -65,8 +67,13 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString &why)
 {
     auto file = std::make_unique<QFile>();
 #ifndef _WIN32
+    const auto name = bytesOfFileName(path);
+    if (!name) {
+        why = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return nullptr;
+    }
     // Without blocking: opening a FIFO waits for its writer otherwise.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd == -1) {
         why = QString::fromLocal8Bit(std::strerror(errno));
         return nullptr;
@@ -335,7 +342,6 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
     read.curve = outcome.curve;
     read.reason = outcome.reason;
     if (!read.curve)
-        read.message = QStringLiteral("The curve could not be read from \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), read.reason);
+        read.message = aboutFile(QStringLiteral("The curve could not be read from"), path, read.reason);
     return read;
 }

@@ -5,6 +5,7 @@
 // the application, the main window (with the curve of a file named on the
 // command line), the event loop.
 #include "program/command_line_picture.h"
+#include "program/file_argument.h"
 #include "program/informational_options.h"
 #include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
@@ -43,15 +44,8 @@ int main(int argc, char *argv[])
     Form1 = &form;
     closeOnTerminationSignals(&form);
     form.show();
-    // `spline FILE`: the first argument the toolkit left that is no option
-    // (a desktop's Open With passes the file so).
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-'))) {
-            form.opening().open(arguments[i]);
-            break;
-        }
-    }
+    if (const auto file = fileArgument(argumentsLeft(argc, argv)))
+        form.opening().open(*file);
     const int exitCode = application.exec();
     Form1 = nullptr;
     return exitCode;

@@ -4,6 +4,7 @@
 
 #include "files/abandoned_replacements.h"
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 #include "state/state_folder.h"
 
 #include "plot/curve_text.h"
@@ -28,8 +29,7 @@ LastCurveRead readLastCurve()
     const QString folder = stateFolder();
     const QString path = folder + QLatin1Char('/') + QString::fromLatin1(lastCurveFileName);
     const auto refused = [&path](const QString &why) {
-        return LastCurveRead{std::nullopt, QStringLiteral("The last curve could not be read from \"%1\": %2.")
-                                               .arg(QDir::toNativeSeparators(path), why)};
+        return LastCurveRead{std::nullopt, aboutFile(QStringLiteral("The last curve could not be read from"), path, why)};
     };
     if (folder.isEmpty())
         return {std::nullopt, QStringLiteral("There is no last curve: there is no state folder (no home folder).")};

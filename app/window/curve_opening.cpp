@@ -3,6 +3,7 @@
 #include "window/curve_opening.h"
 
 #include "document/curve_document.h"
+#include "files/shown_names.h"
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"
 #include "program/tapplication.h"
@@ -88,8 +89,7 @@ bool CurveOpening::open(const QString &path)
     }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!document_.open(*read.curve, absolute)) {
-        sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
+        sayNotOpened(aboutFile(QStringLiteral("The curve could not be read from"), path, tooLongForTheFields));
         return false;
     }
     addRecentFile(absolute);

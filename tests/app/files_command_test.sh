@@ -85,5 +85,30 @@ done
 check "past the size limit: the old file whole" test "$(cat old.svg)" == old
 cd "$work" || exit 1
 
+# Names that are not UTF-8 (a Latin-1 system's): written and read under
+# their very bytes, never under another name.
+mkdir "$work/latin1" && cd "$work/latin1" || exit 1
+printf '4\n%s\n' "$worked" >$'old\xe9.txt'
+spline -o $'caf\xe9.png' --count 4 --points "$worked"
+check "-o caf\\xe9.png: exit $code" test "$code" == 0
+check "-o caf\\xe9.png: that name and no other" only_in . $'caf\xe9.png old\xe9.txt '
+spline -o out.png --input $'old\xe9.txt'
+check "--input old\\xe9.txt: exit $code" test "$code" == 0
+check "--input old\\xe9.txt: the same picture" cmp -s out.png $'caf\xe9.png'
+spline -o out.png --input $'gone\xe9.png'
+check "--input of a missing gone\\xe9.png: the byte named" \
+    error_is "spline: The curve could not be read from \"gone<0xE9>.png\": No such file or directory."
+cd "$work" || exit 1
+
+# Characters that show nothing in a name are named in every message, as
+# they are in a quoted input.
+spline -o out.png --input $'/tmp/a\u200bb\u202e.png'
+check "--input of a name with a zero-width space and an override: exit $code" test "$code" == 1
+check "--input of a name with a zero-width space and an override: the message" \
+    error_is "spline: The curve could not be read from \"/tmp/a<U+200B>b<U+202E>.png\": No such file or directory."
+spline -o $'no-folder/\u2067a\ufeff.png' --count 4 --points "$worked"
+check "-o of a name with an isolate and a byte-order mark: the message" \
+    error_is "spline: the picture could not be saved to \"no-folder/<U+2067>a<U+FEFF>.png\": No such file or directory."
+
 echo "files command: $passed passed, $failed failed"
 ((failed == 0))

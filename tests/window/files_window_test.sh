@@ -6,7 +6,7 @@
 # that are not UTF-8 or start with a dash, what a kill left unfinished, and a
 # session without a runtime folder.
 set -euo pipefail
-program=$1
+program=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
 
 coordinates_field=(368 571)
@@ -84,6 +84,18 @@ xdotool key Escape
 left=$(cd "$state" && ls -A | tr '\n' ' ')
 found eval '[[ "$left" == "last-curve recent-files " ]] || wrong "the state folder holds $left"'
 close_window Form1
+
+echo "- spline old\\xe9.txt (a Latin-1 name) and spline -- -x.txt: each file opens"
+printf '4\n%s\n' "$worked" >"$x_session_dir/"$'old\xe9.txt'
+printf '4\n%s, 130, 50\n' "$worked" >"$x_session_dir/-x.txt"
+app_title='old.*\.txt' start_program "$program" "$x_session_dir/"$'old\xe9.txt'
+found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
+close_window "$(xdotool getwindowname "$app_window")"
+cd "$x_session_dir"
+app_title='-x\.txt' start_program "$program" -- -x.txt
+cd - >/dev/null
+found eval 'wait_until 10 fields_are "4: $worked, 130, 50" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
+close_window -x.txt
 
 echo "- past a file-size limit (ulimit -f 4), Ctrl+S big.svg: the system's reason, the window kept, nothing left"
 mkdir "$x_session_dir/limit"
