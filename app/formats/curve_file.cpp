@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -258,8 +259,22 @@ Outcome curveInPdf(QFile &file)
     const QByteArray bytes = file.read(size);
     if (bytes.size() != size)
         return refusal("it could not be read whole");
+    // Another program that changes the file (exiftool setting its title)
+    // appends a revision after the "%%EOF" that ends the last one, and may
+    // repeat the metadata there: the latest revision that holds the curve
+    // holds it as it is now. Within one revision, two are one too many.
+    std::vector<qsizetype> revisionEnds{0};
+    for (qsizetype at = 0; (at = bytes.indexOf("%%EOF", at)) >= 0;) {
+        at += 5;
+        revisionEnds.push_back(at);
+    }
+    revisionEnds.push_back(bytes.size());
     bool twice = false;
-    const auto found = curveInXmp(bytes, &twice);
+    std::optional<QByteArrayView> found;
+    for (std::size_t i = revisionEnds.size() - 1; i > 0 && !found && !twice; --i) {
+        const qsizetype start = revisionEnds[i - 1];
+        found = curveInXmp(QByteArrayView(bytes).sliced(start, revisionEnds[i] - start), &twice);
+    }
     Outcome outcome;
     if (twice)
         outcome = refusal("it holds two curves");

@@ -27,12 +27,15 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #ifndef _WIN32
@@ -497,6 +500,84 @@ const Hostile hostiles[] = {
      QStringLiteral("it is not a regular file")},
 #endif
 };
+
+// A PDF of the program's own as another program leaves it after setting its
+// title (exiftool -Title does so): an incremental update appended, a new
+// revision whose objects take the place of the old ones of the same number,
+// with its own cross-reference section and a trailer that points back.
+QByteArray updatedPdf(const QByteArray &pdf, const QByteArray &metadata)
+{
+    const auto number = [&pdf](const char *key) {
+        const qsizetype at = pdf.lastIndexOf(key) + qsizetype(std::strlen(key));
+        return pdf.mid(at).trimmed().split(' ').front().split('\n').front().toLongLong();
+    };
+    const qint64 previous = number("startxref");
+    const qint64 size = number("/Size");
+    // The metadata stream's number in the program's own PDF.
+    const QByteArray object =
+        QRegularExpression(QStringLiteral("/Metadata (\\d+) 0 R")).match(QString::fromLatin1(pdf)).captured(1).toLatin1();
+    QByteArray update = pdf.endsWith('\n') ? pdf : pdf + '\n';
+    update += "%BeginUpdate\n";
+    const qint64 infoAt = update.size();
+    update += QByteArray::number(size) + " 0 obj\n<< /Title (My curve) >>\nendobj\n";
+    const qint64 metadataAt = update.size();
+    if (!metadata.isNull()) {
+        update += object + " 0 obj\n<< /Type /Metadata /Subtype /XML /Length " + QByteArray::number(metadata.size()) +
+                  " >>\nstream\n" + metadata + "\nendstream\nendobj\n";
+    }
+    const qint64 xrefAt = update.size();
+    const auto entry = [](qint64 offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    update += "xref\n0 1\n0000000000 65535 f \n";
+    if (!metadata.isNull())
+        update += object + " 1\n" + entry(metadataAt);
+    update += QByteArray::number(size) + " 1\n" + entry(infoAt);
+    update += "trailer\n<< /Size " + QByteArray::number(size + 1) + " /Root 3 0 R /Info " + QByteArray::number(size) +
+              " 0 R /Prev " + QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(xrefAt) +
+              "\n%%EOF\n";
+    return update;
+}
+
+TEST(PdfUpdatedElsewhere, OpensAsTheCurveOfItsLastRevision)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Drawn five = drawn(QSize(770, 504), "5", workedCoordinates + ", 130, 50");
+    const QByteArray pdf = writtenAs("pdf");
+    const QByteArray repeated = pdfCurveMetadata(Unit1::curveText(worked().curve));
+    const QByteArray changed = pdfCurveMetadata(Unit1::curveText(five.curve));
+    const struct {
+        const char *name;
+        QByteArray file;
+        std::optional<std::string> count;
+        QString reason;
+        bool sound; // for qpdf: a stream put in moves the objects after it
+    } cases[] = {
+        {"the metadata repeated with a title", updatedPdf(pdf, repeated), workedCount, {}, true},
+        {"the curve changed in the update", updatedPdf(pdf, changed), "5", {}, true},
+        {"an update without metadata", updatedPdf(pdf, QByteArray()), workedCount, {}, true},
+        {"two updates, the curve changed in the first", updatedPdf(updatedPdf(pdf, changed), QByteArray()), "5", {},
+         true},
+        {"an update that holds two curves", updatedPdf(pdf, changed + repeated), std::nullopt,
+         QStringLiteral("it holds two curves"), true},
+        {"two curves in the first revision, one in the update", updatedPdf(pdfWithBefore(repeated), changed), "5", {},
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("updated.pdf"));
+        ASSERT_TRUE(put(path, c.file));
+        const CurveFileRead read = readCurveFile(path);
+        if (c.count) {
+            ASSERT_TRUE(read.curve) << read.message.toStdString();
+            EXPECT_EQ(read.curve->countText, *c.count);
+            if (c.sound)
+                expectClean("pdf", path);
+        } else {
+            EXPECT_FALSE(read.curve);
+            EXPECT_EQ(read.reason, c.reason);
+        }
+    }
+}
 
 class HostileFile : public testing::TestWithParam<Hostile> {};
 

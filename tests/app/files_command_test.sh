@@ -110,5 +110,26 @@ spline -o $'no-folder/\u2067a\ufeff.png' --count 4 --points "$worked"
 check "-o of a name with an isolate and a byte-order mark: the message" \
     error_is "spline: the picture could not be saved to \"no-folder/<U+2067>a<U+FEFF>.png\": No such file or directory."
 
+# Pictures whose title another program set: exiftool rewrites a PNG's
+# metadata in place, and appends to a PDF an incremental update that repeats
+# it; each opens as the curve it shows.
+if command -v exiftool >/dev/null; then
+    mkdir "$work/titled" && cd "$work/titled" || exit 1
+    for type in png pdf; do
+        spline -o "direct.$type" --count 4 --points "$worked"
+        cp "direct.$type" "titled.$type"
+        exiftool -q -overwrite_original -Title='My curve' "titled.$type" >/dev/null 2>&1
+        check "exiftool changed titled.$type" bash -c '! cmp -s "$0" "$1"' "direct.$type" "titled.$type"
+        spline -o "again-$type.png" --input "titled.$type"
+        check "--input of a $type whose title exiftool set: exit $code, $(cat "$work/err")" test "$code" == 0
+        spline -o "direct-$type.png" --input "direct.$type"
+        check "--input of a $type whose title exiftool set: the same picture" cmp -s "direct-$type.png" "again-$type.png"
+    done
+    check "the titled PDF is sound for qpdf" bash -c 'qpdf --check "$0" >/dev/null' titled.pdf
+    cd "$work" || exit 1
+else
+    echo "skipped: exiftool is not installed"
+fi
+
 echo "files command: $passed passed, $failed failed"
 ((failed == 0))

@@ -97,6 +97,15 @@ cd - >/dev/null
 found eval 'wait_until 10 fields_are "4: $worked, 130, 50" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
 close_window -x.txt
 
+if command -v exiftool >/dev/null; then
+    echo "- spline titled.pdf, whose title exiftool set: the curve it shows"
+    "$program" -o "$x_session_dir/titled.pdf" --count 4 --points "$worked" 2>/dev/null
+    exiftool -q -overwrite_original -Title='My curve' "$x_session_dir/titled.pdf" >/dev/null 2>&1
+    app_title='titled\.pdf' start_program "$program" "$x_session_dir/titled.pdf"
+    found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
+    close_window titled.pdf
+fi
+
 echo "- past a file-size limit (ulimit -f 4), Ctrl+S big.svg: the system's reason, the window kept, nothing left"
 mkdir "$x_session_dir/limit"
 thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
