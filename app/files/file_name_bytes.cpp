@@ -4,6 +4,7 @@
 
 #include <QFile>
 
+#ifndef _WIN32
 namespace {
 
 constexpr char16_t firstByteSurrogate = 0xDC80;
@@ -48,6 +49,7 @@ qsizetype utf8SequenceAt(QByteArrayView bytes, qsizetype at)
 }
 
 } // namespace
+#endif
 
 QString fileNameFromBytes(QByteArrayView bytes)
 {
