@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #ifndef _WIN32
@@ -346,8 +347,17 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
             return curveInPng(*file);
         if (head.startsWith(QByteArray(pdfSignature.data(), qsizetype(pdfSignature.size()))))
             return curveInPdf(*file);
-        // An editor may have put a byte order mark before the XML.
+        // An editor may have put a byte order mark before the XML, or
+        // written it all in UTF-16 (xmllint --encode UTF-16 does), which
+        // begins with its mark; the XML reader knows the encoding by it.
         QByteArray start = head.startsWith(utf8ByteOrderMark) ? head.mid(utf8ByteOrderMark.size()).trimmed() : head.trimmed();
+        for (const auto &[mark, encoding] : {std::pair{"\xff\xfe", QStringDecoder::Utf16LE},
+                                             std::pair{"\xfe\xff", QStringDecoder::Utf16BE}}) {
+            if (head.startsWith(mark)) {
+                QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+                start = QString(utf16.decode(QByteArrayView(head).sliced(2))).toUtf8().trimmed();
+            }
+        }
         if (start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE") ||
             start.startsWith("<!--"))
             return curveInSvg(*file);

@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -576,6 +577,27 @@ TEST(PdfUpdatedElsewhere, OpensAsTheCurveOfItsLastRevision)
             EXPECT_FALSE(read.curve);
             EXPECT_EQ(read.reason, c.reason);
         }
+    }
+}
+
+// The program's SVG as an XML tool rewrites it in UTF-16 (xmllint --encode
+// UTF-16): the byte-order mark first, the declaration naming UTF-16.
+TEST(SvgInUtf16, OpensAsTheCurveItKeeps)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString svg = QString::fromUtf8(writtenAs("svg")).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                                     QStringLiteral("encoding=\"UTF-16\""));
+    ASSERT_TRUE(svg.contains(QStringLiteral("UTF-16")));
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        SCOPED_TRACE(encoding == QStringEncoder::Utf16LE ? "little-endian" : "big-endian");
+        QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+        const QString path = folder.filePath(QStringLiteral("utf16.svg"));
+        ASSERT_TRUE(put(path, encode.encode(svg)));
+        const CurveFileRead read = readCurveFile(path);
+        ASSERT_TRUE(read.curve) << read.message.toStdString();
+        EXPECT_EQ(*read.curve, worked().curve);
+        expectClean("svg", path);
     }
 }
 

@@ -131,5 +131,13 @@ else
     echo "skipped: exiftool is not installed"
 fi
 
+# An SVG that xmllint rewrote in UTF-16 opens as the curve it keeps.
+spline -o base.svg --count 4 --points "$worked"
+xmllint --encode UTF-16 base.svg >utf16.svg
+spline -o utf16.png --input utf16.svg
+check "--input of a UTF-16 SVG: exit $code, $(cat "$work/err")" test "$code" == 0
+spline -o base.png --input base.svg
+check "--input of a UTF-16 SVG: the same picture" cmp -s base.png utf16.png
+
 echo "files command: $passed passed, $failed failed"
 ((failed == 0))

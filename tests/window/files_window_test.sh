@@ -106,6 +106,13 @@ if command -v exiftool >/dev/null; then
     close_window titled.pdf
 fi
 
+echo "- spline utf16.svg, as xmllint --encode UTF-16 writes it: the curve it keeps"
+"$program" -o "$x_session_dir/base.svg" --count 4 --points "$worked" 2>/dev/null
+xmllint --encode UTF-16 "$x_session_dir/base.svg" >"$x_session_dir/utf16.svg"
+app_title='utf16\.svg' start_program "$program" "$x_session_dir/utf16.svg"
+found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
+close_window utf16.svg
+
 echo "- past a file-size limit (ulimit -f 4), Ctrl+S big.svg: the system's reason, the window kept, nothing left"
 mkdir "$x_session_dir/limit"
 thirty=$(for i in $(seq 0 29); do printf '%d, %d, ' $((10 + i * 30)) $((10 + i % 3 * 40)); done)
