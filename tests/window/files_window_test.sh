@@ -88,30 +88,48 @@ close_window Form1
 echo "- spline old\\xe9.txt (a Latin-1 name) and spline -- -x.txt: each file opens"
 printf '4\n%s\n' "$worked" >"$x_session_dir/"$'old\xe9.txt'
 printf '4\n%s, 130, 50\n' "$worked" >"$x_session_dir/-x.txt"
-app_title='old.*\.txt' start_program "$program" "$x_session_dir/"$'old\xe9.txt'
+# (Form1 where it failed to open, so that the sections after it still run.)
+app_title='(old.*\.txt|Form1)' start_program "$program" "$x_session_dir/"$'old\xe9.txt'
 found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
 close_window "$(xdotool getwindowname "$app_window")"
 cd "$x_session_dir"
-app_title='-x\.txt' start_program "$program" -- -x.txt
+app_title='(-x\.txt|Form1)' start_program "$program" -- -x.txt
 cd - >/dev/null
 found eval 'wait_until 10 fields_are "4: $worked, 130, 50" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
-close_window -x.txt
+close_window "$(xdotool getwindowname "$app_window")"
 
 if command -v exiftool >/dev/null; then
     echo "- spline titled.pdf, whose title exiftool set: the curve it shows"
     "$program" -o "$x_session_dir/titled.pdf" --count 4 --points "$worked" 2>/dev/null
     exiftool -q -overwrite_original -Title='My curve' "$x_session_dir/titled.pdf" >/dev/null 2>&1
-    app_title='titled\.pdf' start_program "$program" "$x_session_dir/titled.pdf"
+    app_title='(titled\.pdf|Form1)' start_program "$program" "$x_session_dir/titled.pdf"
     found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
-    close_window titled.pdf
+    close_window "$(xdotool getwindowname "$app_window")"
 fi
 
 echo "- spline utf16.svg, as xmllint --encode UTF-16 writes it: the curve it keeps"
 "$program" -o "$x_session_dir/base.svg" --count 4 --points "$worked" 2>/dev/null
 xmllint --encode UTF-16 "$x_session_dir/base.svg" >"$x_session_dir/utf16.svg"
-app_title='utf16\.svg' start_program "$program" "$x_session_dir/utf16.svg"
+app_title='(utf16\.svg|Form1)' start_program "$program" "$x_session_dir/utf16.svg"
 found eval 'wait_until 10 fields_are "4: $worked" || wrong "the fields hold $(field_text "${count_field[@]}"): $(coordinates_text)"'
-close_window utf16.svg
+close_window "$(xdotool getwindowname "$app_window")"
+
+echo "- a session without XDG_RUNTIME_DIR: nothing on standard error, through a plot and the save dialog"
+start_program env -u XDG_RUNTIME_DIR "$program"
+type_into "${count_field[@]}" 4
+type_into "${coordinates_field[@]}" "$worked"
+click_at "${spline_button[@]}"
+xdotool key ctrl+s
+wait_until 10 save_dialog_shown || fail "no Save Picture As dialog"
+xdotool windowactivate --sync "$(save_dialog_shown)" key Escape
+wait_until 10 bash -c '! save_dialog_shown' 2>/dev/null || true
+close_window Form1
+found eval '[[ ! -s "$x_session_dir/program.log" ]] || wrong "the program printed: $(cat "$x_session_dir/program.log")"'
+# Qt's other warnings still get through.
+start_program env -u XDG_RUNTIME_DIR "$program" -style no-such-style
+close_window Form1
+found eval 'grep -q "no-such-style" "$x_session_dir/program.log" || wrong "the warning about the style was lost: $(cat "$x_session_dir/program.log")"'
+found eval '! grep -q XDG_RUNTIME_DIR "$x_session_dir/program.log" || wrong "the program printed: $(cat "$x_session_dir/program.log")"'
 
 echo "- past a file-size limit (ulimit -f 4), Ctrl+S big.svg: the system's reason, the window kept, nothing left"
 mkdir "$x_session_dir/limit"
