@@ -563,21 +563,25 @@ TEST(PdfUpdatedElsewhere, OpensAsTheCurveOfItsLastRevision)
         {"two curves in the first revision, one in the update", updatedPdf(pdfWithBefore(repeated), changed), "5", {},
          false},
     };
+    QStringList sound;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = folder.filePath(QStringLiteral("updated.pdf"));
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
         ASSERT_TRUE(put(path, c.file));
         const CurveFileRead read = readCurveFile(path);
         if (c.count) {
             ASSERT_TRUE(read.curve) << read.message.toStdString();
             EXPECT_EQ(read.curve->countText, *c.count);
-            if (c.sound)
-                expectClean("pdf", path);
         } else {
             EXPECT_FALSE(read.curve);
             EXPECT_EQ(read.reason, c.reason);
         }
+        if (c.sound)
+            sound << path;
     }
+    // Last: where qpdf is not installed, the test ends at the first.
+    for (const QString &path : sound)
+        expectClean("pdf", path);
 }
 
 // The program's SVG as an XML tool rewrites it in UTF-16 (xmllint --encode
@@ -589,16 +593,20 @@ TEST(SvgInUtf16, OpensAsTheCurveItKeeps)
     const QString svg = QString::fromUtf8(writtenAs("svg")).replace(QStringLiteral("encoding=\"UTF-8\""),
                                                                      QStringLiteral("encoding=\"UTF-16\""));
     ASSERT_TRUE(svg.contains(QStringLiteral("UTF-16")));
+    QStringList written;
     for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
         SCOPED_TRACE(encoding == QStringEncoder::Utf16LE ? "little-endian" : "big-endian");
         QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
-        const QString path = folder.filePath(QStringLiteral("utf16.svg"));
+        const QString path = folder.filePath(encoding == QStringEncoder::Utf16LE ? QStringLiteral("le.svg")
+                                                                                 : QStringLiteral("be.svg"));
         ASSERT_TRUE(put(path, encode.encode(svg)));
         const CurveFileRead read = readCurveFile(path);
         ASSERT_TRUE(read.curve) << read.message.toStdString();
         EXPECT_EQ(*read.curve, worked().curve);
-        expectClean("svg", path);
+        written << path;
     }
+    for (const QString &path : written)
+        expectClean("svg", path);
 }
 
 class HostileFile : public testing::TestWithParam<Hostile> {};

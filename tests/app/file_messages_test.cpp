@@ -13,6 +13,7 @@
 
 #include "picture/drawing_record.h"
 
+#include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -22,6 +23,18 @@ using testing_support::whenMessageBoxShows;
 
 class FileMessagesTest : public FormFixture {
     Q_OBJECT
+
+    // `what "folder/name": the system's reason.`, with one full stop at the
+    // end whatever the system's words (Windows' end in one of their own).
+    static void expectAbout(const QString &said, const QString &what, const QString &folder, const QString &name)
+    {
+        const QString quoted = what + QStringLiteral(" \"") + QDir::toNativeSeparators(folder + name) +
+                               QStringLiteral("\": ");
+        QVERIFY2(said.startsWith(quoted), qPrintable(said));
+        QVERIFY2(said.size() > quoted.size() + 1 && said.endsWith(QLatin1Char('.')) &&
+                     !said.endsWith(QLatin1String("..")),
+                 qPrintable(said));
+    }
 
 private slots:
     void openingAMissingFileNamesWhatShowsNothing()
@@ -36,9 +49,8 @@ private slots:
         });
         QVERIFY(!form->opening().open(path));
         QTRY_VERIFY(!said.isEmpty());
-        QCOMPARE(said, QStringLiteral("The curve could not be read from \"") +
-                           QDir::toNativeSeparators(folder.path()) +
-                           QStringLiteral("/a<U+200B>b<U+202E>.png\": No such file or directory."));
+        expectAbout(said, QStringLiteral("The curve could not be read from"), folder.path(),
+                    QStringLiteral("/a<U+200B>b<U+202E>.png"));
     }
 
     void savingWhereNoFolderIsNamesWhatShowsNothing()
@@ -55,8 +67,8 @@ private slots:
         drawing.startOver(QSize(20, 10), qRgb(240, 240, 240));
         QVERIFY(!savePicture(form.get(), drawing, Unit1::SavedCurve(), path, nullptr));
         QTRY_VERIFY(!said.isEmpty());
-        QVERIFY2(said.endsWith(QStringLiteral("/gone/<U+2067>c<U+FEFF>.png\": No such file or directory.")),
-                 qPrintable(said));
+        expectAbout(said, QStringLiteral("The picture could not be saved to"), folder.path(),
+                    QStringLiteral("/gone/<U+2067>c<U+FEFF>.png"));
     }
 };
 

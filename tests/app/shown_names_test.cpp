@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace {
 
 #ifndef _WIN32
@@ -80,7 +82,7 @@ TEST(ShownNames, EveryCharacterThatShowsNothingIsNamed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        EXPECT_EQ(shownFileName(c.path), c.shown);
+        EXPECT_EQ(shownFileName(c.path), QDir::toNativeSeparators(c.shown));
     }
 }
 
