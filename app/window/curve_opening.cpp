@@ -159,5 +159,8 @@ void CurveOpening::listRecent()
 
 void CurveOpening::sayNotOpened(const QString &message)
 {
-    QMessageBox::warning(&window_, TApplication::instance()->title(), message);
+    QMessageBox box(QMessageBox::Warning, TApplication::instance()->title(), message, QMessageBox::Ok, &window_);
+    // The file's name is the user's text: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

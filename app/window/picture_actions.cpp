@@ -166,7 +166,7 @@ bool allowedToReplace(QWidget *parent, const QString &path)
     if (!existing.exists() || !existing.isFile())
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
-                    existing.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                    shownFileName(existing.fileName()) + QStringLiteral(" already exists.\nDo you want to replace it?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     // The name is the user's text, never markup.

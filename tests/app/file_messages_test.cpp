@@ -53,6 +53,22 @@ private slots:
                     QStringLiteral("/a<U+200B>b<U+202E>.png"));
     }
 
+    // A name that looks like markup is shown as it is, never rendered.
+    void openingANameOfMarkupShowsItAsWritten()
+    {
+        QString said;
+        Qt::TextFormat format = Qt::AutoText;
+        whenMessageBoxShows([&](QMessageBox &box) {
+            said = box.text();
+            format = box.textFormat();
+            box.button(QMessageBox::Ok)->click();
+        });
+        QVERIFY(!form->opening().open(QStringLiteral("<b>big</b>.png")));
+        QTRY_VERIFY(!said.isEmpty());
+        QVERIFY2(said.startsWith(QStringLiteral("The curve could not be read from \"<b>big</b>.png\": ")), qPrintable(said));
+        QCOMPARE(format, Qt::PlainText);
+    }
+
     void savingWhereNoFolderIsNamesWhatShowsNothing()
     {
         QTemporaryDir folder;
