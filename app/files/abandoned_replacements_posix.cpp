@@ -16,10 +16,14 @@
 void settleAbandonedReplacements(const QString &folder, qint64 largest,
                                  const std::function<QString(const AbandonedReplacement &)> &decide)
 {
+    // Regular files only: opening a device could change it.
     const QStringList names = QDir(folder).entryList({QString::fromLatin1(replacementNamePattern)},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
+                                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+        struct stat named = {};
+        if (::lstat(path.constData(), &named) != 0 || !S_ISREG(named.st_mode))
+            continue;
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0)
             continue;

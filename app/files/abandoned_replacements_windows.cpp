@@ -15,7 +15,7 @@ void settleAbandonedReplacements(const QString &folder, qint64 largest,
                                  const std::function<QString(const AbandonedReplacement &)> &decide)
 {
     const QStringList names = QDir(folder).entryList({QString::fromLatin1(replacementNamePattern)},
-                                                     QDir::Files | QDir::Hidden | QDir::System);
+                                                     QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QString &name : names) {
         const std::wstring path = QDir::toNativeSeparators(QDir(folder).filePath(name)).toStdWString();
         // A writer opens its new file for itself alone: while it runs, this

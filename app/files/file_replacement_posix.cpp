@@ -134,12 +134,16 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes, FileRe
     if (fd < 0)
         return systemReason(EEXIST);
 
-    // Held until the program ends or lets the file go: a later run that
-    // finds it unlocked knows no one writes it any more.
+    // Held until the file has its name or is gone, or the program ends: a
+    // later run that finds it unlocked knows no one writes it any more. On
+    // a descriptor of its own, which outlives the checked close below.
     ::flock(fd, LOCK_EX | LOCK_NB);
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     const auto giveUp = [&](int error) {
         if (fd >= 0)
             ::close(fd);
+        if (lock >= 0)
+            ::close(lock);
         const SignalsHeldBack held;
         forgetUnfinishedReplacement();
         ::unlink(temporary.constData());
@@ -168,5 +172,9 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes, FileRe
         else
             renameError = errno;
     }
-    return renameError ? giveUp(renameError) : QString();
+    if (renameError)
+        return giveUp(renameError);
+    if (lock >= 0)
+        ::close(lock);
+    return {};
 }

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <memory>
 #include <utility>
-#include <vector>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -264,17 +263,17 @@ Outcome curveInPdf(QFile &file)
     // appends a revision after the "%%EOF" that ends the last one, and may
     // repeat the metadata there: the latest revision that holds the curve
     // holds it as it is now. Within one revision, two are one too many.
-    std::vector<qsizetype> revisionEnds{0};
-    for (qsizetype at = 0; (at = bytes.indexOf("%%EOF", at)) >= 0;) {
-        at += 5;
-        revisionEnds.push_back(at);
-    }
-    revisionEnds.push_back(bytes.size());
+    // Walked from the end, one revision at a time: a file of nothing but
+    // markers costs no memory.
     bool twice = false;
     std::optional<QByteArrayView> found;
-    for (std::size_t i = revisionEnds.size() - 1; i > 0 && !found && !twice; --i) {
-        const qsizetype start = revisionEnds[i - 1];
-        found = curveInXmp(QByteArrayView(bytes).sliced(start, revisionEnds[i] - start), &twice);
+    for (qsizetype end = bytes.size(); end > 0 && !found && !twice;) {
+        // The revision that ends here begins after the marker that ends
+        // before it.
+        const qsizetype marker = end >= 6 ? bytes.lastIndexOf("%%EOF", end - 6) : -1;
+        const qsizetype start = marker < 0 ? 0 : marker + 5;
+        found = curveInXmp(QByteArrayView(bytes).sliced(start, end - start), &twice);
+        end = start;
     }
     Outcome outcome;
     if (twice)

@@ -459,6 +459,9 @@ const Hostile hostiles[] = {
                            "stream\n<spline:curve\nendstream\nendobj\n");
      }),
      noCurve},
+    // Each marker would start a revision: read without a list of them.
+    {"pdf_of_a_million_revisions", fileOf([] { return "%PDF-1.4\n" + QByteArray("%%EOF").repeated(1000000) + "\n"; }),
+     noCurve},
     {"pdf_second_curve_in_a_stream",
      fileOf([] { return pdfWithBefore("9 0 obj\n<< /Length 44 >>\nstream\n<spline:curve>spline-curve 1\n</spline:curve>"
                                       "\nendstream\nendobj\n"); }),
