@@ -63,9 +63,9 @@ private slots:
             format = box.textFormat();
             box.button(QMessageBox::Ok)->click();
         });
-        QVERIFY(!form->opening().open(QStringLiteral("<b>big</b>.png")));
+        QVERIFY(!form->opening().open(QStringLiteral("<i>big.png")));
         QTRY_VERIFY(!said.isEmpty());
-        QVERIFY2(said.startsWith(QStringLiteral("The curve could not be read from \"<b>big</b>.png\": ")), qPrintable(said));
+        QVERIFY2(said.startsWith(QStringLiteral("The curve could not be read from \"<i>big.png\": ")), qPrintable(said));
         QCOMPARE(format, Qt::PlainText);
     }
 
