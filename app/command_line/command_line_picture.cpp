@@ -8,6 +8,7 @@
 #include "command_line/picture_options.h"
 
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 #include "formats/picture_formats.h"
 
 #include "plot/format_settings.h"
@@ -58,8 +59,8 @@ int makePicture(const PictureOptions &options)
         if (toStandardOutput)
             printError(QStringLiteral("spline: write error: ") + why);
         else
-            printError(QStringLiteral("spline: the picture could not be saved to \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), why));
+            printError(QStringLiteral("spline: ") +
+                       aboutFile(QStringLiteral("the picture could not be saved to"), path, why));
         return 1;
     }
     if (made.drawnPartly) {
