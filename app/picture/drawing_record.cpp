@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "picture/drawing_record.h"
 
-#include "picture/picture_rasteriser.h"
-
 #include <algorithm>
 
 void DrawingRecord::startOver(QSize size, QRgb blank)
@@ -60,30 +58,4 @@ bool DrawingRecord::continues(const DrawingRecord &earlier) const
 {
     return startSize_ == earlier.startSize_ && blank_ == earlier.blank_ && steps_.size() >= earlier.steps_.size() &&
            std::equal(earlier.steps_.begin(), earlier.steps_.end(), steps_.begin());
-}
-
-void DrawingRecord::replay(PictureRasteriser &onto) const
-{
-    onto.resize(startSize_);
-    onto.clear(blank_);
-    replayFrom(0, onto);
-}
-
-void DrawingRecord::replayFrom(std::size_t first, PictureRasteriser &onto) const
-{
-    for (std::size_t s = first; s < steps_.size(); ++s) {
-        const Step &step = steps_[s];
-        switch (step.kind) {
-        case Step::Kind::Rectangle:
-            onto.rectangle(QRect(step.from, step.to), step.brush, step.pen);
-            break;
-        case Step::Kind::Line:
-            onto.line(step.from, step.to, step.pen);
-            break;
-        case Step::Kind::Resize:
-            onto.resize(QSize(step.from.x(), step.from.y()));
-            break;
-        }
-    }
-    onto.resize(size_);
 }

@@ -1,0 +1,671 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The page: the window's parts, wired to the module as the window wires
+// them to the plotter. The module draws every pixel; this script puts them
+// on the canvas, and carries the texts, the view, the undo steps, the files
+// and the address.
+import { loadSpline, Outcome } from './spline_core.js';
+import { curveOfFile, pngOf } from './spline_files.js';
+
+const area = { width: 770, height: 504 };
+// The part of the area the window shows: its right-hand columns lie beyond
+// the client area's edge.
+const visible = { width: 755, height: 504 };
+const markerReach = 2;
+const ringReach = markerReach + 4;
+
+const $ = (id) => document.getElementById(id);
+const paintBox = $('PaintBox1'), countField = $('Edit2'), coordinatesField = $('Edit1'), button = $('Button1');
+const menu = $('PaintBoxMenu'), announcer = $('Announcer');
+
+const spline = await loadSpline(fetch(new URL('spline.wasm', import.meta.url)));
+window.spline = spline;
+
+// The browser's separators for its language, as the desktop takes the
+// locale's: the decimal point and the grouping of a formatted number.
+function browserSeparators() {
+    const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(12345.5);
+    const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
+    return spline.setSeparators(part('decimal'), part('group'));
+}
+const separators = browserSeparators();
+
+const view = { controlPoints: false, segmentJoins: false, degree: 3, ends: 'open' };
+// The texts the picture was drawn from, and whether that plot read them.
+let drawn = null;
+let selected = -1;
+let undoSteps = [], redoSteps = [];
+let drag = null;
+
+function ratio() {
+    return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
+}
+
+function show() {
+    const picture = spline.picture();
+    if (paintBox.width !== picture.width || paintBox.height !== picture.height) {
+        paintBox.width = picture.width;
+        paintBox.height = picture.height;
+    }
+    const context = paintBox.getContext('2d');
+    context.putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
+    drawRing(context);
+}
+
+// The chosen point's ring, over the picture.
+function drawRing(context) {
+    const points = spline.points();
+    if (!view.controlPoints || selected < 0 || selected >= points.length)
+        return;
+    const r = ratio();
+    const cx = Math.round(points[selected].x * 5), cy = Math.round(points[selected].y * 5);
+    context.fillStyle = '#2060c0';
+    const left = (cx - ringReach) * r, top = (cy - ringReach) * r, side = (2 * ringReach + 1) * r, thick = 2 * r;
+    context.fillRect(left, top, side, thick);
+    context.fillRect(left, top + side - thick, side, thick);
+    context.fillRect(left, top, thick, side);
+    context.fillRect(left + side - thick, top, thick, side);
+}
+
+function counted(count, one, many) {
+    return `${count} ${count === 1 ? one : many}`;
+}
+
+// What a screen reader is told of the picture, in the desktop's words.
+function description(result) {
+    if (result.outcome !== Outcome.done) {
+        const text = 'Drawing stopped: ' + result.message;
+        return text.endsWith('.') ? text : text + '.';
+    }
+    const count = spline.points().length;
+    if (count <= 0)
+        return 'No control points: only the frame is drawn.';
+    const pieces = spline.x.spline_piece_count(count);
+    const isDefault = view.degree === 3 && view.ends === 'open';
+    const kindName = `degree ${view.degree} with ${view.ends} ends`;
+    if (pieces <= 0)
+        return isDefault ? counted(count, 'control point', 'control points') + ': too few for a segment, only the frame is drawn.'
+            : counted(count, 'control point', 'control points') +
+              `: too few for a segment of ${kindName}, which takes ${spline.x.spline_fewest_points()}; only the frame is drawn.`;
+    return counted(count, 'control point', 'control points') + ', ' + counted(pieces, 'segment', 'segments') +
+        (isDefault ? ' drawn.' : ` of ${kindName} drawn.`);
+}
+
+function describe(result) {
+    paintBox.setAttribute('aria-description', description(result));
+}
+
+function announce(text) {
+    announcer.textContent = text;
+    paintBox.setAttribute('aria-description', text);
+}
+
+// The plot command on the fields as they stand.
+function plotFields() {
+    spline.setView(view);
+    const result = spline.plot(countField.value, coordinatesField.value, area.width, area.height, ratio());
+    drawn = { count: countField.value, coordinates: coordinatesField.value, read: result.outcome === Outcome.done };
+    show();
+    describe(result);
+    return result;
+}
+
+// SPLINE: a plot, the error dialog for input that does not convert, and a
+// step in the address, so that Back brings the plot before.
+async function splineClick() {
+    const before = drawn;
+    const result = plotFields();
+    if (result.outcome !== Outcome.done) {
+        const answer = await errorDialog(result);
+        if (answer === 'cancel' && before) {
+            // Cancel leaves the page as it was before the click.
+            spline.setView(view);
+            spline.plot(before.count, before.coordinates, area.width, area.height, ratio());
+            drawn = before;
+            show();
+            describe({ outcome: before.read ? Outcome.done : Outcome.convertError, message: '' });
+        }
+        return;
+    }
+    remember();
+}
+
+// A control character in the quote as its picture, so that it shows.
+function visibleQuote(text) {
+    return text.replace(/[\u0000-\u001f]/g, (c) => String.fromCharCode(0x2400 + c.charCodeAt(0))).replace(/\u007f/g, '\u2421');
+}
+
+function errorDialog(result) {
+    const dialog = $('ErrorDialog'), text = $('ErrorText');
+    text.replaceChildren();
+    const quote = document.createElement('bdi');
+    quote.textContent = visibleQuote(result.quote);
+    const ending = result.message.endsWith('.') ? '' : '.';
+    text.append(result.before, quote, result.after + ending + '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.');
+    dialog.returnValue = '';
+    return new Promise((resolve) => {
+        dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? 'ok' : 'cancel'), { once: true });
+        dialog.showModal();
+        $('ErrorOK').focus();
+    });
+}
+
+function message(text) {
+    const dialog = $('MessageDialog');
+    $('MessageText').textContent = text;
+    if (!dialog.open)
+        dialog.showModal();
+    return new Promise((resolve) => dialog.addEventListener('close', resolve, { once: true }));
+}
+
+// The address after '#': the curve as a picture keeps it, so that a link
+// opens the same curve; never sent to a server.
+function curveAddress() {
+    spline.setView(view);
+    return '#' + encodeURIComponent(spline.curveText(drawn.count, drawn.coordinates));
+}
+
+function remember() {
+    if (!drawn?.read)
+        return;
+    const address = curveAddress();
+    if (location.hash !== address)
+        history.pushState(null, '', address);
+}
+
+function setView(next) {
+    Object.assign(view, next);
+    for (const item of menu.querySelectorAll('[data-degree]'))
+        item.setAttribute('aria-checked', String(Number(item.dataset.degree) === view.degree));
+    for (const item of menu.querySelectorAll('[data-ends]'))
+        item.setAttribute('aria-checked', String(item.dataset.ends === view.ends));
+    menu.querySelector('[data-action="control-points"]').setAttribute('aria-checked', String(view.controlPoints));
+    menu.querySelector('[data-action="segment-joins"]').setAttribute('aria-checked', String(view.segmentJoins));
+}
+
+// A change of view draws the last plot again, as the window does.
+function changeView(next) {
+    setView(next);
+    spline.setView(view);
+    if (drawn) {
+        spline.redraw(area.width, area.height, ratio());
+        show();
+        if (drawn.read) {
+            describe({ outcome: Outcome.done });
+            history.replaceState(null, '', curveAddress());
+        }
+    }
+}
+
+// A curve from a file or the address: both fields as kept, its view, a
+// plot, and a clean undo history. Anything that does not read gets a
+// message, and the page stays as it was.
+function openCurve(read, where) {
+    if (read.outcome !== Outcome.done)
+        return message(`The curve could not be read from ${where}: ${read.why}.`);
+    countField.value = read.count;
+    coordinatesField.value = read.coordinates;
+    setView(read.view);
+    undoSteps = [];
+    redoSteps = [];
+    selected = -1;
+    const result = plotFields();
+    if (result.outcome !== Outcome.done)
+        return errorDialog(result);
+    return undefined;
+}
+
+function curveFromAddress() {
+    const hash = location.hash.slice(1);
+    if (!hash)
+        return false;
+    let text;
+    try {
+        text = decodeURIComponent(hash);
+    } catch {
+        message('The curve could not be read from the address: it is not a curve this program wrote.');
+        return true;
+    }
+    openCurve(spline.readCurve(text), 'the address');
+    return true;
+}
+
+// Edits in the picture ------------------------------------------------------
+
+// An edit's texts put in the fields and plotted, as one undo step from the
+// fields (typed text included) and the picture as they were.
+function applyEdit(result, before) {
+    if (result.outcome !== Outcome.done) {
+        message(result.message.endsWith('.') ? result.message : result.message + '.');
+        return false;
+    }
+    countField.value = result.count;
+    coordinatesField.value = result.coordinates;
+    plotFields();
+    if (before) {
+        undoSteps.push({ before, after: { count: result.count, coordinates: result.coordinates } });
+        redoSteps = [];
+        remember();
+    }
+    return true;
+}
+
+function fieldsAndPicture() {
+    return { count: countField.value, coordinates: coordinatesField.value, drawn };
+}
+
+// Puts back the fields as they were and the picture that was drawn: an
+// undo never plots text that was not plotted.
+function restore(state) {
+    spline.setView(view);
+    spline.plot(state.drawn.count, state.drawn.coordinates, area.width, area.height, ratio());
+    drawn = state.drawn;
+    show();
+    describe({ outcome: Outcome.done });
+    countField.value = state.count;
+    coordinatesField.value = state.coordinates;
+}
+
+function undo() {
+    const step = undoSteps.pop();
+    if (!step)
+        return;
+    redoSteps.push(step);
+    restore(step.before);
+    remember();
+}
+
+function redo() {
+    const step = redoSteps.pop();
+    if (!step)
+        return;
+    undoSteps.push(step);
+    countField.value = step.after.count;
+    coordinatesField.value = step.after.coordinates;
+    plotFields();
+    remember();
+}
+
+function pixelOf(event) {
+    const box = paintBox.getBoundingClientRect();
+    return { x: Math.floor(event.clientX - box.left), y: Math.floor(event.clientY - box.top) };
+}
+
+function choose(p) {
+    const count = spline.points().length;
+    if (count === 0)
+        return;
+    selected = Math.max(0, Math.min(count - 1, p));
+    show();
+    spline.x.spline_point_texts(selected);
+    announce(`Point ${selected + 1} of ${count} selected, at ${spline.text(1)}, ${spline.text(2)}.`);
+}
+
+paintBox.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0 || !view.controlPoints || !drawn)
+        return;
+    const { x, y } = pixelOf(event);
+    const p = spline.markerAt(x, y, visible.width, visible.height);
+    if (p < 0)
+        return;
+    event.preventDefault();
+    paintBox.focus();
+    paintBox.setPointerCapture(event.pointerId);
+    drag = { p, before: fieldsAndPicture(), moved: false };
+    selected = p;
+    paintBox.classList.add('dragging');
+});
+
+paintBox.addEventListener('pointermove', (event) => {
+    const { x, y } = pixelOf(event);
+    if (!drag) {
+        const over = view.controlPoints && drawn && spline.markerAt(x, y, visible.width, visible.height) >= 0;
+        paintBox.classList.toggle('over-marker', Boolean(over));
+        return;
+    }
+    const result = spline.dragPoint(countField.value, coordinatesField.value, drag.p, x, y, visible.width, visible.height);
+    // The drag starts from the points drawn when it began.
+    if (result.outcome === Outcome.done && (result.count !== countField.value || result.coordinates !== coordinatesField.value)) {
+        drag.moved = true;
+        countField.value = result.count;
+        coordinatesField.value = result.coordinates;
+        spline.setView(view);
+        const plotted = spline.plot(result.count, result.coordinates, area.width, area.height, ratio());
+        drawn = { count: result.count, coordinates: result.coordinates, read: plotted.outcome === Outcome.done };
+        show();
+    }
+});
+
+function endDrag(cancelled) {
+    if (!drag)
+        return;
+    const ended = drag;
+    drag = null;
+    paintBox.classList.remove('dragging');
+    if (cancelled) {
+        restore(ended.before);
+        return;
+    }
+    if (ended.moved) {
+        undoSteps.push({ before: ended.before, after: { count: countField.value, coordinates: coordinatesField.value } });
+        redoSteps = [];
+        describe({ outcome: Outcome.done });
+        remember();
+    }
+}
+
+paintBox.addEventListener('pointerup', () => endDrag(false));
+paintBox.addEventListener('pointercancel', () => endDrag(true));
+paintBox.addEventListener('lostpointercapture', () => endDrag(false));
+
+paintBox.addEventListener('dblclick', (event) => {
+    if (!view.controlPoints || !drawn)
+        return;
+    const { x, y } = pixelOf(event);
+    if (spline.markerAt(x, y, visible.width, visible.height) >= 0)
+        return;
+    const side = spline.sideAt(x, y);
+    if (side < 0)
+        return;
+    const before = fieldsAndPicture();
+    applyEdit(spline.edit(before.count, before.coordinates, () => spline.x.spline_insert_at(side, x, y, visible.width, visible.height)), before);
+});
+
+// The keys of the drawing area.
+paintBox.addEventListener('keydown', (event) => {
+    const count = drawn ? spline.points().length : 0;
+    const key = event.key;
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (drag && key === 'Escape') {
+        endDrag(true);
+        event.preventDefault();
+        return;
+    }
+    if (ctrl && !event.altKey && (key === 'z' || key === 'Z')) {
+        event.shiftKey ? redo() : undo();
+        event.preventDefault();
+        return;
+    }
+    if (ctrl && !event.altKey && (key === 'y' || key === 'Y')) {
+        redo();
+        event.preventDefault();
+        return;
+    }
+    if (ctrl && key === 'c') {
+        copyPicture();
+        event.preventDefault();
+        return;
+    }
+    if (key === 'ContextMenu' || (event.shiftKey && key === 'F10')) {
+        const box = paintBox.getBoundingClientRect();
+        openMenu(box.left + 20, box.top + 20);
+        event.preventDefault();
+        return;
+    }
+    if (count === 0)
+        return;
+    if (event.altKey && (key === 'ArrowRight' || key === 'ArrowLeft')) {
+        choose(selected < 0 ? (key === 'ArrowRight' ? 0 : count - 1) : (selected + (key === 'ArrowRight' ? 1 : count - 1)) % count);
+        event.preventDefault();
+        return;
+    }
+    if (!event.altKey && !ctrl && (key === 'Home' || key === 'End')) {
+        choose(key === 'Home' ? 0 : count - 1);
+        event.preventDefault();
+        return;
+    }
+    if (selected < 0 || selected >= count || event.altKey || ctrl)
+        return;
+    const step = event.shiftKey ? 10 : 1;
+    const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
+    const before = fieldsAndPicture();
+    let done = false;
+    if (moves[key]) {
+        done = applyEdit(spline.movePoint(before.count, before.coordinates, selected, ...moves[key]), before);
+    } else if (key === 'Insert') {
+        const points = spline.points();
+        const from = points[selected], to = points[selected + 1] ?? from;
+        done = applyEdit(spline.insertPoint(before.count, before.coordinates, selected + 1, (from.x + to.x) / 2, Math.round((from.y + to.y) / 2)), before);
+        if (done)
+            selected += 1;
+    } else if (key === 'Delete') {
+        done = applyEdit(spline.removePoint(before.count, before.coordinates, selected), before);
+        if (done)
+            selected = Math.min(selected, spline.points().length - 1);
+    } else {
+        return;
+    }
+    event.preventDefault();
+    if (done)
+        choose(selected);
+});
+
+// The fields and the button -------------------------------------------------
+
+button.addEventListener('click', splineClick);
+for (const field of [countField, coordinatesField]) {
+    field.addEventListener('keydown', (event) => {
+        if (event.key === 'Enter') {
+            event.preventDefault();
+            splineClick();
+        }
+    });
+}
+
+// The menu of the drawing area ----------------------------------------------
+
+function menuItems() {
+    return [...menu.querySelectorAll('[role^="menuitem"]')];
+}
+
+function openMenu(x, y) {
+    menu.hidden = false;
+    menu.style.left = `${Math.min(x, window.innerWidth - menu.offsetWidth)}px`;
+    menu.style.top = `${Math.max(0, Math.min(y, window.innerHeight - menu.offsetHeight))}px`;
+    for (const item of menuItems())
+        item.tabIndex = -1;
+    menuItems()[0].focus();
+}
+
+function closeMenu() {
+    if (menu.hidden)
+        return;
+    menu.hidden = true;
+    paintBox.focus();
+}
+
+paintBox.addEventListener('contextmenu', (event) => {
+    event.preventDefault();
+    openMenu(event.clientX, event.clientY);
+});
+
+menu.addEventListener('keydown', (event) => {
+    const items = menuItems();
+    const at = items.indexOf(document.activeElement);
+    if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+        items[(at + (event.key === 'ArrowDown' ? 1 : items.length - 1)) % items.length].focus();
+    } else if (event.key === 'Home' || event.key === 'End') {
+        items[event.key === 'Home' ? 0 : items.length - 1].focus();
+    } else if (event.key === 'Escape' || event.key === 'Tab') {
+        closeMenu();
+    } else if (event.key === 'Enter' || event.key === ' ') {
+        if (at >= 0)
+            choose_(items[at]);
+    } else {
+        return;
+    }
+    event.preventDefault();
+});
+menu.addEventListener('click', (event) => {
+    const item = event.target.closest('[role^="menuitem"]');
+    if (item)
+        choose_(item);
+});
+document.addEventListener('pointerdown', (event) => {
+    if (!menu.hidden && !menu.contains(event.target))
+        closeMenu();
+});
+
+function choose_(item) {
+    closeMenu();
+    const action = item.dataset.action;
+    if (item.dataset.degree)
+        changeView({ degree: Number(item.dataset.degree) });
+    else if (item.dataset.ends)
+        changeView({ ends: item.dataset.ends });
+    else if (action === 'control-points')
+        changeView({ controlPoints: !view.controlPoints });
+    else if (action === 'segment-joins')
+        changeView({ segmentJoins: !view.segmentJoins });
+    else if (action === 'copy')
+        copyPicture();
+    else if (action === 'save-png')
+        savePng();
+    else if (action === 'save-svg-curve')
+        saveSvgCurve();
+    else if (action === 'open')
+        $('OpenFile').click();
+    else if (action === 'undo')
+        undo();
+    else if (action === 'redo')
+        redo();
+}
+
+// Files -----------------------------------------------------------------------
+
+// The picture of record: one pixel per pixel, whatever the screen's ratio.
+async function pictureFile() {
+    spline.x.spline_rasterise(1);
+    const picture = spline.picture();
+    spline.x.spline_rasterise(ratio());
+    const curve = drawn?.read ? spline.curveText(drawn.count, drawn.coordinates) : '';
+    return pngOf(picture, curve);
+}
+
+function download(blob, name) {
+    const link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = name;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+}
+
+async function savePng() {
+    if (!drawn)
+        return message('Nothing is drawn yet: press SPLINE first.');
+    download(new Blob([await pictureFile()], { type: 'image/png' }), 'curve.png');
+    return undefined;
+}
+
+async function copyPicture() {
+    if (!drawn)
+        return;
+    try {
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': new Blob([await pictureFile()], { type: 'image/png' }) })]);
+    } catch (error) {
+        message(`The picture could not be copied: ${error.message}.`);
+    }
+}
+
+function saveSvgCurve() {
+    if (!drawn?.read)
+        return message('Nothing is drawn yet: press SPLINE first.');
+    const svg = spline.curveSvg?.(drawn.count, drawn.coordinates, area.width, area.height);
+    if (!svg)
+        return message('The SVG of the curve itself is made by the desktop program only.');
+    download(new Blob([svg], { type: 'image/svg+xml' }), 'curve.svg');
+    return undefined;
+}
+
+// No file is read beyond this: a picture the program made is far smaller.
+const largestCurveFile = 256 << 20;
+
+async function openFile(file) {
+    if (file.size > largestCurveFile)
+        return message(`The curve could not be read from "${file.name}": it is larger than ${largestCurveFile >> 20} MiB.`);
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    const found = curveOfFile(bytes);
+    if (found.why)
+        return message(`The curve could not be read from "${file.name}": ${found.why}.`);
+    if (found.text !== undefined)
+        return openCurve(spline.readCurve(found.text), `"${file.name}"`);
+    // A text file of points: its two lines as the fields' texts.
+    countField.value = found.count;
+    coordinatesField.value = found.coordinates;
+    undoSteps = [];
+    redoSteps = [];
+    const result = plotFields();
+    if (result.outcome !== Outcome.done)
+        return errorDialog(result);
+    remember();
+    return undefined;
+}
+
+$('OpenFile').addEventListener('change', async (event) => {
+    const [file] = event.target.files;
+    event.target.value = '';
+    if (file) {
+        await openFile(file);
+        remember();
+    }
+});
+
+const form = $('Form1');
+form.addEventListener('dragover', (event) => {
+    if ([...event.dataTransfer.types].includes('Files')) {
+        event.preventDefault();
+        form.classList.add('dropping');
+    }
+});
+form.addEventListener('dragleave', () => form.classList.remove('dropping'));
+form.addEventListener('drop', async (event) => {
+    event.preventDefault();
+    form.classList.remove('dropping');
+    const [file] = event.dataTransfer.files;
+    if (file) {
+        await openFile(file);
+        remember();
+    }
+});
+
+// Keys anywhere on the page, as the window's shortcuts.
+document.addEventListener('keydown', (event) => {
+    const ctrl = event.ctrlKey || event.metaKey;
+    if (ctrl && !event.shiftKey && !event.altKey && event.key === 's') {
+        event.preventDefault();
+        savePng();
+    } else if (ctrl && !event.shiftKey && !event.altKey && event.key === 'o') {
+        event.preventDefault();
+        $('OpenFile').click();
+    }
+});
+
+// A screen of another ratio (the window moved, the page zoomed) draws the
+// picture anew at the new one.
+function followRatio() {
+    matchMedia(`(resolution: ${ratio()}dppx)`).addEventListener('change', () => {
+        if (drawn) {
+            spline.x.spline_rasterise(ratio());
+            show();
+        }
+        followRatio();
+    }, { once: true });
+}
+followRatio();
+
+window.addEventListener('popstate', () => {
+    if (!curveFromAddress()) {
+        countField.value = '';
+        coordinatesField.value = '';
+    }
+});
+
+// At start: both fields empty and the area the window's background, unless
+// the address holds a curve.
+const background = paintBox.getContext('2d');
+background.fillStyle = '#efefef';
+background.fillRect(0, 0, paintBox.width, paintBox.height);
+curveFromAddress();
+document.documentElement.dataset.ready = String(separators.decimal);
