@@ -49,22 +49,22 @@ function show() {
     }
     const context = paintBox.getContext('2d');
     context.putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
-    drawRing(context);
+    placeRing();
 }
 
-// The chosen point's ring, over the picture.
-function drawRing(context) {
-    const points = spline.points();
-    if (!view.controlPoints || selected < 0 || selected >= points.length)
+// The chosen point's ring, over the picture but no part of it.
+function placeRing() {
+    const ring = $('SelectionRing');
+    const points = drawn ? spline.points() : [];
+    if (!view.controlPoints || selected < 0 || selected >= points.length) {
+        ring.hidden = true;
         return;
-    const r = ratio();
+    }
     const cx = Math.round(points[selected].x * 5), cy = Math.round(points[selected].y * 5);
-    context.fillStyle = '#2060c0';
-    const left = (cx - ringReach) * r, top = (cy - ringReach) * r, side = (2 * ringReach + 1) * r, thick = 2 * r;
-    context.fillRect(left, top, side, thick);
-    context.fillRect(left, top + side - thick, side, thick);
-    context.fillRect(left, top, thick, side);
-    context.fillRect(left + side - thick, top, thick, side);
+    ring.style.left = `${cx - ringReach}px`;
+    ring.style.top = `${cy - ringReach}px`;
+    ring.style.width = ring.style.height = `${2 * ringReach + 1}px`;
+    ring.hidden = false;
 }
 
 function counted(count, one, many) {
@@ -381,17 +381,17 @@ paintBox.addEventListener('keydown', (event) => {
         event.preventDefault();
         return;
     }
-    if (ctrl && !event.altKey && (key === 'z' || key === 'Z')) {
+    if (ctrl && !event.altKey && event.code === 'KeyZ') {
         event.shiftKey ? redo() : undo();
         event.preventDefault();
         return;
     }
-    if (ctrl && !event.altKey && (key === 'y' || key === 'Y')) {
+    if (ctrl && !event.altKey && event.code === 'KeyY') {
         redo();
         event.preventDefault();
         return;
     }
-    if (ctrl && key === 'c') {
+    if (ctrl && !event.altKey && !event.shiftKey && event.code === 'KeyC') {
         copyPicture();
         event.preventDefault();
         return;
@@ -633,10 +633,10 @@ form.addEventListener('drop', async (event) => {
 // Keys anywhere on the page, as the window's shortcuts.
 document.addEventListener('keydown', (event) => {
     const ctrl = event.ctrlKey || event.metaKey;
-    if (ctrl && !event.shiftKey && !event.altKey && event.key === 's') {
+    if (ctrl && !event.shiftKey && !event.altKey && event.code === 'KeyS') {
         event.preventDefault();
         savePng();
-    } else if (ctrl && !event.shiftKey && !event.altKey && event.key === 'o') {
+    } else if (ctrl && !event.shiftKey && !event.altKey && event.code === 'KeyO') {
         event.preventDefault();
         $('OpenFile').click();
     }
