@@ -17,6 +17,7 @@
 #include "plot/saved_curve.h"
 #include "plot/unit1.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -36,8 +37,41 @@ std::string out[outSlots];
 std::uint32_t quoteStart = 0, quoteLength = 0;
 
 WebCanvas canvas;
-std::vector<std::uint32_t> pixels;
+std::vector<std::uint32_t> pixels, shownPixels;
 raster::Size pixelSize;
+// The device pixels that differ from the picture before, so that the page
+// puts only those on its canvas; all of it after a change of size.
+raster::Rect changed;
+
+void rasterise(double devicePixelRatio)
+{
+    const raster::Size before = pixelSize;
+    std::swap(pixels, shownPixels);
+    canvas.rasterise(devicePixelRatio, pixels, pixelSize);
+    if (before != pixelSize || shownPixels.size() != pixels.size()) {
+        changed = raster::Rect(raster::Point(0, 0), pixelSize);
+        return;
+    }
+    int top = pixelSize.height, bottom = -1, left = pixelSize.width, right = -1;
+    const auto width = std::size_t(pixelSize.width);
+    for (int y = 0; y < pixelSize.height; ++y) {
+        const std::uint32_t *now = pixels.data() + std::size_t(y) * width;
+        const std::uint32_t *then = shownPixels.data() + std::size_t(y) * width;
+        if (std::equal(now, now + width, then))
+            continue;
+        top = std::min(top, y);
+        bottom = y;
+        int x = 0;
+        while (now[x] == then[x])
+            ++x;
+        left = std::min(left, x);
+        int last = pixelSize.width - 1;
+        while (now[last] == then[last])
+            --last;
+        right = std::max(right, last);
+    }
+    changed = bottom < 0 ? raster::Rect() : raster::Rect(raster::Point(left, top), raster::Point(right, bottom));
+}
 std::vector<double> points;
 
 // The outcome of an entry point, as the page reads it.
@@ -135,7 +169,7 @@ SPLINE_EXPORT(spline_plot) int splinePlot(int width, int height, double devicePi
         outcome = failed(error, rangeError);
     }
     keepPoints();
-    canvas.rasterise(devicePixelRatio, pixels, pixelSize);
+    rasterise(devicePixelRatio);
     return outcome;
 }
 
@@ -145,7 +179,7 @@ SPLINE_EXPORT(spline_redraw) int splineRedraw(int width, int height, double devi
 {
     canvas.startOver(raster::Size(width, height));
     Unit1::drawLastPlot(canvas);
-    canvas.rasterise(devicePixelRatio, pixels, pixelSize);
+    rasterise(devicePixelRatio);
     return done;
 }
 
@@ -298,7 +332,22 @@ SPLINE_EXPORT(spline_read_curve) int splineReadCurve()
 // picture saved), without plotting again.
 SPLINE_EXPORT(spline_rasterise) void splineRasterise(double devicePixelRatio)
 {
-    canvas.rasterise(devicePixelRatio, pixels, pixelSize);
+    rasterise(devicePixelRatio);
+}
+
+// The changed device pixels' rectangle: left, top, width and height.
+SPLINE_EXPORT(spline_changed) int splineChanged(int edge)
+{
+    switch (edge) {
+    case 0:
+        return changed.left();
+    case 1:
+        return changed.top();
+    case 2:
+        return changed.isEmpty() ? 0 : changed.width();
+    default:
+        return changed.isEmpty() ? 0 : changed.height();
+    }
 }
 
 // The texts with a point inserted on side `side` of the control polygon

@@ -5,7 +5,6 @@
 // on the canvas, and carries the texts, the view, the undo steps, the files
 // and the address.
 import { loadSpline, Outcome } from './spline_core.js';
-import { curveOfFile, pngOf } from './spline_files.js';
 
 const area = { width: 770, height: 504 };
 // The part of the area the window shows: its right-hand columns lie beyond
@@ -18,13 +17,15 @@ const $ = (id) => document.getElementById(id);
 const paintBox = $('PaintBox1'), countField = $('Edit2'), coordinatesField = $('Edit1'), button = $('Button1');
 const menu = $('PaintBoxMenu'), announcer = $('Announcer');
 
-const spline = await loadSpline(fetch(new URL('spline.wasm', import.meta.url)));
+performance.mark('spline-script');
+const spline = await loadSpline(window.splineStart?.module ?? fetch(new URL('spline.wasm', import.meta.url)));
+performance.mark('spline-module');
 window.spline = spline;
 
 // The browser's separators for its language, as the desktop takes the
 // locale's: the decimal point and the grouping of a formatted number.
 function browserSeparators() {
-    const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(12345.5);
+    const parts = window.splineStart?.parts ?? new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(12345.5);
     const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
     return spline.setSeparators(part('decimal'), part('group'));
 }
@@ -41,14 +42,20 @@ function ratio() {
     return window.devicePixelRatio > 0 ? window.devicePixelRatio : 1;
 }
 
+// The picture's changed pixels put on the canvas, straight from the
+// module's memory.
 function show() {
-    const picture = spline.picture();
+    const picture = spline.pictureView();
+    let [left, top, width, height] = picture.changed;
     if (paintBox.width !== picture.width || paintBox.height !== picture.height) {
         paintBox.width = picture.width;
         paintBox.height = picture.height;
+        [left, top, width, height] = [0, 0, picture.width, picture.height];
     }
-    const context = paintBox.getContext('2d');
-    context.putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0);
+    if (width > 0 && height > 0) {
+        const context = paintBox.getContext('2d');
+        context.putImageData(new ImageData(picture.rgba, picture.width, picture.height), 0, 0, left, top, width, height);
+    }
     placeRing();
 }
 
@@ -310,7 +317,11 @@ paintBox.addEventListener('pointerdown', (event) => {
         return;
     event.preventDefault();
     paintBox.focus();
-    paintBox.setPointerCapture(event.pointerId);
+    try {
+        paintBox.setPointerCapture(event.pointerId);
+    } catch {
+        // A pointer the browser no longer knows: the drag ends with its up.
+    }
     drag = { p, before: fieldsAndPicture(), moved: false };
     selected = p;
     paintBox.classList.add('dragging');
@@ -533,12 +544,18 @@ function choose_(item) {
 
 // Files -----------------------------------------------------------------------
 
+// Loaded when a file is first saved or opened, not before the first curve.
+function files() {
+    return import('./spline_files.js');
+}
+
 // The picture of record: one pixel per pixel, whatever the screen's ratio.
 async function pictureFile() {
     spline.x.spline_rasterise(1);
     const picture = spline.picture();
     spline.x.spline_rasterise(ratio());
     const curve = drawn?.read ? spline.curveText(drawn.count, drawn.coordinates) : '';
+    const { pngOf } = await files();
     return pngOf(picture, curve);
 }
 
@@ -586,6 +603,7 @@ async function openFile(file) {
     if (file.size > largestCurveFile)
         return message(`The curve could not be read from "${file.name}": it is larger than ${largestCurveFile >> 20} MiB.`);
     const bytes = new Uint8Array(await file.arrayBuffer());
+    const { curveOfFile } = await files();
     const found = curveOfFile(bytes);
     if (found.why)
         return message(`The curve could not be read from "${file.name}": ${found.why}.`);
@@ -662,10 +680,9 @@ window.addEventListener('popstate', () => {
     }
 });
 
-// At start: both fields empty and the area the window's background, unless
-// the address holds a curve.
-const background = paintBox.getContext('2d');
-background.fillStyle = '#efefef';
-background.fillRect(0, 0, paintBox.width, paintBox.height);
+// At start: both fields empty and the area the window's background (the
+// canvas's own, until a picture covers it), unless the address holds a
+// curve.
 curveFromAddress();
+performance.mark('spline-ready');
 document.documentElement.dataset.ready = String(separators.decimal);

@@ -40,10 +40,13 @@ function systemCalls(memory) {
 export async function loadSpline(source) {
     let instance;
     const imports = { wasi_snapshot_preview1: systemCalls(() => instance.exports.memory) };
-    if (source instanceof Response || source instanceof Promise)
-        ({ instance } = await WebAssembly.instantiateStreaming(source, imports));
+    const ready = await source;
+    if (ready instanceof WebAssembly.Module)
+        instance = await WebAssembly.instantiate(ready, imports);
+    else if (ready instanceof Response)
+        ({ instance } = await WebAssembly.instantiateStreaming(ready, imports));
     else
-        ({ instance } = await WebAssembly.instantiate(source, imports));
+        ({ instance } = await WebAssembly.instantiate(ready, imports));
     instance.exports._initialize();
     return new Spline(instance.exports);
 }
@@ -117,6 +120,15 @@ export class Spline {
         const width = this.x.spline_pixels_width(), height = this.x.spline_pixels_height();
         const rgba = new Uint8ClampedArray(this.x.memory.buffer, this.x.spline_pixels(), width * height * 4);
         return { width, height, rgba: rgba.slice() };
+    }
+
+    // The same picture without a copy, valid until the module is next
+    // called, and the rectangle of device pixels that changed.
+    pictureView() {
+        const width = this.x.spline_pixels_width(), height = this.x.spline_pixels_height();
+        const rgba = new Uint8ClampedArray(this.x.memory.buffer, this.x.spline_pixels(), width * height * 4);
+        const changed = [0, 1, 2, 3].map((edge) => this.x.spline_changed(edge));
+        return { width, height, rgba, changed };
     }
 
     points() {
