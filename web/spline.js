@@ -36,6 +36,10 @@ const view = { controlPoints: false, segmentJoins: false, degree: 3, ends: 'open
 let drawn = null;
 let selected = -1;
 let undoSteps = [], redoSteps = [];
+// The fields as the last plot, edit, undo or redo left them: text typed
+// since is a step of its own when an undo or a redo in the picture would
+// leave it.
+let settled = { count: '', coordinates: '' };
 let drag = null;
 
 function ratio() {
@@ -109,6 +113,7 @@ function announce(text) {
 
 // The plot command on the fields as they stand.
 function plotFields() {
+    settled = { count: countField.value, coordinates: coordinatesField.value };
     spline.setView(view);
     const result = spline.plot(countField.value, coordinatesField.value, area.width, area.height, ratio());
     drawn = { count: countField.value, coordinates: coordinatesField.value, read: result.outcome === Outcome.done };
@@ -271,9 +276,28 @@ function restore(state) {
     describe({ outcome: Outcome.done });
     countField.value = state.count;
     coordinatesField.value = state.coordinates;
+    settled = { count: state.count, coordinates: state.coordinates };
+}
+
+// Text typed since the fields were settled, as an undo step of its own over
+// the picture drawn ("Undo Typing"); none when nothing was typed.
+function typingStep() {
+    if (!drawn || (countField.value === settled.count && coordinatesField.value === settled.coordinates))
+        return null;
+    return {
+        before: { ...settled, drawn },
+        after: { count: countField.value, coordinates: coordinatesField.value, drawn, typing: true },
+    };
 }
 
 function undo() {
+    const typing = typingStep();
+    if (typing) {
+        // The first undo takes the typing back; a redo brings it again.
+        redoSteps.push(typing);
+        restore(typing.before);
+        return;
+    }
     const step = undoSteps.pop();
     if (!step)
         return;
@@ -283,10 +307,17 @@ function undo() {
 }
 
 function redo() {
+    const typing = typingStep();
+    if (typing)
+        undoSteps.push(typing);
     const step = redoSteps.pop();
     if (!step)
         return;
     undoSteps.push(step);
+    if (step.after.typing) {
+        restore(step.after);
+        return;
+    }
     countField.value = step.after.count;
     coordinatesField.value = step.after.coordinates;
     plotFields();
@@ -358,6 +389,7 @@ function endDrag(cancelled) {
         return;
     }
     if (ended.moved) {
+        settled = { count: countField.value, coordinates: coordinatesField.value };
         undoSteps.push({ before: ended.before, after: { count: countField.value, coordinates: coordinatesField.value } });
         redoSteps = [];
         describe({ outcome: Outcome.done });

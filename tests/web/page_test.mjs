@@ -125,6 +125,37 @@ test('Show Control Points, a drag, the keys, undo and redo', async () => {
     await page.context().close();
 });
 
+test('typing is never lost: text typed before an edit comes back with its undo, text typed after is a step of its own', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    // Typed, not plotted: the edit starts from the points drawn.
+    await typeCurve(page, worked.count, '10, 10, 40, 60, 80, 60, 110, 20');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, '10, 10, 40, 60, 80, 60, 110, 20']);
+    // Undo never plots text that was not plotted.
+    await assertShows(page, worked.count, worked.points, ['--control-points']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    // Typed after the edit: the first undo takes the typing back, redo brings it.
+    await page.click('#Edit1');
+    await page.keyboard.press('End');
+    await page.keyboard.type(', 5');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10, 5']);
+    await assertShows(page, '4', '10, 11, 40, 60, 80, 60, 110, 10', ['--control-points']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
 test('the curve kinds and the joins from the menu', async () => {
     const page = await openPage(browser, url);
     await typeCurve(page, six.count, six.points);
