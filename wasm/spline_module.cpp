@@ -393,3 +393,17 @@ SPLINE_EXPORT(spline_fewest_points) int splineFewestPoints()
 {
     return Unit1::fewestPoints(Unit1::curveKind);
 }
+
+// Point p's two tokens as the coordinates text holds them (commas dropped,
+// as the scanner drops them), for the tooltip over its marker.
+SPLINE_EXPORT(spline_point_tokens) int splinePointTokens(int p)
+{
+    if (p < 0)
+        return refused;
+    const auto tokens = Unit1::pointTokens(in[coordinatesIn], std::size_t(p));
+    if (!tokens)
+        return refused;
+    out[countOut] = tokens->first;
+    out[coordinatesOut] = tokens->second;
+    return done;
+}

@@ -4,7 +4,7 @@
 // them to the plotter. The module draws every pixel; this script puts them
 // on the canvas, and carries the texts, the view, the undo steps, the files
 // and the address.
-import { loadSpline, Outcome } from './spline_core.js';
+import { In, loadSpline, Outcome } from './spline_core.js';
 
 const area = { width: 770, height: 504 };
 // The part of the area the window shows: its right-hand columns lie beyond
@@ -361,8 +361,14 @@ paintBox.addEventListener('pointerdown', (event) => {
 paintBox.addEventListener('pointermove', (event) => {
     const { x, y } = pixelOf(event);
     if (!drag) {
-        const over = view.controlPoints && drawn && spline.markerAt(x, y, visible.width, visible.height) >= 0;
-        paintBox.classList.toggle('over-marker', Boolean(over));
+        const p = view.controlPoints && drawn ? spline.markerAt(x, y, visible.width, visible.height) : -1;
+        paintBox.classList.toggle('over-marker', p >= 0);
+        // The point's number and its coordinates as the list holds them.
+        spline.setText(In.coordinates, drawn?.coordinates ?? '');
+        if (p >= 0 && spline.x.spline_point_tokens(p) === Outcome.done)
+            paintBox.title = `Point ${p + 1}: ${spline.text(1)}, ${spline.text(2)}`;
+        else
+            paintBox.removeAttribute('title');
         return;
     }
     const result = spline.dragPoint(countField.value, coordinatesField.value, drag.p, x, y, visible.width, visible.height);
@@ -564,8 +570,6 @@ function choose_(item) {
         copyPicture();
     else if (action === 'save-png')
         savePng();
-    else if (action === 'save-svg-curve')
-        saveSvgCurve();
     else if (action === 'open')
         $('OpenFile').click();
     else if (action === 'undo')
@@ -616,16 +620,6 @@ async function copyPicture() {
     } catch (error) {
         message(`The picture could not be copied: ${error.message}.`);
     }
-}
-
-function saveSvgCurve() {
-    if (!drawn?.read)
-        return message('Nothing is drawn yet: press SPLINE first.');
-    const svg = spline.curveSvg?.(drawn.count, drawn.coordinates, area.width, area.height);
-    if (!svg)
-        return message('The SVG of the curve itself is made by the desktop program only.');
-    download(new Blob([svg], { type: 'image/svg+xml' }), 'curve.svg');
-    return undefined;
 }
 
 // No file is read beyond this: a picture the program made is far smaller.
@@ -718,3 +712,5 @@ window.addEventListener('popstate', () => {
 curveFromAddress();
 performance.mark('spline-ready');
 document.documentElement.dataset.ready = String(separators.decimal);
+// The rest of the page's files, so that it works offline from here on.
+setTimeout(files, 0);

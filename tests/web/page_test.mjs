@@ -87,6 +87,7 @@ test('Show Control Points, a drag, the keys, undo and redo', async () => {
     await assertShows(page, worked.count, worked.points, ['--control-points']);
     // The second point, at 40, 60 (pixel 200, 300), dragged up and right.
     await page.mouse.move(200, 300);
+    assert.equal(await page.getAttribute('#PaintBox1', 'title'), 'Point 2: 40, 60');
     await page.mouse.down();
     await page.mouse.move(230, 200, { steps: 5 });
     await page.mouse.move(250, 100, { steps: 5 });
