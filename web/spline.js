@@ -147,13 +147,24 @@ function visibleQuote(text) {
     return text.replace(/[\u0000-\u001f]/g, (c) => String.fromCharCode(0x2400 + c.charCodeAt(0))).replace(/\u007f/g, '\u2421');
 }
 
+// A quote longer than this shows its head and its tail around an ellipsis,
+// the whole of it behind Show Details.
+const longestQuote = 200;
+
 function errorDialog(result) {
-    const dialog = $('ErrorDialog'), text = $('ErrorText');
+    const dialog = $('ErrorDialog'), text = $('ErrorText'), details = $('ErrorDetails');
     text.replaceChildren();
+    const quoted = [...visibleQuote(result.quote)];
     const quote = document.createElement('bdi');
-    quote.textContent = visibleQuote(result.quote);
+    const shortened = quoted.length > longestQuote;
+    quote.textContent = shortened
+        ? quoted.slice(0, longestQuote / 2).join('') + '\u2026' + quoted.slice(-longestQuote / 2).join('')
+        : quoted.join('');
     const ending = result.message.endsWith('.') ? '' : '.';
     text.append(result.before, quote, result.after + ending + '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.');
+    details.hidden = !shortened;
+    details.open = false;
+    $('ErrorWhole').textContent = shortened ? result.before + quoted.join('') + result.after + ending : '';
     dialog.returnValue = '';
     return new Promise((resolve) => {
         dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? 'ok' : 'cancel'), { once: true });

@@ -75,6 +75,15 @@ test('the error dialog: OK keeps the cleared area, Cancel the picture before the
         await assertShows(page, worked.count, worked.points);
         assert.deepEqual(await fields(page), ['1', '12, 7.5']);
     }
+    // Megabytes pasted: the quote shortened, the whole behind Show Details.
+    await page.fill('#Edit2', '1');
+    await page.fill('#Edit1', 'x'.repeat(3_000_000));
+    await page.click('#Button1');
+    const shown = await page.textContent('#ErrorText');
+    assert.ok(shown.length < 400 && shown.startsWith('"' + 'x'.repeat(100) + '\u2026'), shown.slice(0, 120));
+    await page.click('#ErrorDetails summary');
+    assert.equal((await page.textContent('#ErrorWhole')).length, 3_000_000 + '"" is an invalid float.'.length);
+    await page.click('#ErrorOK');
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
