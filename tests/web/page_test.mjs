@@ -170,7 +170,15 @@ test('the curve kinds and the joins from the menu', async () => {
     const page = await openPage(browser, url);
     await typeCurve(page, six.count, six.points);
     await page.click('#Button1');
-    await menuChoice(page, 'Degree 2');
+    // The menu by its keys: Shift+F10 on the drawing area, the arrows, Enter.
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Shift+F10');
+    for (let i = 0; i < 6; ++i)
+        await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Degree 2');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.isVisible('#PaintBoxMenu'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'PaintBox1');
     await menuChoice(page, 'Ends: Closed');
     await menuChoice(page, 'Show Segment Joins');
     await assertShows(page, six.count, six.points, ['--degree', '2', '--ends', 'closed', '--segment-joins']);
@@ -197,6 +205,20 @@ test('a saved PNG holds the picture and the curve, and opens again in the page a
     await page.click('#Button1');
     await menuChoice(page, 'Show Control Points');
     await page.setInputFiles('#OpenFile', saved);
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '6');
+    assert.deepEqual(await fields(page), [six.count, six.points]);
+    await assertShows(page, six.count, six.points, ['--control-points', '--scale', '2']);
+    // Dropped on the page, the same.
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const data = new DataTransfer();
+        data.items.add(new File([bytes], 'dropped.png', { type: 'image/png' }));
+        const form = document.getElementById('Form1');
+        form.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+        form.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, readFileSync(saved).toString('base64'));
     await page.waitForFunction(() => document.getElementById('Edit2').value === '6');
     assert.deepEqual(await fields(page), [six.count, six.points]);
     await assertShows(page, six.count, six.points, ['--control-points', '--scale', '2']);
