@@ -407,3 +407,11 @@ SPLINE_EXPORT(spline_point_tokens) int splinePointTokens(int p)
     out[coordinatesOut] = tokens->second;
     return done;
 }
+
+// The canvas was cleared: the next picture is put on it whole.
+SPLINE_EXPORT(spline_forget_shown) void splineForgetShown()
+{
+    shownPixels.clear();
+    pixels.clear();
+    pixelSize = {};
+}

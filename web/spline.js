@@ -119,6 +119,7 @@ function plotFields() {
     drawn = { count: countField.value, coordinates: coordinatesField.value, read: result.outcome === Outcome.done };
     show();
     describe(result);
+    drawn.description = paintBox.getAttribute('aria-description');
     return result;
 }
 
@@ -135,7 +136,7 @@ async function splineClick() {
             spline.plot(before.count, before.coordinates, area.width, area.height, ratio());
             drawn = before;
             show();
-            describe({ outcome: before.read ? Outcome.done : Outcome.convertError, message: '' });
+            paintBox.setAttribute('aria-description', before.description);
         }
         return;
     }
@@ -710,11 +711,25 @@ function followRatio() {
 }
 followRatio();
 
+// Back to the address without a curve: the page as it starts.
+function startAgain() {
+    countField.value = '';
+    coordinatesField.value = '';
+    settled = { count: '', coordinates: '' };
+    drawn = null;
+    selected = -1;
+    undoSteps = [];
+    redoSteps = [];
+    paintBox.getContext('2d').clearRect(0, 0, paintBox.width, paintBox.height);
+    placeRing();
+    paintBox.setAttribute('aria-description', 'Nothing drawn yet.');
+    // The module's next picture is put on the canvas whole.
+    spline.x.spline_forget_shown();
+}
+
 window.addEventListener('popstate', () => {
-    if (!curveFromAddress()) {
-        countField.value = '';
-        coordinatesField.value = '';
-    }
+    if (!curveFromAddress())
+        startAgain();
 });
 
 // At start: both fields empty and the area the window's background (the

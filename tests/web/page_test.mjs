@@ -250,6 +250,13 @@ test('the address holds the curve: a link opens it, Back steps through plots, a 
     await page.waitForFunction(() => document.getElementById('Edit2').value === '4');
     assert.equal(page.url(), first);
     await assertShows(page, worked.count, worked.points);
+    // Back to the page as it started: no curve, the fields empty.
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '');
+    assert.equal(await page.getAttribute('#PaintBox1', 'aria-description'), 'Nothing drawn yet.');
+    await page.goForward();
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '4');
+    await assertShows(page, worked.count, worked.points);
     const other = await openPage(browser, link);
     assert.deepEqual(await fields(other), [six.count, six.points]);
     await assertShows(other, six.count, six.points, ['--degree', '4']);
