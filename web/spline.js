@@ -63,6 +63,17 @@ function show() {
     placeRing();
 }
 
+// The area as it is before the first plot: the window's background.
+function blank() {
+    drawn = null;
+    selected = -1;
+    paintBox.getContext('2d').clearRect(0, 0, paintBox.width, paintBox.height);
+    placeRing();
+    paintBox.setAttribute('aria-description', 'Nothing drawn yet.');
+    // The module's next picture is put on the canvas whole.
+    spline.x.spline_forget_shown();
+}
+
 // The chosen point's ring, over the picture but no part of it.
 function placeRing() {
     const ring = $('SelectionRing');
@@ -137,6 +148,8 @@ async function splineClick() {
             drawn = before;
             show();
             paintBox.setAttribute('aria-description', before.description);
+        } else if (answer === 'cancel') {
+            blank();
         }
         return;
     }
@@ -716,15 +729,9 @@ function startAgain() {
     countField.value = '';
     coordinatesField.value = '';
     settled = { count: '', coordinates: '' };
-    drawn = null;
-    selected = -1;
     undoSteps = [];
     redoSteps = [];
-    paintBox.getContext('2d').clearRect(0, 0, paintBox.width, paintBox.height);
-    placeRing();
-    paintBox.setAttribute('aria-description', 'Nothing drawn yet.');
-    // The module's next picture is put on the canvas whole.
-    spline.x.spline_forget_shown();
+    blank();
 }
 
 window.addEventListener('popstate', () => {

@@ -59,6 +59,14 @@ test('the error dialog: OK keeps the cleared area, Cancel the picture before the
     assert.equal(text, '"" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.');
     // The area cleared and framed, as for no points.
     await assertShows(page, '0', '');
+    // Cancel on the first plot: the area as the page started.
+    await page.click('#ErrorCancel');
+    await page.waitForFunction(() => document.getElementById('PaintBox1').getAttribute('aria-description') === 'Nothing drawn yet.');
+    const picture = await canvasPicture(page);
+    assert.ok(picture.rgba.every((byte) => byte === 0), 'the canvas shows the window background');
+    assert.deepEqual(await fields(page), ['2', '10, 20, 30']);
+    // OK: the cleared area stays.
+    await page.click('#Button1');
     await page.click('#ErrorOK');
     assert.equal(await page.isVisible('#ErrorDialog'), false);
     await assertShows(page, '0', '');
