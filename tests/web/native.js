@@ -3,7 +3,7 @@
 // The desktop program's command line, which makes the reference for every
 // picture and message the page must match.
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { decodePng } from './png.js';
@@ -13,6 +13,10 @@ export const pageFolder = process.env.SPLINE_PAGE;
 
 if (!program || !pageFolder)
     throw new Error('SPLINE_PROGRAM (the desktop program) and SPLINE_PAGE (the built page) must be set');
+if (!existsSync(program))
+    throw new Error(`${program} is missing: build the test preset first (cmake --build --preset test)`);
+if (!existsSync(join(pageFolder, 'spline.wasm')))
+    throw new Error(`${pageFolder} holds no page: build the web preset first (cmake --build --preset web)`);
 
 // The command's picture and message for these texts and options:
 // { picture, png, status, message }.
