@@ -10,8 +10,9 @@
 # renderer, each picture format's own checker (pngcheck, xmllint, qpdf),
 # mingw-w64 and Wine for the Windows build, and German and Pashto locales for
 # the separator tests). With --web, only what the web page needs: clang-16,
-# lld-16, wasi-libc and libc++ for wasm32 to build it, node and chromium to
-# test it and python3 to serve it (--test includes these). Installs only what
+# lld-16, wasi-libc and libc++ for wasm32 and dpkg-dev (to unpack Debian's
+# zlib source, scripts/zlib-source.sh) to build it, node and chromium to test
+# it and python3 to serve it (--test includes these). Installs only what
 # is missing.
 set -euo pipefail
 
@@ -25,7 +26,7 @@ if [[ "${1:-}" == "--test" ]]; then
                mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils pngcheck libxml2-utils qpdf)
 fi
 web_packages=(cmake make clang-16 lld-16 llvm-16 wasi-libc libc++-16-dev-wasm32 libc++abi-16-dev-wasm32
-              libclang-rt-16-dev-wasm32 chromium python3)
+              libclang-rt-16-dev-wasm32 dpkg-dev chromium python3)
 # Node and npm for the page's tests, unless a Node is there already.
 command -v node >/dev/null 2>&1 || web_packages+=(nodejs npm)
 if [[ "${1:-}" == "--web" ]]; then

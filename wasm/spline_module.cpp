@@ -5,6 +5,7 @@
 // reads the results from the answer's slots; every failure the plotter
 // raises is caught here and handed over as a message, never as a trap.
 // One page, one thread: the state below is the module's alone.
+#include "png_file.h"
 #include "web_canvas.h"
 
 #include "picking/point_picking.h"
@@ -30,7 +31,7 @@ namespace {
 // What the page writes in.
 enum InSlot { countIn, coordinatesIn, decimalIn, thousandsIn, curveIn, inSlots };
 // What it reads back.
-enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, outSlots };
+enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, pngOut, outSlots };
 
 std::string in[inSlots];
 std::string out[outSlots];
@@ -414,4 +415,15 @@ SPLINE_EXPORT(spline_forget_shown) void splineForgetShown()
     shownPixels.clear();
     pixels.clear();
     pixelSize = {};
+}
+
+// The PNG the desktop program saves for this drawing: the picture at one
+// pixel per pixel and the kept curve's text (in the curve slot, or none).
+SPLINE_EXPORT(spline_png) int splinePng(int withCurve)
+{
+    std::vector<std::uint32_t> argb;
+    raster::Size size;
+    canvas.rasterise(1.0, argb, size, false);
+    out[pngOut] = pngFile(argb, size, "spline-curve", withCurve ? std::string_view(out[curveOut]) : std::string_view());
+    return out[pngOut].empty() ? refused : done;
 }

@@ -39,7 +39,8 @@ void WebCanvas::LineTo(std::int32_t x, std::int32_t y)
     steps_.push_back({raster::Step::Kind::Line, raster::strokeOf(Pen), 0, from, to});
 }
 
-void WebCanvas::rasterise(double devicePixelRatio, std::vector<std::uint32_t> &rgba, raster::Size &pixels) const
+void WebCanvas::rasterise(double devicePixelRatio, std::vector<std::uint32_t> &rgba, raster::Size &pixels,
+                          bool asBytes) const
 {
     raster::TiledPicture picture(blank_);
     raster::Rasteriser rasteriser(picture, devicePixelRatio);
@@ -54,6 +55,8 @@ void WebCanvas::rasterise(double devicePixelRatio, std::vector<std::uint32_t> &r
     pixels = picture.size();
     rgba.assign(std::size_t(pixels.width) * std::size_t(pixels.height), 0);
     picture.copyPixels(raster::Rect(raster::Point(0, 0), pixels), rgba.data(), std::size_t(pixels.width));
+    if (!asBytes)
+        return;
     // 0xAARRGGBB to the bytes R, G, B, A of a little-endian word.
     for (std::uint32_t &c : rgba)
         c = (c & 0xff00ff00u) | ((c >> 16) & 0xffu) | ((c & 0xffu) << 16);

@@ -26,8 +26,10 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
 
     // The drawing's pixels at that ratio, row by row, each as the bytes
-    // red, green, blue, alpha (a canvas's ImageData); the size in `pixels`.
-    void rasterise(double devicePixelRatio, std::vector<std::uint32_t> &rgba, raster::Size &pixels) const;
+    // red, green, blue, alpha (a canvas's ImageData), or as 0xAARRGGBB
+    // words; the size in `pixels`.
+    void rasterise(double devicePixelRatio, std::vector<std::uint32_t> &rgba, raster::Size &pixels,
+                   bool asBytes = true) const;
 
 private:
     raster::Size size_;

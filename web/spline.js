@@ -610,14 +610,11 @@ function files() {
     return import('./spline_files.js');
 }
 
-// The picture of record: one pixel per pixel, whatever the screen's ratio.
-async function pictureFile() {
-    spline.x.spline_rasterise(1);
-    const picture = spline.picture();
-    spline.x.spline_rasterise(ratio());
-    const curve = drawn?.read ? spline.curveText(drawn.count, drawn.coordinates) : '';
-    const { pngOf } = await files();
-    return pngOf(picture, curve);
+// The picture of record as the desktop saves it: one pixel per pixel,
+// whatever the screen's ratio, and the curve kept in it.
+function pictureFile() {
+    spline.setView(view);
+    return spline.png(drawn.count, drawn.coordinates, drawn.read);
 }
 
 function download(blob, name) {
@@ -630,10 +627,13 @@ function download(blob, name) {
     setTimeout(() => URL.revokeObjectURL(link.href), 60000);
 }
 
-async function savePng() {
+function savePng() {
     if (!drawn)
         return message('Nothing is drawn yet: press SPLINE first.');
-    download(new Blob([await pictureFile()], { type: 'image/png' }), 'curve.png');
+    const png = pictureFile();
+    if (!png)
+        return message('The picture could not be made: it has more colours than a palette holds.');
+    download(new Blob([png], { type: 'image/png' }), 'curve.png');
     return undefined;
 }
 
@@ -641,7 +641,7 @@ async function copyPicture() {
     if (!drawn)
         return;
     try {
-        await navigator.clipboard.write([new ClipboardItem({ 'image/png': new Blob([await pictureFile()], { type: 'image/png' }) })]);
+        await navigator.clipboard.write([new ClipboardItem({ 'image/png': new Blob([pictureFile()], { type: 'image/png' }) })]);
     } catch (error) {
         message(`The picture could not be copied: ${error.message}.`);
     }

@@ -9,7 +9,7 @@ const decoder = new TextDecoder('utf-8', { fatal: false });
 
 // The slots of the module's texts.
 export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4 };
-const Out = { message: 0, count: 1, coordinates: 2, curve: 3 };
+const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4 };
 export const Outcome = { done: 0, convertError: 1, rangeError: 2, refused: 3 };
 export const Ends = ['open', 'clamped', 'closed'];
 
@@ -181,6 +181,16 @@ export class Spline {
         this.setText(In.coordinates, coordinates);
         this.x.spline_curve_text();
         return this.text(Out.curve);
+    }
+
+    // The PNG the desktop program saves for the last drawing, byte for byte,
+    // with the kept curve of these texts (none when they did not plot).
+    png(count, coordinates, keepCurve) {
+        if (keepCurve)
+            this.curveText(count, coordinates);
+        if (this.x.spline_png(keepCurve ? 1 : 0) !== Outcome.done)
+            return null;
+        return this.rawText(Out.png);
     }
 
     // A kept curve's text read strictly: its texts as they read here and its

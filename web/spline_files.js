@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The page's files: the PNG it saves (the picture of record with a palette,
-// the curve in an iTXt chunk, as the desktop keeps it) and the curve found
-// in a file opened or dropped, without trusting the file.
+// The curve found in a file opened or dropped on the page, without trusting
+// the file: a PNG the program made, or a text file of points.
 
 const signature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
-export const curveKeyword = 'spline-curve';
+const curveKeyword = 'spline-curve';
 // No curve is longer; a text file of points is far smaller.
 const largestCurveText = 64 << 20;
 const largestTextFile = 16 << 20;
@@ -27,81 +26,6 @@ function crc32(bytes) {
     for (const b of bytes)
         c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
     return (c ^ 0xffffffff) >>> 0;
-}
-
-function chunk(type, data) {
-    const out = new Uint8Array(12 + data.length);
-    const view = new DataView(out.buffer);
-    view.setUint32(0, data.length);
-    out.set(new TextEncoder().encode(type), 4);
-    out.set(data, 8);
-    view.setUint32(8 + data.length, crc32(out.subarray(4, 8 + data.length)));
-    return out;
-}
-
-async function deflate(bytes) {
-    const stream = new Blob([bytes]).stream().pipeThrough(new CompressionStream('deflate'));
-    return new Uint8Array(await new Response(stream).arrayBuffer());
-}
-
-// The picture (RGBA bytes) as a PNG with a palette, in the order its colours
-// first appear row by row, and the curve's text in an uncompressed iTXt
-// chunk before its end; RGB where more colours appear than a palette holds.
-export async function pngOf(picture, curveText) {
-    const { width, height, rgba } = picture;
-    const palette = new Map();
-    const indices = new Uint8Array(height * (width + 1));
-    let paletted = true;
-    for (let y = 0; y < height && paletted; ++y) {
-        indices[y * (width + 1)] = 0; // no filter
-        for (let x = 0; x < width; ++x) {
-            const at = 4 * (y * width + x);
-            const colour = (rgba[at] << 16) | (rgba[at + 1] << 8) | rgba[at + 2];
-            let index = palette.get(colour);
-            if (index === undefined) {
-                if (palette.size === 256) {
-                    paletted = false;
-                    break;
-                }
-                index = palette.size;
-                palette.set(colour, index);
-            }
-            indices[y * (width + 1) + 1 + x] = index;
-        }
-    }
-    let raw, colourType;
-    if (paletted) {
-        raw = indices;
-        colourType = 3;
-    } else {
-        raw = new Uint8Array(height * (3 * width + 1));
-        for (let y = 0; y < height; ++y)
-            for (let x = 0; x < width; ++x)
-                raw.set(rgba.subarray(4 * (y * width + x), 4 * (y * width + x) + 3), y * (3 * width + 1) + 1 + 3 * x);
-        colourType = 2;
-    }
-    const header = new Uint8Array(13);
-    const view = new DataView(header.buffer);
-    view.setUint32(0, width);
-    view.setUint32(4, height);
-    header.set([8, colourType, 0, 0, 0], 8);
-    const parts = [new Uint8Array(signature), chunk('IHDR', header)];
-    if (paletted) {
-        const table = new Uint8Array(3 * palette.size);
-        for (const [colour, index] of palette)
-            table.set([colour >> 16, (colour >> 8) & 0xff, colour & 0xff], 3 * index);
-        parts.push(chunk('PLTE', table));
-    }
-    parts.push(chunk('IDAT', await deflate(raw)));
-    if (curveText) {
-        const text = new TextEncoder().encode(curveText);
-        const data = new Uint8Array(curveKeyword.length + 5 + text.length);
-        data.set(new TextEncoder().encode(curveKeyword), 0);
-        data.set(text, curveKeyword.length + 5);
-        parts.push(chunk('iTXt', data));
-    }
-    parts.push(chunk('IEND', new Uint8Array(0)));
-    return new Uint8Array(await new Blob(parts).arrayBuffer());
 }
 
 function startsWith(bytes, prefix) {

@@ -21,6 +21,7 @@ export const plots = [
     { name: 'the zigzag at 200 %', ...zigzag(), ratio: 2 },
     { name: 'the zigzag at 150 % with control points', ...zigzag(), ratio: 1.5, controlPoints: true },
     { name: 'a small area', ...worked, width: 300, height: 290 },
+    { name: 'a large area, its PNG in many IDAT chunks', ...zigzag(), width: 4000, height: 3000, controlPoints: true },
     { name: 'a fraction', count: '5', points: '10.5, 10, 40.2, 60, 80.75, 60, 110, 10, 1e2, 5' },
     { name: 'hexadecimal, binary and octal ys', count: '4', points: '10, $1A, 40, %101, 80, &17, 110, 0x1a' },
     { name: 'degree 2, closed, with joins', ...six, degree: 2, ends: 'closed', segmentJoins: true },

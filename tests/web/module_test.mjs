@@ -47,6 +47,11 @@ for (const plot of plots) {
         if (result.outcome === Outcome.done && desktop.picture) {
             spline.setView(moduleView(plot));
             assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve']);
+            // Saved at one pixel per pixel, the desktop's PNG byte for byte.
+            if (!plot.ratio) {
+                const png = Buffer.from(spline.png(plot.count, plot.points, true));
+                assert.ok(png.equals(desktop.png), `${png.length} bytes against ${desktop.png.length}`);
+            }
         }
     });
 }

@@ -205,6 +205,8 @@ test('a saved PNG holds the picture and the curve, and opens again in the page a
     await download.saveAs(saved);
     const png = decodePng(readFileSync(saved));
     const desktop = nativePlot(six.count, six.points, { options: ['--control-points'] });
+    // The very bytes the desktop program writes.
+    assert.ok(readFileSync(saved).equals(desktop.png), 'the PNG is the desktop\'s byte for byte');
     assert.equal(firstDifference(png, desktop.picture), null);
     assert.equal(png.texts['spline-curve'], desktop.picture.texts['spline-curve']);
     assert.equal(firstDifference(nativeOpen(saved), desktop.picture), null);
