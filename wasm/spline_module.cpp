@@ -8,6 +8,7 @@
 #include "png_file.h"
 #include "web_canvas.h"
 
+#include "accessible/picture_sentences.h"
 #include "picking/point_picking.h"
 #include "plot/bspline_pieces.h"
 #include "plot/curve_text.h"
@@ -31,7 +32,7 @@ namespace {
 // What the page writes in.
 enum InSlot { countIn, coordinatesIn, decimalIn, thousandsIn, curveIn, inSlots };
 // What it reads back.
-enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, pngOut, outSlots };
+enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, pngOut, descriptionOut, outSlots };
 
 std::string in[inSlots];
 std::string out[outSlots];
@@ -383,29 +384,30 @@ SPLINE_EXPORT(spline_point_texts) int splinePointTexts(int p)
     return done;
 }
 
-// How many pieces the kind as set draws of that many points; how many
-// points it takes at least.
-SPLINE_EXPORT(spline_piece_count) int splinePieceCount(int count)
+// What a screen reader is told of the picture after the last plot: how
+// much it drew, or why it stopped (when `stopped`, with the message in the
+// message slot).
+SPLINE_EXPORT(spline_describe) int splineDescribe(int stopped)
 {
-    return Unit1::pieceCount(Unit1::curveKind, count);
+    out[descriptionOut] = stopped ? accessible::failedPicture(out[messageOut])
+                                  : accessible::drawnPicture(Unit1::pointCount, Unit1::curveKind);
+    return done;
 }
 
-SPLINE_EXPORT(spline_fewest_points) int splineFewestPoints()
+// ... and before the first plot.
+SPLINE_EXPORT(spline_describe_blank) int splineDescribeBlank()
 {
-    return Unit1::fewestPoints(Unit1::curveKind);
+    out[descriptionOut] = accessible::blankPicture();
+    return done;
 }
 
-// Point p's two tokens as the coordinates text holds them (commas dropped,
-// as the scanner drops them), for the tooltip over its marker.
-SPLINE_EXPORT(spline_point_tokens) int splinePointTokens(int p)
+// ... and of point p, chosen by its keys.
+SPLINE_EXPORT(spline_describe_point) int splineDescribePoint(int p)
 {
-    if (p < 0)
+    const Unit1::PointTable points = table();
+    if (splinePointTexts(p) != done)
         return refused;
-    const auto tokens = Unit1::pointTokens(in[coordinatesIn], std::size_t(p));
-    if (!tokens)
-        return refused;
-    out[countOut] = tokens->first;
-    out[coordinatesOut] = tokens->second;
+    out[descriptionOut] = accessible::selectedPoint(std::size_t(p), points.size(), out[countOut], out[coordinatesOut]);
     return done;
 }
 
@@ -426,4 +428,18 @@ SPLINE_EXPORT(spline_png) int splinePng(int withCurve)
     canvas.rasterise(1.0, argb, size, false);
     out[pngOut] = pngFile(argb, size, "spline-curve", withCurve ? std::string_view(out[curveOut]) : std::string_view());
     return out[pngOut].empty() ? refused : done;
+}
+
+// Point p's two tokens as the coordinates text holds them (commas dropped,
+// as the scanner drops them), for the tooltip over its marker.
+SPLINE_EXPORT(spline_point_tokens) int splinePointTokens(int p)
+{
+    if (p < 0)
+        return refused;
+    const auto tokens = Unit1::pointTokens(in[coordinatesIn], std::size_t(p));
+    if (!tokens)
+        return refused;
+    out[countOut] = tokens->first;
+    out[coordinatesOut] = tokens->second;
+    return done;
 }

@@ -69,7 +69,7 @@ function blank() {
     selected = -1;
     paintBox.getContext('2d').clearRect(0, 0, paintBox.width, paintBox.height);
     placeRing();
-    paintBox.setAttribute('aria-description', 'Nothing drawn yet.');
+    paintBox.setAttribute('aria-description', spline.describeBlank());
     // The module's next picture is put on the canvas whole.
     spline.x.spline_forget_shown();
 }
@@ -89,32 +89,10 @@ function placeRing() {
     ring.hidden = false;
 }
 
-function counted(count, one, many) {
-    return `${count} ${count === 1 ? one : many}`;
-}
-
-// What a screen reader is told of the picture, in the desktop's words.
-function description(result) {
-    if (result.outcome !== Outcome.done) {
-        const text = 'Drawing stopped: ' + result.message;
-        return text.endsWith('.') ? text : text + '.';
-    }
-    const count = spline.points().length;
-    if (count <= 0)
-        return 'No control points: only the frame is drawn.';
-    const pieces = spline.x.spline_piece_count(count);
-    const isDefault = view.degree === 3 && view.ends === 'open';
-    const kindName = `degree ${view.degree} with ${view.ends} ends`;
-    if (pieces <= 0)
-        return isDefault ? counted(count, 'control point', 'control points') + ': too few for a segment, only the frame is drawn.'
-            : counted(count, 'control point', 'control points') +
-              `: too few for a segment of ${kindName}, which takes ${spline.x.spline_fewest_points()}; only the frame is drawn.`;
-    return counted(count, 'control point', 'control points') + ', ' + counted(pieces, 'segment', 'segments') +
-        (isDefault ? ' drawn.' : ` of ${kindName} drawn.`);
-}
-
+// What a screen reader is told of the picture, in the desktop's words,
+// right after the plot that drew it.
 function describe(result) {
-    paintBox.setAttribute('aria-description', description(result));
+    paintBox.setAttribute('aria-description', spline.describe(result.outcome !== Outcome.done));
 }
 
 function announce(text) {
@@ -229,6 +207,7 @@ function changeView(next) {
         show();
         if (drawn.read) {
             describe({ outcome: Outcome.done });
+            drawn.description = paintBox.getAttribute('aria-description');
             history.replaceState(null, '', curveAddress());
         }
     }
@@ -360,8 +339,7 @@ function choose(p) {
         return;
     selected = Math.max(0, Math.min(count - 1, p));
     show();
-    spline.x.spline_point_texts(selected);
-    announce(`Point ${selected + 1} of ${count} selected, at ${spline.text(1)}, ${spline.text(2)}.`);
+    announce(spline.describePoint(selected));
 }
 
 paintBox.addEventListener('pointerdown', (event) => {
@@ -406,6 +384,8 @@ paintBox.addEventListener('pointermove', (event) => {
         const plotted = spline.plot(result.count, result.coordinates, area.width, area.height, ratio());
         drawn = { count: result.count, coordinates: result.coordinates, read: plotted.outcome === Outcome.done };
         show();
+        describe(plotted);
+        drawn.description = paintBox.getAttribute('aria-description');
     }
 });
 
@@ -423,7 +403,6 @@ function endDrag(cancelled) {
         settled = { count: countField.value, coordinates: coordinatesField.value };
         undoSteps.push({ before: ended.before, after: { count: countField.value, coordinates: coordinatesField.value } });
         redoSteps = [];
-        describe({ outcome: Outcome.done });
         remember();
     }
 }

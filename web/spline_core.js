@@ -9,7 +9,7 @@ const decoder = new TextDecoder('utf-8', { fatal: false });
 
 // The slots of the module's texts.
 export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4 };
-const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4 };
+const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4, description: 5 };
 export const Outcome = { done: 0, convertError: 1, rangeError: 2, refused: 3 };
 export const Ends = ['open', 'clamped', 'closed'];
 
@@ -181,6 +181,24 @@ export class Spline {
         this.setText(In.coordinates, coordinates);
         this.x.spline_curve_text();
         return this.text(Out.curve);
+    }
+
+    // What a screen reader is told of the picture after the last plot, in
+    // the desktop's words: stopped, it says why.
+    describe(stopped) {
+        this.x.spline_describe(stopped ? 1 : 0);
+        return this.text(Out.description);
+    }
+
+    // ... before the first plot.
+    describeBlank() {
+        this.x.spline_describe_blank();
+        return this.text(Out.description);
+    }
+
+    // ... and of point p, chosen by the keys.
+    describePoint(p) {
+        return this.x.spline_describe_point(p) === Outcome.done ? this.text(Out.description) : '';
     }
 
     // The PNG the desktop program saves for the last drawing, byte for byte,
