@@ -53,4 +53,13 @@ inline std::optional<Rect> rectangleBounds(std::int32_t x1, std::int32_t y1, std
     return Rect(Point(clampX(x1), clampY(y1)), Point(clampX(std::int64_t{x2} - 1), clampY(std::int64_t{y2} - 1)));
 }
 
+// Whether anything of a line can show on an area of that size, now or after
+// a resize (which forgets what lay outside): not when the area is empty or
+// both ends lie beyond one edge.
+inline bool lineCanShow(Point from, Point to, Size area)
+{
+    return !area.isEmpty() && !(from.x < 0 && to.x < 0) && !(from.y < 0 && to.y < 0) &&
+           !(from.x >= area.width && to.x >= area.width) && !(from.y >= area.height && to.y >= area.height);
+}
+
 } // namespace raster

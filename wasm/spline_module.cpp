@@ -6,11 +6,14 @@
 // raises is caught here and handed over as a message, never as a trap.
 // One page, one thread: the state below is the module's alone.
 #include "png_file.h"
+#include "svg_file.h"
 #include "web_canvas.h"
 
 #include "accessible/picture_sentences.h"
 #include "picking/point_picking.h"
 #include "plot/bspline_pieces.h"
+#include "plot/curve_beziers.h"
+#include "plot/drawing_styles.h"
 #include "plot/curve_text.h"
 #include "plot/curve_texts_here.h"
 #include "plot/errors.h"
@@ -32,7 +35,7 @@ namespace {
 // What the page writes in.
 enum InSlot { countIn, coordinatesIn, decimalIn, thousandsIn, curveIn, inSlots };
 // What it reads back.
-enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, pngOut, descriptionOut, outSlots };
+enum OutSlot { messageOut, countOut, coordinatesOut, curveOut, pngOut, descriptionOut, svgOut, outSlots };
 
 std::string in[inSlots];
 std::string out[outSlots];
@@ -441,5 +444,26 @@ SPLINE_EXPORT(spline_point_tokens) int splinePointTokens(int p)
         return refused;
     out[countOut] = tokens->first;
     out[coordinatesOut] = tokens->second;
+    return done;
+}
+
+// The SVG the desktop program saves for this drawing: its pixels as vector
+// shapes, or (trueCurve) with the curve itself; the kept curve's text (in the
+// curve slot, or none) in its metadata.
+SPLINE_EXPORT(spline_svg) int splineSvg(int trueCurve, int withCurve)
+{
+    const std::string_view text = withCurve ? std::string_view(out[curveOut]) : std::string_view();
+    if (!trueCurve) {
+        out[svgOut] = svgFile(canvas.steps(), canvas.size(), canvas.blankColor(), text, nullptr);
+        return done;
+    }
+    std::vector<double> xs, ys;
+    for (const Unit1::TablePoint &p : Unit1::lastPlotPoints()) {
+        xs.push_back(p.x);
+        ys.push_back(p.y);
+    }
+    const TrueCurve curve{Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced),
+                          raster::Stroke{raster::rgbOf(Unit1::curveStyle.pen.Color, 0), Unit1::curveStyle.pen.Width}};
+    out[svgOut] = svgFile(canvas.steps(), canvas.size(), canvas.blankColor(), text, &curve);
     return done;
 }

@@ -36,7 +36,9 @@ void WebCanvas::LineTo(std::int32_t x, std::int32_t y)
 {
     const raster::Point to(x, y);
     const raster::Point from = std::exchange(pen_, to);
-    steps_.push_back({raster::Step::Kind::Line, raster::strokeOf(Pen), 0, from, to});
+    // Kept as the desktop's record keeps them: what can show.
+    if (raster::lineCanShow(from, to, size_))
+        steps_.push_back({raster::Step::Kind::Line, raster::strokeOf(Pen), 0, from, to});
 }
 
 void WebCanvas::rasterise(double devicePixelRatio, std::vector<std::uint32_t> &rgba, raster::Size &pixels,

@@ -25,6 +25,11 @@ public:
     void MoveTo(std::int32_t x, std::int32_t y) override { pen_ = raster::Point(x, y); }
     void LineTo(std::int32_t x, std::int32_t y) override;
 
+    raster::Size size() const { return size_; }
+    raster::Rgb blankColor() const { return blank_; }
+    // The drawing as a record keeps it.
+    const std::vector<raster::Step> &steps() const { return steps_; }
+
     // The drawing's pixels at that ratio, row by row, each as the bytes
     // red, green, blue, alpha (a canvas's ImageData), or as 0xAARRGGBB
     // words; the size in `pixels`.

@@ -574,6 +574,10 @@ function choose_(item) {
         copyPicture();
     else if (action === 'save-png')
         savePng();
+    else if (action === 'save-svg')
+        saveSvg(false);
+    else if (action === 'save-svg-curve')
+        saveSvg(true);
     else if (action === 'open')
         $('OpenFile').click();
     else if (action === 'undo')
@@ -613,6 +617,17 @@ function savePng() {
     if (!png)
         return message('The picture could not be made: it has more colours than a palette holds.');
     download(new Blob([png], { type: 'image/png' }), 'curve.png');
+    return undefined;
+}
+
+// The picture's shapes as vectors, or the curve itself, as the desktop
+// saves them, the curve kept in either.
+function saveSvg(trueCurve) {
+    if (!drawn)
+        return message('Nothing is drawn yet: press SPLINE first.');
+    spline.setView(view);
+    const svg = spline.svg(drawn.count, drawn.coordinates, drawn.read, trueCurve);
+    download(new Blob([svg], { type: 'image/svg+xml' }), 'curve.svg');
     return undefined;
 }
 

@@ -9,7 +9,7 @@ const decoder = new TextDecoder('utf-8', { fatal: false });
 
 // The slots of the module's texts.
 export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4 };
-const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4, description: 5 };
+const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4, description: 5, svg: 6 };
 export const Outcome = { done: 0, convertError: 1, rangeError: 2, refused: 3 };
 export const Ends = ['open', 'clamped', 'closed'];
 
@@ -209,6 +209,15 @@ export class Spline {
         if (this.x.spline_png(keepCurve ? 1 : 0) !== Outcome.done)
             return null;
         return this.rawText(Out.png);
+    }
+
+    // The SVG the desktop program saves for the last drawing: its pixels as
+    // shapes, or the curve itself; the kept curve in it when it plotted.
+    svg(count, coordinates, keepCurve, trueCurve) {
+        if (keepCurve)
+            this.curveText(count, coordinates);
+        this.x.spline_svg(trueCurve ? 1 : 0, keepCurve ? 1 : 0);
+        return this.rawText(Out.svg);
     }
 
     // A kept curve's text read strictly: its texts as they read here and its

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "picture/drawing_record.h"
 
+#include "picture/qt_geometry.h"
+
+#include "raster/canvas_calls.h"
+
 #include <algorithm>
 
 void DrawingRecord::startOver(QSize size, QRgb blank)
@@ -20,11 +24,7 @@ void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, Stroke pen)
 
 bool DrawingRecord::addLine(QPoint from, QPoint to, Stroke pen)
 {
-    // Nothing of a line wholly beyond one edge shows, now or after a
-    // resize, which forgets what lay outside.
-    const int width = size_.width(), height = size_.height();
-    if (size_.isEmpty() || (from.x() < 0 && to.x() < 0) || (from.y() < 0 && to.y() < 0) ||
-        (from.x() >= width && to.x() >= width) || (from.y() >= height && to.y() >= height))
+    if (!raster::lineCanShow(rasterPoint(from), rasterPoint(to), rasterSize(size_)))
         return false;
     steps_.push_back({Step::Kind::Line, pen, 0, from, to});
     return true;

@@ -8,7 +8,7 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { loadSpline, Outcome } from '../../web/spline_core.js';
-import { nativePlot, pageFolder } from './native.js';
+import { nativeFile, nativePlot, pageFolder } from './native.js';
 import { firstDifference } from './png.js';
 import { desktopOptions, moduleView, plots, worked } from './cases.js';
 
@@ -47,10 +47,16 @@ for (const plot of plots) {
         if (result.outcome === Outcome.done && desktop.picture) {
             spline.setView(moduleView(plot));
             assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve']);
-            // Saved at one pixel per pixel, the desktop's PNG byte for byte.
+            // Saved at one pixel per pixel, the desktop's PNG byte for byte,
+            // and its two SVGs.
             if (!plot.ratio) {
                 const png = Buffer.from(spline.png(plot.count, plot.points, true));
                 assert.ok(png.equals(desktop.png), `${png.length} bytes against ${desktop.png.length}`);
+                for (const format of ['svg', 'svg-curve']) {
+                    const svg = Buffer.from(spline.svg(plot.count, plot.points, true, format === 'svg-curve')).toString();
+                    const options = [...desktopOptions(plot), '--format', format];
+                    assert.equal(svg, nativeFile(plot.count, plot.points, options).toString(), format);
+                }
             }
         }
     });

@@ -57,3 +57,19 @@ export function nativeOpen(file, options = []) {
         rmSync(folder, { recursive: true, force: true });
     }
 }
+
+// The bytes of the file the command writes for these texts and options.
+export function nativeFile(count, points, options) {
+    const folder = mkdtempSync(join(tmpdir(), 'spline-web-'));
+    try {
+        const file = join(folder, 'x');
+        const run = spawnSync(program, ['-o', file, '--count', count, '--points', points, ...options], {
+            env: { ...process.env, LANG: 'C.UTF-8', LC_ALL: 'C.UTF-8', QT_QPA_PLATFORM: 'offscreen' },
+        });
+        if (run.status !== 0)
+            throw new Error(`the desktop program wrote no file: ${run.stderr}`);
+        return readFileSync(file);
+    } finally {
+        rmSync(folder, { recursive: true, force: true });
+    }
+}

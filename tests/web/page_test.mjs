@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { nativeOpen, nativePlot } from './native.js';
+import { nativeFile, nativeOpen, nativePlot } from './native.js';
 import { decodePng, firstDifference } from './png.js';
 import { canvasPicture, fields, launch, menuChoice, openPage, serve, typeCurve } from './page_driver.js';
 import { six, worked, zigzag } from './cases.js';
@@ -181,7 +181,7 @@ test('the curve kinds and the joins from the menu', async () => {
     // The menu by its keys: Shift+F10 on the drawing area, the arrows, Enter.
     await page.focus('#PaintBox1');
     await page.keyboard.press('Shift+F10');
-    for (let i = 0; i < 6; ++i)
+    for (let i = 0; i < 8; ++i)
         await page.keyboard.press('ArrowDown');
     assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Degree 2');
     await page.keyboard.press('Enter');
@@ -210,6 +210,13 @@ test('a saved PNG holds the picture and the curve, and opens again in the page a
     assert.equal(firstDifference(png, desktop.picture), null);
     assert.equal(png.texts['spline-curve'], desktop.picture.texts['spline-curve']);
     assert.equal(firstDifference(nativeOpen(saved), desktop.picture), null);
+    // The SVGs from the menu: the desktop's bytes too.
+    for (const [label, format] of [['Save Picture As SVG...', 'svg'], ['Save SVG of the Curve Itself...', 'svg-curve']]) {
+        const [svg] = await Promise.all([page.waitForEvent('download'), menuChoice(page, label)]);
+        const file = join(folder, `${format}.svg`);
+        await svg.saveAs(file);
+        assert.ok(readFileSync(file).equals(nativeFile(six.count, six.points, ['--control-points', '--format', format])), format);
+    }
     // Opened again over other texts: the kept curve's fields and view.
     await typeCurve(page, worked.count, worked.points);
     await page.click('#Button1');
