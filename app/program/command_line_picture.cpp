@@ -330,15 +330,22 @@ int makePicture(const PictureOptions &options)
     Unit1::showControlPoints = options.controlPoints || kept.controlPointsShown;
     Unit1::showSegmentJoins = options.segmentJoins || kept.segmentJoinsShown;
     Unit1::curveKind = {options.degree.value_or(kept.kind.degree), options.ends.value_or(kept.kind.ends)};
-    // The inputs are read once on their own: one that does not convert (or
-    // an x beyond the range of numbers) leaves no file, where an error in
-    // the drawing leaves what was drawn, as the window shows it behind the
-    // dialog. The plot command reads them again, the same way.
+    // The inputs are read once on their own: typed ones that do not convert
+    // (or an x beyond the range of numbers) leave no file, where an error
+    // in the drawing leaves what was drawn, as the window shows it behind
+    // the dialog. A file's texts are drawn as the window opens them, ones
+    // that do not read as the frame alone: a picture saved after a failed
+    // plot gives the picture it shows, with its texts. The plot command
+    // reads them again, the same way.
+    bool unread = false;
     try {
         Unit1::getCoords(count, points);
     } catch (const Unit1::Exception &error) {
-        printError(QStringLiteral("spline: ") + oneLineMessage(error));
-        return 1;
+        if (options.inputPath.empty()) {
+            printError(QStringLiteral("spline: ") + oneLineMessage(error));
+            return 1;
+        }
+        unread = true;
     }
     std::optional<QString> rangeError;
     try {
@@ -373,7 +380,8 @@ int makePicture(const PictureOptions &options)
     }
     if (rangeError) {
         printError(QStringLiteral("spline: ") + *rangeError +
-                   QStringLiteral(" The picture shows what was drawn before it."));
+                   (unread ? QStringLiteral(" The picture shows the frame only.")
+                           : QStringLiteral(" The picture shows what was drawn before it.")));
         return 1;
     }
     return 0;

@@ -59,6 +59,9 @@ public:
     // window gives the second its Ctrl+S.
     QAction *copyAction() const { return copyAction_; }
     QAction *saveAction() const { return saveAction_; }
+    // What Save Picture As does: asks where, saves; false when nothing was
+    // saved.
+    bool savePicture();
     // Show Control Points, a check item, off at start.
     QAction *controlPointsAction() const { return controlPointsAction_; }
     // Show Segment Joins, a check item, off at start.
