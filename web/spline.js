@@ -647,7 +647,13 @@ const largestCurveFile = 256 << 20;
 async function openFile(file) {
     if (file.size > largestCurveFile)
         return message(`The curve could not be read from "${file.name}": it is larger than ${largestCurveFile >> 20} MiB.`);
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    let bytes;
+    try {
+        bytes = new Uint8Array(await file.arrayBuffer());
+    } catch (error) {
+        // A folder dropped, a file gone or unreadable.
+        return message(`The curve could not be read from "${file.name}": it could not be read (${error.message}).`);
+    }
     const { curveOfFile } = await files();
     const found = curveOfFile(bytes);
     if (found.why)
