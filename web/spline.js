@@ -25,11 +25,10 @@ window.spline = spline;
 // The browser's separators for its language, as the desktop takes the
 // locale's: the decimal point and the grouping of a formatted number.
 function browserSeparators() {
-    const parts = window.splineStart?.parts ?? new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(12345.5);
+    const parts = new Intl.NumberFormat(navigator.language, { useGrouping: true }).formatToParts(12345.5);
     const part = (type) => parts.find((p) => p.type === type)?.value ?? '';
     return spline.setSeparators(part('decimal'), part('group'));
 }
-const separators = browserSeparators();
 
 const view = { controlPoints: false, segmentJoins: false, degree: 3, ends: 'open' };
 // The texts the picture was drawn from, and whether that plot read them.
@@ -741,9 +740,19 @@ window.addEventListener('popstate', () => {
 
 // At start: both fields empty and the area the window's background (the
 // canvas's own, until a picture covers it), unless the address holds a
-// curve.
+// curve. Its picture is drawn at once: the kept points are exact, so it is
+// the same picture under any separators. The browser's number format, whose
+// first use takes some milliseconds to load its locale data, then gives the
+// separators the fields are read with; where they are not the C locale's,
+// the curve's texts are read again to read to the same points here.
+const provisional = spline.setSeparators('.', ',');
 curveFromAddress();
 performance.mark('spline-ready');
-document.documentElement.dataset.ready = String(separators.decimal);
-// The rest of the page's files, so that it works offline from here on.
-setTimeout(files, 0);
+setTimeout(() => {
+    const separators = browserSeparators();
+    if (separators.decimal !== provisional.decimal || separators.thousands !== provisional.thousands)
+        curveFromAddress();
+    document.documentElement.dataset.ready = separators.decimal;
+    // The rest of the page's files, so that it works offline from here on.
+    files();
+}, 0);
