@@ -299,4 +299,16 @@ test('the browser\'s language gives the separators, by the desktop\'s rule', asy
     await page.click('#Button1');
     assert.match(await page.textContent('#ErrorText'), /^"12\.5" is an invalid float\./);
     await page.context().close();
+    // A link made where the point is the decimal separator: the same points,
+    // its fraction rewritten to read here.
+    const english = await openPage(browser, url);
+    await typeCurve(english, '4', '10, 10, 40.5, 60, 80, 60, 110, 10');
+    await english.click('#Button1');
+    const link = english.url();
+    await english.context().close();
+    const german = await openPage(browser, link, { locale: 'de-DE' });
+    assert.deepEqual(await fields(german), ['4', '10, 10, 405e-1, 60, 80, 60, 110, 10']);
+    await assertShows(german, '4', '10, 10, 40.5, 60, 80, 60, 110, 10');
+    assert.deepEqual(german.errors, []);
+    await german.context().close();
 });
