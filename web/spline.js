@@ -20,6 +20,7 @@ const menu = $('PaintBoxMenu'), announcer = $('Announcer');
 performance.mark('spline-script');
 const spline = await loadSpline(window.splineStart?.module ?? fetch(new URL('spline.wasm', import.meta.url)));
 performance.mark('spline-module');
+// The module, for the benchmark and the browser's console.
 window.spline = spline;
 
 // The browser's separators for its language, as the desktop takes the
@@ -542,7 +543,7 @@ menu.addEventListener('keydown', (event) => {
         closeMenu();
     } else if (event.key === 'Enter' || event.key === ' ') {
         if (at >= 0)
-            choose_(items[at]);
+            chooseItem(items[at]);
     } else {
         return;
     }
@@ -551,14 +552,14 @@ menu.addEventListener('keydown', (event) => {
 menu.addEventListener('click', (event) => {
     const item = event.target.closest('[role^="menuitem"]');
     if (item)
-        choose_(item);
+        chooseItem(item);
 });
 document.addEventListener('pointerdown', (event) => {
     if (!menu.hidden && !menu.contains(event.target))
         closeMenu();
 });
 
-function choose_(item) {
+function chooseItem(item) {
     closeMenu();
     const action = item.dataset.action;
     if (item.dataset.degree)
