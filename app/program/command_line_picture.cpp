@@ -6,7 +6,9 @@
 
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"
+#include "files/file_name_bytes.h"
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 #include "picture/plot_canvas.h"
 #include "program/error_message.h"
 #include "program/picture_options.h"
@@ -51,23 +53,6 @@ constexpr std::size_t largestStandardInput = std::size_t{16} << 20;
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
 constexpr qsizetype longestQuoteShown = 256;
-
-// Each message is one line, whatever it quotes (a typed text, a file's
-// name): a control character (a line break, an escape that a terminal would
-// obey) as its visible picture.
-QString withControlPictures(QString text)
-{
-    for (QChar &c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x20)
-            c = QChar(char16_t(0x2400 + unit));
-        else if (unit == 0x7f)
-            c = QChar(u'\u2421');
-        else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
-            c = QChar(u'\u2424');
-    }
-    return text;
-}
 
 // A drawing area of the asked size on the program's own canvas.
 class CommandLineArea : public Unit1::TDrawingArea {
@@ -156,9 +141,10 @@ std::vector<std::string> argumentsOf(int argc, char **argv)
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+// The name's very bytes, UTF-8 or not.
 QString pathOf(const std::string &argument)
 {
-    return QFile::decodeName(QByteArray::fromStdString(argument));
+    return fileNameFromBytes(QByteArrayView(argument.data(), qsizetype(argument.size())));
 }
 
 void reachTheConsole() {}
@@ -374,8 +360,8 @@ int makePicture(const PictureOptions &options)
         if (toStandardOutput)
             printError(QStringLiteral("spline: write error: ") + why);
         else
-            printError(QStringLiteral("spline: the picture could not be saved to \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), why));
+            printError(QStringLiteral("spline: ") +
+                       aboutFile(QStringLiteral("the picture could not be saved to"), path, why));
         return 1;
     }
     if (rangeError) {
