@@ -24,7 +24,7 @@ without_window() {
         -o* | --help | --version) return 0 ;;
         --output | --output=* | --format | --format=* | --count | --count=* | --points | --points=* | \
             --input | --input=* | --size | --size=* | --scale | --scale=* | --degree | --degree=* | \
-            --ends | --ends=* | --control-points | --segment-joins) return 0 ;;
+            --ends | --ends=* | --control-points | --segment-joins | --batch | --batch=* | --jobs | --jobs=*) return 0 ;;
         esac
     done
     return 1

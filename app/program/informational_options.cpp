@@ -5,6 +5,9 @@
 
 #include "formats/picture_formats.h"
 
+#include "plot/curve_option_table.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,11 +21,14 @@
 namespace {
 
 // The formats are named where "{FORMATS}" (upper case) and "{formats}"
-// stand, from the one table of them.
+// stand, from the one table of them; the curve's options are listed where
+// "{CURVE_OPTIONS}" stands, from theirs.
 const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
     "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
     "       spline --output FILE --input FILE [OPTION...]\n"
+    "       spline --output FOLDER --batch FILE [--jobs N] [OPTION...]\n"
+    "       spline --output FOLDER --input FILE --input FILE... [--jobs N] [OPTION...]\n"
     "Draws the uniform cubic B-spline (or one of another degree or ends) that smooths a list of\n"
     "control points.\n"
     "Without options: type the number of points and their coordinates in the window, then press SPLINE.\n"
@@ -42,16 +48,24 @@ const char *const helpTemplate =
     "                        (the curve it keeps) or a text file: the count on its first line, the\n"
     "                        coordinates on its second\n"
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
-    "      --control-points  marks the control points and joins them, as Show Control Points does\n"
-    "      --degree K        the curve's degree, 1 to 5 (3)\n"
-    "      --ends ENDS       open (uniform knots), clamped (from the first point to the last, tangent\n"
-    "                        to the polygon there) or closed (the points wrap around) (open)\n"
-    "      --segment-joins   marks where each piece of the curve meets the next, as Show Segment Joins\n"
-    "                        does\n"
+    "{CURVE_OPTIONS}"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
     "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
+    "\n"
+    "Many pictures in one run go into the folder -o FOLDER names (made if need be):\n"
+    "      --batch FILE      one picture a line: its file's name, its count and its coordinates, then\n"
+    "                        its own options, split into words as a shell splits them (the\n"
+    "                        coordinates in quotes; # begins a comment); - reads the list from\n"
+    "                        standard input\n"
+    "      --input FILE      given more than once: each file's curve, named after the file with the\n"
+    "                        format's suffix (--format's, else PNG)\n"
+    "      --jobs N          how many pictures are made at once, 1 to 1024 (one for each core)\n"
+    "The other options apply to every picture; a line's own come first. Each file is the one its own\n"
+    "run writes. A picture that cannot be made gets a line naming it and why, and the others go on.\n"
+    "On a terminal, standard error shows the progress.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
-    "part way (the file holds what was drawn) or a failed write; 2 a wrong command line.\n"
+    "part way (the file holds what was drawn) or a failed write, or for many pictures any of\n"
+    "these; 2 a wrong command line.\n"
     "\n"
     "Examples:\n"
     "  spline -o curve.png --count 4 --points '10, 10, 40, 60, 80, 60, 110, 10'\n"
@@ -59,7 +73,30 @@ const char *const helpTemplate =
     "  spline -o curve.pdf --count 4 --points - < points.txt\n"
     "  spline -o big.pdf --size 3000x2000 --input curve.png\n"
     "  spline -o curve.svg --format svg-curve --degree 2 --ends closed --input curve.png\n"
-    "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n";
+    "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n"
+    "  spline -o figures --batch figures.txt --control-points\n"
+    "  spline -o vectors --format svg-curve --input one.png --input two.png\n";
+
+// "      --degree K        the curve's degree ...", each line after the first
+// under the first's text.
+std::string curveOptionsHelp()
+{
+    constexpr std::size_t textColumn = 24;
+    std::string text;
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        std::string line = "      --" + std::string(option.key);
+        if (!option.valueName.empty())
+            line += ' ' + std::string(option.valueName);
+        line.resize(std::max(textColumn, line.size() + 2), ' ');
+        std::string_view help = option.help;
+        for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1)) {
+            line += std::string(help.substr(0, end)) + '\n';
+            line += std::string(textColumn, ' ');
+        }
+        text += line + std::string(help) + '\n';
+    }
+    return text;
+}
 
 std::string helpText()
 {
@@ -78,6 +115,7 @@ std::string helpText()
     }
     put("{SUFFIXES}", suffixes);
     put("{formats}", pictureFormatNames("or", false));
+    put("{CURVE_OPTIONS}", curveOptionsHelp());
     return text;
 }
 

@@ -6,7 +6,7 @@
 #include "files/shown_names.h"
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "state/last_curve.h"
 #include "state/recent_files.h"
 #include "state/state_folder.h"

@@ -81,7 +81,7 @@ private slots:
         });
         DrawingRecord drawing;
         drawing.startOver(QSize(20, 10), qRgb(240, 240, 240));
-        QVERIFY(!savePicture(form.get(), drawing, Unit1::SavedCurve(), path, nullptr));
+        QVERIFY(!savePicture(form.get(), drawing, Unit1::DrawnCurve(), path, nullptr));
         QTRY_VERIFY(!said.isEmpty());
         expectAbout(said, QStringLiteral("The picture could not be saved to"), folder.path(),
                     QStringLiteral("/gone/<U+2067>c<U+FEFF>.png"));

@@ -3,6 +3,7 @@
 // The curve's own text: every curve reads back as itself, however hostile
 // its texts, the text it is written as needs no escaping anywhere it is
 // kept, and anything but exactly that layout is refused with a reason.
+#include "plot/curve_option_table.h"
 #include "plot/curve_text.h"
 #include "plot/unit1.h"
 
@@ -10,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -80,14 +85,14 @@ const RoundTrip roundTrips[] = {
              c.points.push_back({p * 1.1, -p * 7.0});
      })},
     {"options_on", with([](SavedCurve &c) {
-         c.controlPointsShown = true;
-         c.segmentJoinsShown = true;
+         c.options.controlPointsShown = true;
+         c.options.segmentJoinsShown = true;
      })},
     {"comma_separator", with([](SavedCurve &c) { c.decimalSeparator = ','; })},
     {"space_separator", with([](SavedCurve &c) { c.decimalSeparator = ' '; })},
     {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
-    {"clamped_quintic", with([](SavedCurve &c) { c.kind = {maxDegree, CurveEnds::clamped}; })},
-    {"closed_linear", with([](SavedCurve &c) { c.kind = {minDegree, CurveEnds::closed}; })},
+    {"clamped_quintic", with([](SavedCurve &c) { c.options.kind = {maxDegree, CurveEnds::clamped}; })},
+    {"closed_linear", with([](SavedCurve &c) { c.options.kind = {minDegree, CurveEnds::closed}; })},
 };
 
 class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -146,14 +151,29 @@ const Refusal refusals[] = {
     {"cut_short", worked.substr(0, worked.size() - 1), "its curve is damaged at line 13 (the ends)"},
     {"cut_in_the_points", worked.substr(0, worked.find("point 80")),
      "its curve is damaged at line 8 (a point)"},
-    {"more_after_it", worked + "extra 1\n", "its curve is damaged at line 14 (more than a curve)"},
+    {"a_line_it_does_not_know", worked + "extra 1\n",
+     "its curve has a line \"extra\" (line 14) that this program does not know"},
+    {"a_line_it_does_not_know_among_the_others", replaced("degree 3\n", "degree 3\nwidth 2\n"),
+     "its curve has a line \"width\" (line 13) that this program does not know"},
+    {"a_name_that_is_no_text", replaced("degree 3\n", "degree 3\n\x1b[2J<b>\xff 1\n"),
+     "its curve has a line \"%1B[2J%3Cb%3E%FF\" (line 13) that this program does not know"},
+    {"an_empty_line", replaced("degree 3\n", "degree 3\n\n"),
+     "its curve has a line \"\" (line 13) that this program does not know"},
     {"windows_line_ends", replaced("count 4\n", "count 4\r\n"), "its curve is damaged at line 2 (the count)"},
     {"raw_markup", replaced("count 4", "count <4>"), "its curve is damaged at line 2 (the count)"},
     {"lower_case_escape", replaced("count 4", "count %0a"), "its curve is damaged at line 2 (the count)"},
     {"escape_of_a_plain_byte", replaced("count 4", "count %34"), "its curve is damaged at line 2 (the count)"},
     {"short_escape", replaced("count 4", "count %0"), "its curve is damaged at line 2 (the count)"},
-    {"lines_out_of_order", replaced("count 4\ncoordinates", "coordinates 4\ncount"),
-     "its curve is damaged at line 2 (the count)"},
+    {"a_count_given_twice", replaced("count 4\n", "count 4\ncount 5\n"),
+     "its curve is damaged at line 3 (the count)"},
+    {"an_option_given_twice", replaced("degree 3\n", "degree 3\ndegree 3\n"),
+     "its curve is damaged at line 13 (the degree)"},
+    {"no_count", replaced("count 4\n", ""), "its curve is damaged (the count is missing)"},
+    {"no_coordinates", replaced("coordinates 10, 10, 40, 60, 80, 60, 110, 10\n", ""),
+     "its curve is damaged (the coordinates is missing)"},
+    {"no_points", worked.substr(0, worked.find("points 4")), "its curve is damaged (the number of points is missing)"},
+    {"a_point_outside_the_points", replaced("degree 3\n", "degree 3\npoint 1 1\n"),
+     "its curve is damaged at line 13 (a point)"},
     {"two_byte_separator", replaced("decimal-separator .", "decimal-separator .."),
      "its curve is damaged at line 4 (the decimal separator)"},
     {"more_points_than_a_plot", replaced("points 4", "points 31"),
@@ -185,6 +205,117 @@ TEST_P(CurveTextRefusal, SaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CurveTextRefusal, testing::ValuesIn(refusals), testing_support::CaseName{});
+
+// Lines in another order, and options left out, as another version may
+// write them: the same curve, each option left out at its default.
+struct OtherLayout {
+    std::string name;
+    std::string text;
+    CurveOptions options;
+};
+
+std::string withoutLine(std::string text, const std::string &line)
+{
+    const std::size_t at = text.find(line + "\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    return text.erase(at, line.size() + 1);
+}
+
+SavedCurve withOptions(const CurveOptions &options)
+{
+    SavedCurve curve = workedExample();
+    curve.options = options;
+    return curve;
+}
+
+const OtherLayout otherLayouts[] = {
+    {"options_first",
+     "spline-curve 1\nends clamped\ndegree 2\ncontrol-points yes\nsegment-joins yes\n" +
+         worked.substr(worked.find("count"), worked.find("control-points") - worked.find("count")),
+     {true, true, {2, CurveEnds::clamped}}},
+    {"no_options", worked.substr(0, worked.find("control-points")), {}},
+    {"only_the_control_points", withoutLine(withoutLine(withoutLine(curveText(withOptions({true, true, {5, CurveEnds::closed}})),
+                                                                     "segment-joins yes"),
+                                                         "degree 5"),
+                                             "ends closed"),
+     {true, false, {}}},
+    {"the_points_last", [] {
+         std::string text = worked;
+         const std::size_t from = text.find("points 4"), to = text.find("control-points");
+         const std::string points = text.substr(from, to - from);
+         text.erase(from, to - from);
+         return text + points;
+     }(), {}},
+};
+
+class CurveTextOfAnotherLayout : public testing::TestWithParam<OtherLayout> {};
+
+TEST_P(CurveTextOfAnotherLayout, ReadsAsTheCurveWithTheDefaultsForWhatItLeavesOut)
+{
+    const CurveTextRead read = readCurveText(GetParam().text);
+    ASSERT_TRUE(read.curve) << read.why;
+    EXPECT_EQ(*read.curve, withOptions(GetParam().options));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurveTextOfAnotherLayout, testing::ValuesIn(otherLayouts), testing_support::CaseName{});
+
+TEST(CurveText, LinesInAnyOrderReadAsTheSameCurve)
+{
+    // Every line but the version and the points' block, turned around.
+    const SavedCurve curve = withOptions({true, false, {4, CurveEnds::clamped}});
+    const std::string text = curveText(curve);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    const auto pointsAt = std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l.starts_with("points "); });
+    ASSERT_NE(pointsAt, lines.end());
+    const std::string block = std::accumulate(pointsAt, pointsAt + 5, std::string());
+    lines.erase(pointsAt, pointsAt + 5);
+    std::string reordered = lines.front();
+    for (auto line = lines.rbegin(); line + 1 != lines.rend(); ++line)
+        reordered += *line + (line == lines.rbegin() ? block : "");
+    ASSERT_NE(reordered, text);
+    const CurveTextRead read = readCurveText(reordered);
+    ASSERT_TRUE(read.curve) << read.why;
+    EXPECT_EQ(*read.curve, curve);
+}
+
+// Every option's default is what a curve has when nothing sets it, and each
+// of its values reads back as written.
+TEST(CurveOptionTable, DefaultsAreTheCurvesAndEveryValueReadsBack)
+{
+    CurveOptions defaults;
+    for (const CurveOption &option : curveOptionTable()) {
+        SCOPED_TRACE(std::string(option.key));
+        EXPECT_EQ(option.valueOf(CurveOptions{}), option.defaultValue);
+        EXPECT_TRUE(option.setValue(defaults, option.defaultValue));
+        EXPECT_EQ(curveOptionNamed(option.key), &option);
+        const std::vector<std::string_view> values =
+            option.isSwitch ? std::vector<std::string_view>{"yes", "no"}
+                            : [&] {
+                                  std::vector<std::string_view> v;
+                                  for (const CurveOptionChoice &choice : option.choices)
+                                      v.push_back(choice.value);
+                                  return v;
+                              }();
+        for (const std::string_view value : values) {
+            CurveOptions set;
+            ASSERT_TRUE(option.setValue(set, value)) << value;
+            EXPECT_EQ(option.valueOf(set), value);
+        }
+        CurveOptions untouched;
+        for (const std::string_view wrong : {"", "maybe", "0", "6", "Open", " 3", "yes "})
+            if (std::find(values.begin(), values.end(), wrong) == values.end()) {
+                EXPECT_FALSE(option.setValue(untouched, wrong)) << wrong;
+                EXPECT_EQ(untouched, CurveOptions{});
+            }
+    }
+    EXPECT_EQ(defaults, CurveOptions{});
+    EXPECT_EQ(curveOptionNamed("points"), nullptr);
+}
 
 TEST(CurveText, LongerThanAnyFieldIsRefusedUnread)
 {
