@@ -417,8 +417,14 @@ public:
     // A line of its own, the bar drawn again under it.
     void say(const QString &line)
     {
-        if (shown_ && drawn_)
-            std::fputs(("\r" + std::string(width_, ' ') + "\r").c_str(), stderr);
+        if (shown_ && drawn_) {
+            // The bar's width of spaces between two returns, made whole: GCC 12 at
+            // -O2 takes the sum of such strings for an overlapping copy.
+            std::string blank(width_ + 2, ' ');
+            blank.front() = '\r';
+            blank.back() = '\r';
+            std::fputs(blank.c_str(), stderr);
+        }
         printError(line);
         draw();
     }
@@ -436,8 +442,13 @@ private:
             return;
         constexpr std::size_t barLength = 30;
         const std::size_t filled = done_ * barLength / total_;
-        const std::string bar = "\r[" + std::string(filled, '#') + std::string(barLength - filled, '.') + "] " +
-                                std::to_string(done_) + "/" + std::to_string(total_);
+        std::string bar = "\r[";
+        bar.append(filled, '#');
+        bar.append(barLength - filled, '.');
+        bar.append("] ");
+        bar.append(std::to_string(done_));
+        bar.append("/");
+        bar.append(std::to_string(total_));
         width_ = bar.size();
         std::fputs(bar.c_str(), stderr);
         std::fflush(stderr);
