@@ -4,8 +4,10 @@
 // the last plot read.
 #include "plot/unit1.h"
 
+#include "plot/construction_drawing.h"
 #include "plot/curve_tracing.h"
 #include "plot/errors.h"
+#include "plot/knot_vector.h"
 
 #include <algorithm>
 #include <optional>
@@ -33,6 +35,8 @@ void drawPoints(TDrawingArea &paintBox)
     drawCurve(paintBox.Canvas());
     if (showSegmentJoins)
         drawSegmentJoins(paintBox);
+    if (constructionAt)
+        drawConstruction(paintBox, *constructionAt);
 }
 
 } // namespace
@@ -47,7 +51,11 @@ void clearArea(TDrawingArea &paintBox)
 void drawCurve(TCanvas &canvas)
 {
     curveTraced = {};
-    if (!isDefaultKind(curveKind)) {
+    // The uniform cubic's own code for its own knots, whatever knots that
+    // do not fit the points are kept.
+    const bool uniformCubic = curveKind.degree == 3 && curveKind.ends == CurveEnds::open &&
+                              !usesOwnKnots(curveKind, std::clamp(pointCount, 0, maxPoints));
+    if (!uniformCubic) {
         drawCurveOfKind(canvas, curveKind);
         return;
     }
