@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot/curve_text.h"
 
+#include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
 #include <charconv>
@@ -143,6 +144,7 @@ public:
     bool atEnd() const { return rest_.empty(); }
     // The line last asked for, counted from 1.
     int lineNumber() const { return attempted_; }
+    int linesRead() const { return number_; }
 
 private:
     std::string_view rest_;
@@ -171,6 +173,14 @@ std::string curveText(const SavedCurve &curve)
     text += std::string("segment-joins ") + (curve.segmentJoinsShown ? "yes" : "no") + '\n';
     text += "degree " + std::to_string(curve.kind.degree) + '\n';
     text += "ends " + std::string(endsName(curve.kind.ends)) + '\n';
+    // Only knots a person set: a curve on its ends' own keeps none, as
+    // before there were other knots.
+    if (!curve.kind.knots.empty()) {
+        text += "knots";
+        for (const double knot : curve.kind.knots)
+            text += ' ' + number(knot);
+        text += '\n';
+    }
     return text;
 }
 
@@ -258,8 +268,24 @@ CurveTextRead readCurveText(std::string_view text)
         curve.kind.ends = CurveEnds::closed;
     else
         return broken("the ends");
+    if (const auto knots = lines.value("knots")) {
+        // Numbers one space apart, which fit the points and the kind.
+        std::string_view rest = *knots;
+        for (;;) {
+            const std::size_t space = rest.find(' ');
+            const auto knot = numberOf(rest.substr(0, space));
+            if (!knot)
+                return broken("the knots");
+            curve.kind.knots.push_back(*knot);
+            if (space == std::string_view::npos)
+                break;
+            rest.remove_prefix(space + 1);
+        }
+        if (knotsRefusal(curve.kind.knots, curve.kind, std::int32_t(curve.points.size())))
+            return broken("the knots");
+    }
     if (!lines.atEnd())
-        return refused("its curve is damaged at line " + std::to_string(lines.lineNumber() + 1) +
+        return refused("its curve is damaged at line " + std::to_string(lines.linesRead() + 1) +
                        " (more than a curve)");
     return {std::move(curve), {}};
 }

@@ -88,6 +88,8 @@ const RoundTrip roundTrips[] = {
     {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
     {"clamped_quintic", with([](SavedCurve &c) { c.kind = {maxDegree, CurveEnds::clamped}; })},
     {"closed_linear", with([](SavedCurve &c) { c.kind = {minDegree, CurveEnds::closed}; })},
+    {"knots_set", with([](SavedCurve &c) { c.kind = {2, CurveEnds::open, {-0.5, 1, 2, 2, 4.25, 1e-3 + 5, 7}}; })},
+    {"closed_knots_set", with([](SavedCurve &c) { c.kind = {1, CurveEnds::closed, {0, 1.5, 2, 3, 4, 4, 7}}; })},
 };
 
 class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -173,6 +175,14 @@ const Refusal refusals[] = {
     {"degree_zero", replaced("degree 3", "degree 0"), "its curve is damaged at line 12 (the degree)"},
     {"degree_six", replaced("degree 3", "degree 6"), "its curve is damaged at line 12 (the degree)"},
     {"unknown_ends", replaced("ends open", "ends wavy"), "its curve is damaged at line 13 (the ends)"},
+    {"knots_too_few", worked + "knots 0 1 2 3 4 5 6\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_decreasing", worked + "knots 0 1 2 3 5 4 6 7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_not_numbers", worked + "knots 0 1 2 3 4 5 6 x\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_infinite", worked + "knots 0 1 2 3 4 5 6 inf\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_two_spaces", worked + "knots 0 1 2 3  4 5 6 7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_none", worked + "knots \n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_twice", worked + "knots 0 1 2 3 4 5 6 8\nknots 0 1 2 3 4 5 6 8\n",
+     "its curve is damaged at line 15 (more than a curve)"},
 };
 
 class CurveTextRefusal : public testing::TestWithParam<Refusal> {};
@@ -185,6 +195,16 @@ TEST_P(CurveTextRefusal, SaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CurveTextRefusal, testing::ValuesIn(refusals), testing_support::CaseName{});
+
+TEST(CurveText, ACurveOnItsEndsOwnKnotsKeepsNoKnotsLine)
+{
+    // Today's files stay as they were, byte for byte.
+    EXPECT_EQ(curveText(workedExample()).find("knots"), std::string::npos);
+    EXPECT_TRUE(worked.ends_with("degree 3\nends open\n"));
+    SavedCurve curve = workedExample();
+    curve.kind.knots = {0, 1, 2, 3, 4.5, 5, 6, 7};
+    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0 1 2 3 4.5 5 6 7\n"));
+}
 
 TEST(CurveText, LongerThanAnyFieldIsRefusedUnread)
 {
