@@ -21,6 +21,7 @@
 //     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/click_benchmark
 //   done
 #include "program/tapplication.h"
+#include "document/curve_document.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
@@ -146,9 +147,9 @@ void zigzagClick(benchmark::State &state, std::size_t size)
 // ends (0 open, 1 clamped, 2 closed); degree 3 open is the default kind.
 void BM_ZigzagClickOfKind(benchmark::State &state)
 {
-    Unit1::curveKind = {int(state.range(0)), Unit1::CurveEnds(state.range(1))};
+    form->document().setKind({int(state.range(0)), Unit1::CurveEnds(state.range(1))});
     alternatingClicks(state, zigzags);
-    Unit1::curveKind = {};
+    form->document().setKind({});
 }
 BENCHMARK(BM_ZigzagClickOfKind)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1, 2}})->ArgNames({"degree", "ends"});
 

@@ -30,6 +30,7 @@
 //     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/drag_benchmark $repeat
 //   done
 #include "program/tapplication.h"
+#include "document/curve_document.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
@@ -123,11 +124,11 @@ bool plotZigzag(QSize size = designedSize)
         return false;
     PaintWatch watch;
     form->PaintBox1->installEventFilter(&watch);
-    const std::vector<Unit1::TablePoint> drawn = Unit1::lastPlotPoints();
+    const std::vector<Unit1::TablePoint> drawn = form->document().drawnPoints();
     form->Edit2->setText(zigzags.count);
     form->Edit1->setText(zigzags.coordinates[0]);
     form->Button1Click();
-    if (Unit1::lastPlotPoints() != drawn)
+    if (form->document().drawnPoints() != drawn)
         real_window::waitForPaint(watch, 0);
     form->PaintBox1->removeEventFilter(&watch);
     return true;
@@ -361,7 +362,8 @@ bool learnMovedTexts()
 {
     plotZigzag();
     const std::optional<Unit1::CanvasPoint> centre =
-        Unit1::markerCentre(Unit1::lastPlotPoints().at(draggedPoint).x, Unit1::lastPlotPoints().at(draggedPoint).y);
+        Unit1::markerCentre(form->document().drawnPoints().at(draggedPoint).x,
+                            form->document().drawnPoints().at(draggedPoint).y);
     if (!centre)
         return false;
     grabbed = QPoint(centre->x, centre->y);

@@ -6,6 +6,7 @@
 #include "plot/bspline_pieces.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/null_area.h"
@@ -43,14 +44,14 @@ void BM_PlotCommand30PointsOfKind(benchmark::State &state)
 {
     const std::string coordinates = thirtyPoints();
     testing_support::NullArea area;
-    Unit1::curveKind = {int(state.range(0)), Unit1::CurveEnds(state.range(1))};
+    const Unit1::CurveOptions options{false, false, {int(state.range(0)), Unit1::CurveEnds(state.range(1))}};
+    Unit1::PlotOutcome outcome;
     for (auto _ : state) {
-        Unit1::Button1Click(area, "30", coordinates);
+        Unit1::plotOnto(Unit1::moduleState, area, "30", coordinates, options, outcome);
         benchmark::DoNotOptimize(area.canvas.calls);
     }
-    state.SetItemsProcessed(state.iterations() * Unit1::pieceCount(Unit1::curveKind, Unit1::maxPoints));
+    state.SetItemsProcessed(state.iterations() * Unit1::pieceCount(options.kind, Unit1::maxPoints));
     state.SetLabel("items = segments");
-    Unit1::curveKind = {};
 }
 BENCHMARK(BM_PlotCommand30PointsOfKind)->ArgsProduct({{1, 2, 3, 4, 5}, {0, 1, 2}})->ArgNames({"degree", "ends"});
 

@@ -13,6 +13,7 @@
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/number_conversion.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/unit1.h"
 
@@ -49,11 +50,11 @@ void convertAlone(std::string_view text, const Unit1::TFormatSettings &settings)
 
 // Edits of texts that read to points: each must give texts that read back,
 // or the editor would have thrown.
-void editAlone(const Unit1::PointListTexts &texts, std::uint8_t pick)
+void editAlone(const Unit1::PointListTexts &texts, const Unit1::PointTable &plotted, std::uint8_t pick)
 {
     const std::optional<Unit1::PointTable> read = Unit1::readPointList(texts, Unit1::DefaultFormatSettings);
     // What getCoords read, the editor's reading reads too.
-    if (!read || *read != Unit1::lastPlotPoints())
+    if (!read || *read != plotted)
         std::abort();
     const Unit1::PointTable &table = *read;
     if (Unit1::textsReadingTo(texts, table, Unit1::DefaultFormatSettings) != texts)
@@ -94,18 +95,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     convertAlone(countText, Unit1::DefaultFormatSettings);
     convertAlone(coordinatesText, Unit1::DefaultFormatSettings);
 
+    const Unit1::PointListTexts texts{std::string(countText), std::string(coordinatesText)};
     testing_support::NullArea area;
-    bool read = true;
-    try {
-        Unit1::Button1Click(area, countText, coordinatesText);
-    } catch (const Unit1::EConvertError &) {
-        read = false;
-    } catch (const Unit1::EMathError &) {
-        // A curve beyond the canvas's range stops; its points were read.
-        read = Unit1::pointIndex == Unit1::pointCount || Unit1::pointCount <= 0;
-    }
-    if (read)
-        editAlone({std::string(countText), std::string(coordinatesText)}, data[0]);
+    // In the module's state, as the plot command draws; a curve beyond the
+    // canvas's range stops, its points read.
+    const Unit1::PlotOutcome plain = Unit1::plotCurve(Unit1::moduleState, area, texts, {});
+    if (plain.pointsRead)
+        editAlone(texts, plain.points, data[0]);
     constexpr std::int64_t mostCalls = 1 + (Unit1::maxPoints - 3) * std::int64_t{testing_support::callsPerSegment};
     if (area.canvas.calls < 1 || area.canvas.calls > mostCalls)
         std::abort();
@@ -113,28 +109,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::abort();
 
     // Every kind: at most 30 pieces of 201 calls, the joins' marks after.
-    Unit1::curveKind = {1 + data[0] / 5 % 5, Unit1::CurveEnds(data[0] / 25 % 3)};
-    Unit1::showSegmentJoins = true;
+    const Unit1::CurveKind kind{1 + data[0] / 5 % 5, Unit1::CurveEnds(data[0] / 25 % 3)};
     testing_support::NullArea kindArea;
-    try {
-        Unit1::Button1Click(kindArea, countText, coordinatesText);
-    } catch (const Unit1::EConvertError &) {
-    } catch (const Unit1::EMathError &) {
-    }
+    const Unit1::PlotOutcome ofKind = Unit1::plotCurve(kindArea, texts, {false, true, kind});
     constexpr std::int64_t mostKindCalls =
         1 + Unit1::maxPoints * (std::int64_t{testing_support::callsPerSegment} + 1) + 2 * Unit1::maxPoints;
     if (kindArea.canvas.calls < 1 || kindArea.canvas.calls > mostKindCalls)
         std::abort();
     std::vector<double> xs, ys;
-    for (const Unit1::TablePoint &p : Unit1::lastPlotPoints()) {
+    for (const Unit1::TablePoint &p : ofKind.points) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const std::vector<Unit1::PathSegment> segments = Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced);
-    if (Unit1::curveKind.degree <= 3 &&
-        segments.size() > std::size_t(Unit1::pieceCount(Unit1::curveKind, std::int32_t(xs.size()))))
+    const std::vector<Unit1::PathSegment> segments = Unit1::curveSegments(kind, xs, ys, ofKind.traced);
+    if (kind.degree <= 3 && segments.size() > std::size_t(Unit1::pieceCount(kind, std::int32_t(xs.size()))))
         std::abort();
-    Unit1::curveKind = {};
-    Unit1::showSegmentJoins = false;
     return 0;
 }

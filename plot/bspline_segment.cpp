@@ -12,11 +12,6 @@
 
 namespace Unit1 {
 
-double ax3 = 0.0, ax2 = 0.0, ax1 = 0.0, ax0 = 0.0;
-double ay3 = 0.0, ay2 = 0.0, ay1 = 0.0, ay0 = 0.0;
-double curX = 0.0, curY = 0.0;
-double paramT = 0.0;
-
 namespace {
 
 struct Cubic {
@@ -38,10 +33,10 @@ double pixelAt(double a3, double a2, double a1, double a0, double t)
     return (((a3 * t + a2) * t + a1) * t + a0) * plotScale;
 }
 
-void updateCurrentPoint()
+void updateCurrentPoint(PlotterState &s)
 {
-    curX = pixelAt(ax3, ax2, ax1, ax0, paramT);
-    curY = pixelAt(ay3, ay2, ay1, ay0, paramT);
+    s.curX = pixelAt(s.ax3, s.ax2, s.ax1, s.ax0, s.paramT);
+    s.curY = pixelAt(s.ay3, s.ay2, s.ay1, s.ay0, s.paramT);
 }
 
 } // namespace
@@ -71,38 +66,38 @@ std::int32_t toCanvasCoordinate(double pixel)
     return static_cast<std::int32_t>(rounded);
 }
 
-void setCoefficients(std::int32_t i)
+void setCoefficients(PlotterState &state, std::int32_t i)
 {
-    const Cubic x = basisCoefficients(xCoords[i - 1], xCoords[i], xCoords[i + 1], xCoords[i + 2]);
-    ax3 = x.a3;
-    ax2 = x.a2;
-    ax1 = x.a1;
-    ax0 = x.a0;
-    const Cubic y = basisCoefficients(yCoords[i - 1], yCoords[i], yCoords[i + 1], yCoords[i + 2]);
-    ay3 = y.a3;
-    ay2 = y.a2;
-    ay1 = y.a1;
-    ay0 = y.a0;
-    updateCurrentPoint();
+    const Cubic x = basisCoefficients(state.xCoords[i - 1], state.xCoords[i], state.xCoords[i + 1], state.xCoords[i + 2]);
+    state.ax3 = x.a3;
+    state.ax2 = x.a2;
+    state.ax1 = x.a1;
+    state.ax0 = x.a0;
+    const Cubic y = basisCoefficients(state.yCoords[i - 1], state.yCoords[i], state.yCoords[i + 1], state.yCoords[i + 2]);
+    state.ay3 = y.a3;
+    state.ay2 = y.a2;
+    state.ay1 = y.a1;
+    state.ay0 = y.a0;
+    updateCurrentPoint(state);
 }
 
-void drawSpline(TCanvas &canvas)
+void drawSpline(PlotterState &state, TCanvas &canvas)
 {
-    if (paramT < 1.0) {
+    if (state.paramT < 1.0) {
         // Each piece starts where the last one ended, so its start is
         // rounded once, as the end of the piece before.
-        std::int32_t x = toCanvasCoordinate(curX);
-        std::int32_t y = toCanvasCoordinate(curY);
+        std::int32_t x = toCanvasCoordinate(state.curX);
+        std::int32_t y = toCanvasCoordinate(state.curY);
         // The samples are worked out a batch at a time before any is drawn:
         // independent of one another, they keep the processor busy instead
         // of waiting on each canvas call. Each value is the one
-        // updateCurrentPoint() gives, and the module's state follows every
+        // updateCurrentPoint() gives, and the state follows every
         // step as it is drawn, so an error leaves it as before.
         constexpr int batch = 128;
         double ts[batch], xs[batch], ys[batch];
-        const double x3 = ax3, x2 = ax2, x1 = ax1, x0 = ax0;
-        const double y3 = ay3, y2 = ay2, y1 = ay1, y0 = ay0;
-        double t = paramT;
+        const double x3 = state.ax3, x2 = state.ax2, x1 = state.ax1, x0 = state.ax0;
+        const double y3 = state.ay3, y2 = state.ay2, y1 = state.ay1, y0 = state.ay0;
+        double t = state.paramT;
         while (t < 1.0) {
             int count = 0;
             for (; count < batch && t < 1.0; ++count) {
@@ -115,19 +110,19 @@ void drawSpline(TCanvas &canvas)
             }
             for (int k = 0; k < count; ++k) {
                 canvas.MoveTo(x, y);
-                curX = xs[k];
-                curY = ys[k];
-                x = toCanvasCoordinate(curX);
-                y = toCanvasCoordinate(curY);
+                state.curX = xs[k];
+                state.curY = ys[k];
+                x = toCanvasCoordinate(state.curX);
+                y = toCanvasCoordinate(state.curY);
                 canvas.LineTo(x, y);
-                paramT = ts[k] + paramStep;
+                state.paramT = ts[k] + paramStep;
             }
         }
     }
     // The samples stop at t = 0.99; join the last one to the segment's end,
     // where the next segment begins, so the curve has no gaps.
-    canvas.LineTo(toCanvasCoordinate(pixelAt(ax3, ax2, ax1, ax0, 1.0)),
-                  toCanvasCoordinate(pixelAt(ay3, ay2, ay1, ay0, 1.0)));
+    canvas.LineTo(toCanvasCoordinate(pixelAt(state.ax3, state.ax2, state.ax1, state.ax0, 1.0)),
+                  toCanvasCoordinate(pixelAt(state.ay3, state.ay2, state.ay1, state.ay0, 1.0)));
 }
 
 } // namespace Unit1

@@ -11,8 +11,6 @@
 
 namespace Unit1 {
 
-std::optional<double> constructionAt;
-
 namespace {
 
 void mark(TCanvas &canvas, const std::optional<CanvasPoint> &centre, std::int32_t reach, std::int64_t width,
@@ -27,11 +25,11 @@ void mark(TCanvas &canvas, const std::optional<CanvasPoint> &centre, std::int32_
 
 } // namespace
 
-void drawConstruction(TDrawingArea &paintBox, double at)
+void drawConstruction(const PlotterState &state, TDrawingArea &paintBox, const CurveKind &kind, double at)
 {
-    const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
-    const auto built = construction(curveKind, std::span<const double>(xCoords.data(), std::size_t(count)),
-                                    std::span<const double>(yCoords.data(), std::size_t(count)), at);
+    const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
+    const auto built = construction(kind, std::span<const double>(state.xCoords.data(), std::size_t(count)),
+                                    std::span<const double>(state.yCoords.data(), std::size_t(count)), at);
     if (!built)
         return;
     TCanvas &canvas = paintBox.Canvas();

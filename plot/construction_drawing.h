@@ -6,16 +6,14 @@
 #pragma once
 
 #include "plot/canvas.h"
+#include "plot/curve_kind.h"
 #include "plot/drawing_styles.h"
+#include "plot/unit1.h"
 
 #include <array>
 #include <optional>
 
 namespace Unit1 {
-
-// The parameter on the curve's knots (knot_vector.h) the construction is
-// drawn at; none, the default, draws none.
-extern std::optional<double> constructionAt;
 
 // Level r's lines and marks, r from 0 (the control points used) to 4; a
 // quintic's fifth level is its one point, the curve's.
@@ -33,8 +31,9 @@ inline constexpr TDrawingStyle constructionPointStyle{{0x0000dc}, {0x0000dc, 1}}
 inline constexpr std::int32_t constructionMarkReach = 1;
 inline constexpr std::int32_t constructionPointReach = 3;
 
-// Over what is drawn, from the point table and the curve's kind; nothing
-// when constructionAt is outside the curve's range. Leaves the curve's style.
-void drawConstruction(TDrawingArea &paintBox, double at);
+// Over what is drawn, from the point table and the curve's kind, at the
+// parameter at on the curve's knots (knot_vector.h); nothing when that is
+// outside the curve's range. Leaves the curve's style.
+void drawConstruction(const PlotterState &state, TDrawingArea &paintBox, const CurveKind &kind, double at);
 
 } // namespace Unit1

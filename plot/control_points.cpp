@@ -27,14 +27,14 @@ bool markerShows(CanvasPoint centre, std::int64_t width, std::int64_t height)
     return x >= -markerReach && y >= -markerReach && x < width + markerReach && y < height + markerReach;
 }
 
-void drawControlPoints(TDrawingArea &paintBox)
+void drawControlPoints(const PlotterState &state, TDrawingArea &paintBox)
 {
     TCanvas &canvas = paintBox.Canvas();
-    const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
+    const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
     std::vector<std::optional<CanvasPoint>> places;
     places.reserve(std::size_t(count));
     for (std::int32_t p = 0; p < count; ++p)
-        places.push_back(markerCentre(xCoords[std::size_t(p)], yCoords[std::size_t(p)]));
+        places.push_back(markerCentre(state.xCoords[std::size_t(p)], state.yCoords[std::size_t(p)]));
 
     useStyle(canvas, polygonStyle);
     for (std::size_t p = 1; p < places.size(); ++p) {

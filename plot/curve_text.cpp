@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot/curve_text.h"
 
+#include "plot/curve_option_table.h"
 #include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <system_error>
+#include <vector>
 
 namespace Unit1 {
 
@@ -110,23 +112,17 @@ std::optional<int> wholeOf(std::string_view text, int lowest, int highest)
     return value;
 }
 
-std::string_view endsName(CurveEnds ends)
-{
-    switch (ends) {
-    case CurveEnds::open:
-        return "open";
-    case CurveEnds::clamped:
-        return "clamped";
-    case CurveEnds::closed:
-        return "closed";
-    }
-    return "open";
-}
-
 // The lines of a text, one at a time; each must end in "\n".
 class Lines {
 public:
     explicit Lines(std::string_view text) : rest_(text) {}
+    // The key the next line begins with: up to its first space, or all of
+    // it (cut short too).
+    std::string_view nextKey() const
+    {
+        const std::string_view line = rest_.substr(0, rest_.find('\n'));
+        return line.substr(0, line.find(' '));
+    }
     // The value of the next line if it is "key value"; none otherwise.
     std::optional<std::string_view> value(std::string_view key)
     {
@@ -169,17 +165,11 @@ std::string curveText(const SavedCurve &curve)
     text += "points " + std::to_string(curve.points.size()) + '\n';
     for (const TablePoint &point : curve.points)
         text += "point " + number(point.x) + ' ' + number(point.y) + '\n';
-    text += std::string("control-points ") + (curve.controlPointsShown ? "yes" : "no") + '\n';
-    text += std::string("segment-joins ") + (curve.segmentJoinsShown ? "yes" : "no") + '\n';
-    text += "degree " + std::to_string(curve.kind.degree) + '\n';
-    text += "ends " + std::string(endsName(curve.kind.ends)) + '\n';
-    // Only knots a person set: a curve on its ends' own keeps none, as
-    // before there were other knots.
-    if (!curve.kind.knots.empty()) {
-        text += "knots";
-        for (const double knot : curve.kind.knots)
-            text += ' ' + number(knot);
-        text += '\n';
+    for (const CurveOption &option : curveOptionTable()) {
+        const std::string value = option.valueOf(curve.options);
+        if (option.keptOnlyWhenSet && value == option.defaultValue)
+            continue;
+        text += std::string(option.key) + ' ' + value + '\n';
     }
     return text;
 }
@@ -215,78 +205,96 @@ CurveTextRead readCurveText(std::string_view text)
         into = std::move(*decoded);
         return true;
     };
-    if (!textField("count", curve.countText))
-        return broken("the count");
-    if (!textField("coordinates", curve.coordinatesText))
-        return broken("the coordinates");
-    std::string separator;
-    if (!textField("decimal-separator", separator) || separator.size() != 1)
-        return broken("the decimal separator");
-    curve.decimalSeparator = separator.front();
-
-    const auto count = lines.value("points");
-    const auto pointCount = count ? wholeOf(*count, 0, maxPoints) : std::nullopt;
-    if (!pointCount)
-        return broken("the number of points");
-    for (int p = 0; p < *pointCount; ++p) {
-        const auto point = lines.value("point");
-        const std::size_t space = point ? point->find(' ') : std::string_view::npos;
-        const auto x = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(0, space));
-        const auto y = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(space + 1));
-        // A y is read as a whole number of 32 bits: a point with any other
-        // is one no coordinates text reads to.
-        if (!x || !y || *y != std::floor(*y) || *y < std::numeric_limits<std::int32_t>::min() ||
-            *y > std::numeric_limits<std::int32_t>::max())
-            return broken("a point");
-        curve.points.push_back({*x, *y});
-    }
-
-    const auto yesNo = [&](std::string_view key, bool &into) {
-        const auto value = lines.value(key);
-        if (!value || (*value != "yes" && *value != "no"))
-            return false;
-        into = *value == "yes";
-        return true;
-    };
-    if (!yesNo("control-points", curve.controlPointsShown))
-        return broken("whether control points show");
-    if (!yesNo("segment-joins", curve.segmentJoinsShown))
-        return broken("whether segment joins show");
-    const auto degree = lines.value("degree");
-    const auto degreeNumber = degree ? wholeOf(*degree, minDegree, maxDegree) : std::nullopt;
-    if (!degreeNumber)
-        return broken("the degree");
-    curve.kind.degree = *degreeNumber;
-    const auto ends = lines.value("ends");
-    if (!ends)
-        return broken("the ends");
-    if (*ends == "open")
-        curve.kind.ends = CurveEnds::open;
-    else if (*ends == "clamped")
-        curve.kind.ends = CurveEnds::clamped;
-    else if (*ends == "closed")
-        curve.kind.ends = CurveEnds::closed;
-    else
-        return broken("the ends");
-    if (const auto knots = lines.value("knots")) {
-        // Numbers one space apart, which fit the points and the kind.
-        std::string_view rest = *knots;
-        for (;;) {
-            const std::size_t space = rest.find(' ');
-            const auto knot = numberOf(rest.substr(0, space));
-            if (!knot)
-                return broken("the knots");
-            curve.kind.knots.push_back(*knot);
-            if (space == std::string_view::npos)
-                break;
-            rest.remove_prefix(space + 1);
+    // The points' block: "points N", then its N "point x y" lines.
+    const auto pointsBlock = [&]() -> std::optional<std::string_view> {
+        const auto count = lines.value("points");
+        const auto pointCount = count ? wholeOf(*count, 0, maxPoints) : std::nullopt;
+        if (!pointCount)
+            return "the number of points";
+        for (int p = 0; p < *pointCount; ++p) {
+            const auto point = lines.value("point");
+            const std::size_t space = point ? point->find(' ') : std::string_view::npos;
+            const auto x = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(0, space));
+            const auto y = space == std::string_view::npos ? std::nullopt : numberOf(point->substr(space + 1));
+            // A y is read as a whole number of 32 bits: a point with any
+            // other is one no coordinates text reads to.
+            if (!x || !y || *y != std::floor(*y) || *y < std::numeric_limits<std::int32_t>::min() ||
+                *y > std::numeric_limits<std::int32_t>::max())
+                return "a point";
+            curve.points.push_back({*x, *y});
         }
-        if (knotsRefusal(curve.kind.knots, curve.kind, std::int32_t(curve.points.size())))
-            return broken("the knots");
+        return std::nullopt;
+    };
+
+    // Each line once, in any order: a file another version wrote lists
+    // them as it likes. An option it leaves out has its default.
+    bool count = false, coordinates = false, separator = false, points = false;
+    std::vector<bool> optionGiven(curveOptionTable().size());
+    int knotsLine = 0;
+    while (!lines.atEnd()) {
+        const std::string_view key = lines.nextKey();
+        if (key == "count") {
+            // Read first, so that a second one is told at its own line.
+            if (!textField(key, curve.countText) || count)
+                return broken("the count");
+            count = true;
+        } else if (key == "coordinates") {
+            if (!textField(key, curve.coordinatesText) || coordinates)
+                return broken("the coordinates");
+            coordinates = true;
+        } else if (key == "decimal-separator") {
+            std::string text;
+            if (!textField(key, text) || separator || text.size() != 1)
+                return broken("the decimal separator");
+            curve.decimalSeparator = text.front();
+            separator = true;
+        } else if (key == "points") {
+            if (points) {
+                lines.value(key);
+                return broken("the number of points");
+            }
+            if (const auto why = pointsBlock())
+                return broken(*why);
+            points = true;
+        } else if (key == "point") {
+            // Only inside the points' block.
+            lines.value(key);
+            return broken("a point");
+        } else if (const CurveOption *option = curveOptionNamed(key)) {
+            const std::size_t index = std::size_t(option - curveOptionTable().data());
+            const auto value = lines.value(key);
+            // An option kept only when set is never written at its default.
+            if (optionGiven[index] || !value || (option->keptOnlyWhenSet && *value == option->defaultValue) ||
+                !option->setValue(curve.options, *value))
+                return broken(option->whatItHolds);
+            optionGiven[index] = true;
+            if (option->key == "knots")
+                knotsLine = lines.lineNumber();
+        } else {
+            // A newer version's line, maybe: never dropped, or the file
+            // would open as another curve than it holds.
+            lines.value(key);
+            std::string shown = escaped(key.substr(0, 40));
+            if (key.size() > 40)
+                shown += "...";
+            return refused("its curve has a line \"" + shown + "\" (line " + std::to_string(lines.lineNumber()) +
+                           ") that this program does not know");
+        }
     }
-    if (!lines.atEnd())
-        return refused("its curve is damaged at line " + std::to_string(lines.linesRead() + 1) +
-                       " (more than a curve)");
+    const auto missing = [](std::string_view what) {
+        return refused("its curve is damaged (" + std::string(what) + " is missing)");
+    };
+    if (!count)
+        return missing("the count");
+    if (!coordinates)
+        return missing("the coordinates");
+    if (!separator)
+        return missing("the decimal separator");
+    if (!points)
+        return missing("the number of points");
+    // Knots are kept only where they fit the points and the kind.
+    if (knotsLine && knotsRefusal(curve.options.kind.knots, curve.options.kind, std::int32_t(curve.points.size())))
+        return refused("its curve is damaged at line " + std::to_string(knotsLine) + " (the knots)");
     return {std::move(curve), {}};
 }
 

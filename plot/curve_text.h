@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
 // A kept curve as a small text of its own, the one every picture carries:
-// a version line, then one "key value" line per field, in a fixed order.
+// a version line, then one "key value" line per field, written in this
+// order (the options' lines in their table's, curve_option_table.h):
 //
 //   spline-curve 1
 //   count 4
@@ -20,7 +21,11 @@
 // % < > & " ', is written as %XX, so the whole text is printable ASCII that
 // needs no escaping in XML, a PNG text chunk or a PDF stream. Numbers are the
 // shortest decimal that reads back to the same double, whatever the locale.
-// Reading is strict: anything but exactly this layout is refused with why.
+// The reader takes the lines in any order, each once (the points' lines
+// right after their number), gives an option left out its default, and
+// refuses with why a line it does not know (a newer version's, maybe, which
+// dropped would open the file as another curve) or a value that is not
+// exactly as the writer writes it.
 #pragma once
 
 #include "plot/saved_curve.h"

@@ -26,14 +26,14 @@ template <int K>
     return value * plotScale;
 }
 
-std::span<const double> tableXs(std::int32_t count)
+std::span<const double> tableXs(const PlotterState &state, std::int32_t count)
 {
-    return {xCoords.data(), std::size_t(count)};
+    return {state.xCoords.data(), std::size_t(count)};
 }
 
-std::span<const double> tableYs(std::int32_t count)
+std::span<const double> tableYs(const PlotterState &state, std::int32_t count)
 {
-    return {yCoords.data(), std::size_t(count)};
+    return {state.yCoords.data(), std::size_t(count)};
 }
 
 // Two samples at once, each lane worked out exactly as pixelAt works out
@@ -61,18 +61,18 @@ std::int32_t canvasCoordinate(double pixel)
 }
 
 template <int K>
-void tracePiece(TCanvas &canvas, const PiecePolynomial &piece)
+void tracePiece(PlotterState &state, TCanvas &canvas, const PiecePolynomial &piece)
 {
-    paramT = 0.0;
-    curX = pixelAt<K>(piece.x, paramT);
-    curY = pixelAt<K>(piece.y, paramT);
-    std::int32_t x = canvasCoordinate(curX);
-    std::int32_t y = canvasCoordinate(curY);
+    state.paramT = 0.0;
+    state.curX = pixelAt<K>(piece.x, state.paramT);
+    state.curY = pixelAt<K>(piece.y, state.paramT);
+    std::int32_t x = canvasCoordinate(state.curX);
+    std::int32_t y = canvasCoordinate(state.curY);
     // A batch of samples is worked out before any is drawn, as the cubic's
     // are; the state follows each one as it is drawn.
     constexpr int batch = 128;
     double ts[batch], xs[batch], ys[batch];
-    double t = paramT;
+    double t = state.paramT;
     while (t < 1.0) {
         int count = 0;
         for (; count < batch && t < 1.0; ++count) {
@@ -94,12 +94,12 @@ void tracePiece(TCanvas &canvas, const PiecePolynomial &piece)
         }
         for (int s = 0; s < count; ++s) {
             canvas.MoveTo(x, y);
-            curX = xs[s];
-            curY = ys[s];
-            x = canvasCoordinate(curX);
-            y = canvasCoordinate(curY);
+            state.curX = xs[s];
+            state.curY = ys[s];
+            x = canvasCoordinate(state.curX);
+            y = canvasCoordinate(state.curY);
             canvas.LineTo(x, y);
-            paramT = ts[s] + paramStep;
+            state.paramT = ts[s] + paramStep;
         }
     }
     canvas.LineTo(toCanvasCoordinate(pixelAt<K>(piece.x, 1.0)), toCanvasCoordinate(pixelAt<K>(piece.y, 1.0)));
@@ -108,16 +108,16 @@ void tracePiece(TCanvas &canvas, const PiecePolynomial &piece)
 // Lower degrees go through the cubic's Horner steps with their higher
 // coefficients zero, which give exactly the same values (0 t + 0 is 0, then
 // 0 t + c is c) and ran faster than the shorter loops in the plot benchmark.
-void tracePieceOfDegree(TCanvas &canvas, const PiecePolynomial &piece)
+void tracePieceOfDegree(PlotterState &state, TCanvas &canvas, const PiecePolynomial &piece)
 {
     static_assert(minDegree == 1 && maxDegree == 5);
     switch (piece.degree) {
     case 4:
-        return tracePiece<4>(canvas, piece);
+        return tracePiece<4>(state, canvas, piece);
     case 5:
-        return tracePiece<5>(canvas, piece);
+        return tracePiece<5>(state, canvas, piece);
     default:
-        return tracePiece<3>(canvas, piece);
+        return tracePiece<3>(state, canvas, piece);
     }
 }
 
@@ -128,34 +128,34 @@ std::optional<CanvasPoint> pixelOf(double x, double y)
 
 } // namespace
 
-void drawCurveOfKind(TCanvas &canvas, const CurveKind &kind)
+void drawCurveOfKind(PlotterState &state, TCanvas &canvas, const CurveKind &kind, TracedCurve &traced)
 {
-    const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
+    const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
     const CurveKnots knots = curveKnots(kind, count);
     const auto pieces = std::int32_t(knots.spans.size());
     for (std::int32_t p = 0; p < pieces; ++p) {
-        const PiecePolynomial piece = piecePolynomial(knots, kind, tableXs(count), tableYs(count), p);
+        const PiecePolynomial piece = piecePolynomial(knots, kind, tableXs(state, count), tableYs(state, count), p);
         try {
-            tracePieceOfDegree(canvas, piece);
+            tracePieceOfDegree(state, canvas, piece);
         } catch (...) {
-            curveTraced.stoppedAt = std::min(paramT, 1.0);
+            traced.stoppedAt = std::min(state.paramT, 1.0);
             throw;
         }
-        ++curveTraced.wholePieces;
+        ++traced.wholePieces;
     }
 }
 
-void drawSegmentJoins(TDrawingArea &paintBox)
+void drawSegmentJoins(const PlotterState &state, TDrawingArea &paintBox, const CurveKind &kind)
 {
-    const std::int32_t count = std::clamp(pointCount, 0, maxPoints);
-    const CurveKnots knots = curveKnots(curveKind, count);
+    const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
+    const CurveKnots knots = curveKnots(kind, count);
     const auto pieces = std::int32_t(knots.spans.size());
     std::vector<std::optional<CanvasPoint>> joins;
     for (std::int32_t p = 0; p < pieces; ++p) {
-        const PiecePolynomial piece = piecePolynomial(knots, curveKind, tableXs(count), tableYs(count), p);
+        const PiecePolynomial piece = piecePolynomial(knots, kind, tableXs(state, count), tableYs(state, count), p);
         joins.push_back(pixelOf(piece.x[0], piece.y[0]));
         // A closed curve ends where it began.
-        if (p + 1 == pieces && curveKind.ends != CurveEnds::closed)
+        if (p + 1 == pieces && kind.ends != CurveEnds::closed)
             joins.push_back(pixelOf(valueAt(piece.x, piece.degree, 1.0), valueAt(piece.y, piece.degree, 1.0)));
     }
     TCanvas &canvas = paintBox.Canvas();

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The plot command: clear, read, draw; and the same drawing again from what
-// the last plot read.
-#include "plot/unit1.h"
+// The plot command: clear, read, draw; the same with the options and the
+// outcome told; and the same drawing again from what a plot read.
+#include "plot/plot_outcome.h"
 
 #include "plot/construction_drawing.h"
 #include "plot/curve_tracing.h"
@@ -10,33 +10,33 @@
 #include "plot/knot_vector.h"
 
 #include <algorithm>
-#include <optional>
+#include <exception>
 
 namespace Unit1 {
 
-bool showControlPoints = false;
-bool showSegmentJoins = false;
-CurveKind curveKind;
-TracedCurve curveTraced;
-
 namespace {
 
-// The point table as the last plot read it, none when it read none.
-struct PlotInputs {
-    std::int32_t count;
-    std::array<double, maxPoints> x, y;
-};
-std::optional<PlotInputs> lastPlot;
-
-void drawPoints(TDrawingArea &paintBox)
+void drawPoints(PlotterState &state, TDrawingArea &paintBox, const CurveOptions &options, TracedCurve &traced)
 {
-    if (showControlPoints)
-        drawControlPoints(paintBox);
-    drawCurve(paintBox.Canvas());
-    if (showSegmentJoins)
-        drawSegmentJoins(paintBox);
-    if (constructionAt)
-        drawConstruction(paintBox, *constructionAt);
+    if (options.controlPointsShown)
+        drawControlPoints(state, paintBox);
+    drawCurve(state, paintBox.Canvas(), options.kind, traced);
+    if (options.segmentJoinsShown)
+        drawSegmentJoins(state, paintBox, options.kind);
+    if (options.constructionAt)
+        drawConstruction(state, paintBox, options.kind, *options.constructionAt);
+}
+
+PointTable tablePoints(const PlotterState &state)
+{
+    // A count of none or fewer read no point; one above the table's room is
+    // refused before it is stored.
+    const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
+    PointTable points;
+    points.reserve(std::size_t(count));
+    for (std::size_t p = 0; p < std::size_t(count); ++p)
+        points.push_back({state.xCoords[p], state.yCoords[p]});
+    return points;
 }
 
 } // namespace
@@ -48,70 +48,87 @@ void clearArea(TDrawingArea &paintBox)
     canvas.Rectangle(0, 0, paintBox.Width(), paintBox.Height());
 }
 
-void drawCurve(TCanvas &canvas)
+void drawCurve(PlotterState &state, TCanvas &canvas, const CurveKind &kind, TracedCurve &traced)
 {
-    curveTraced = {};
+    traced = {};
     // The uniform cubic's own code for its own knots, whatever knots that
     // do not fit the points are kept.
-    const bool uniformCubic = curveKind.degree == 3 && curveKind.ends == CurveEnds::open &&
-                              !usesOwnKnots(curveKind, std::clamp(pointCount, 0, maxPoints));
+    const bool uniformCubic = kind.degree == 3 && kind.ends == CurveEnds::open &&
+                              !usesOwnKnots(kind, std::clamp(state.pointCount, 0, maxPoints));
     if (!uniformCubic) {
-        drawCurveOfKind(canvas, curveKind);
+        drawCurveOfKind(state, canvas, kind, traced);
         return;
     }
     // In 64 bits: a count near the bottom of the 32-bit range must not wrap
     // around to a large number of segments.
-    const std::int64_t last = std::int64_t{pointCount} - 3;
+    const std::int64_t last = std::int64_t{state.pointCount} - 3;
     for (std::int32_t segmentIndex = 1; segmentIndex <= last; ++segmentIndex) {
-        paramT = 0.0;
-        setCoefficients(segmentIndex);
+        state.paramT = 0.0;
+        setCoefficients(state, segmentIndex);
         try {
-            drawSpline(canvas);
+            drawSpline(state, canvas);
         } catch (...) {
             // paramT is the failed sample's; past 1 for the closing line.
-            curveTraced.stoppedAt = std::min(paramT, 1.0);
+            traced.stoppedAt = std::min(state.paramT, 1.0);
             throw;
         }
-        ++curveTraced.wholePieces;
+        ++traced.wholePieces;
     }
+}
+
+void plotOnto(PlotterState &state, TDrawingArea &area, std::string_view countText,
+              std::string_view coordinatesText, const CurveOptions &options, PlotOutcome &outcome)
+{
+    outcome = {};
+    clearArea(area);
+    getCoords(state, countText, coordinatesText);
+    outcome.pointsRead = true;
+    outcome.points = tablePoints(state);
+    drawPoints(state, area, options, outcome.traced);
 }
 
 void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText)
 {
-    clearArea(paintBox);
-    lastPlot.reset();
-    getCoords(countText, coordinatesText);
-    lastPlot = PlotInputs{pointCount, xCoords, yCoords};
-    drawPoints(paintBox);
+    PlotOutcome outcome;
+    plotOnto(moduleState, paintBox, countText, coordinatesText, {}, outcome);
 }
 
-std::vector<TablePoint> lastPlotPoints()
+PlotOutcome plotCurve(PlotterState &state, TDrawingArea &area, const PointListTexts &texts,
+                      const CurveOptions &options)
 {
-    std::vector<TablePoint> points;
-    if (!lastPlot)
-        return points;
-    // A count of none or fewer read no point; one above the table's room is
-    // refused before it is stored.
-    const std::int32_t count = std::clamp(lastPlot->count, 0, maxPoints);
-    points.reserve(std::size_t(count));
-    for (std::size_t p = 0; p < std::size_t(count); ++p)
-        points.push_back({lastPlot->x[p], lastPlot->y[p]});
-    return points;
-}
-
-void drawLastPlot(TDrawingArea &paintBox)
-{
-    clearArea(paintBox);
-    if (!lastPlot)
-        return;
-    pointCount = lastPlot->count;
-    xCoords = lastPlot->x;
-    yCoords = lastPlot->y;
+    PlotOutcome outcome;
     try {
-        drawPoints(paintBox);
+        plotOnto(state, area, texts.count, texts.coordinates, options, outcome);
+    } catch (const Exception &error) {
+        outcome.error = error;
+    } catch (const std::exception &error) {
+        outcome.error = Exception(error.what());
+    }
+    return outcome;
+}
+
+PlotOutcome plotCurve(TDrawingArea &area, const PointListTexts &texts, const CurveOptions &options)
+{
+    PlotterState state;
+    return plotCurve(state, area, texts, options);
+}
+
+void drawOutcome(PlotterState &state, TDrawingArea &area, const PlotOutcome &outcome, const CurveOptions &options)
+{
+    clearArea(area);
+    if (!outcome.pointsRead)
+        return;
+    state.pointCount = std::int32_t(outcome.points.size());
+    for (std::size_t p = 0; p < outcome.points.size(); ++p) {
+        state.xCoords[p] = outcome.points[p].x;
+        state.yCoords[p] = outcome.points[p].y;
+    }
+    TracedCurve traced;
+    try {
+        drawPoints(state, area, options, traced);
     } catch (const EMathError &) {
         // The same points stop at the same place; the plot that read them
-        // has reported why.
+        // has told why.
     }
 }
 

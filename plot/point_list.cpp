@@ -14,17 +14,6 @@
 
 namespace Unit1 {
 
-std::int32_t pointCount = 0;
-std::array<double, maxPoints> xCoords{};
-std::array<double, maxPoints> yCoords{};
-
-std::string coordsText;
-std::string tokenText;
-std::int32_t charPos = 0;
-std::int32_t pointIndex = 0;
-std::int32_t tokenCount = 0;
-std::int32_t textLength = 0;
-
 std::int32_t scanToken(std::string_view text, std::int32_t length, std::int32_t pos, std::string *token)
 {
     while (pos <= length && text[std::size_t(pos) - 1] != ' ') {
@@ -35,7 +24,7 @@ std::int32_t scanToken(std::string_view text, std::int32_t length, std::int32_t 
     return pos;
 }
 
-void getCoords(std::string_view countText, std::string_view coordinatesText)
+void getCoords(PlotterState &state, std::string_view countText, std::string_view coordinatesText)
 {
     const std::int32_t count = StrToInt(countText);
     // The table has room for maxPoints; refuse more before anything changes.
@@ -43,28 +32,28 @@ void getCoords(std::string_view countText, std::string_view coordinatesText)
         throw EConvertError(std::to_string(count) + " points are more than the " +
                             std::to_string(maxPoints) + " that can be plotted");
     }
-    pointCount = count;
+    state.pointCount = count;
 
-    coordsText.assign(coordinatesText);
-    charPos = 1;
-    pointIndex = 0;
-    tokenCount = 0;
+    state.coordsText.assign(coordinatesText);
+    state.charPos = 1;
+    state.pointIndex = 0;
+    state.tokenCount = 0;
     // An edit field holds far less; the clamp only keeps the position counters
     // from wrapping.
-    textLength = static_cast<std::int32_t>(
-        std::min<std::size_t>(coordsText.size(), std::numeric_limits<std::int32_t>::max() - maxPoints * 2));
+    state.textLength = static_cast<std::int32_t>(
+        std::min<std::size_t>(state.coordsText.size(), std::numeric_limits<std::int32_t>::max() - maxPoints * 2));
 
-    while (pointIndex < pointCount) {
-        tokenText.clear();
-        charPos = scanToken(coordsText, textLength, charPos, &tokenText);
-        ++tokenCount;
-        if (tokenCount % 2 == 0) {
-            yCoords[pointIndex] = StrToInt(tokenText);
-            ++pointIndex;
+    while (state.pointIndex < state.pointCount) {
+        state.tokenText.clear();
+        state.charPos = scanToken(state.coordsText, state.textLength, state.charPos, &state.tokenText);
+        ++state.tokenCount;
+        if (state.tokenCount % 2 == 0) {
+            state.yCoords[state.pointIndex] = StrToInt(state.tokenText);
+            ++state.pointIndex;
         } else {
-            xCoords[pointIndex] = StrToFloat(tokenText, DefaultFormatSettings);
+            state.xCoords[state.pointIndex] = StrToFloat(state.tokenText, DefaultFormatSettings);
         }
-        ++charPos; // over the separating space
+        ++state.charPos; // over the separating space
     }
 }
 

@@ -8,9 +8,10 @@
 // setCoefficients works out one segment of the uniform cubic B-spline into
 // the segment state (the coefficients, the current point curX/curY and the
 // parameter paramT), and drawSpline traces that segment onto the canvas as
-// short straight pieces. The steps pass their data through the module state
-// below, which lives as long as the program; the window supplies only the two
-// texts and a TDrawingArea.
+// short straight pieces. The steps pass their data through a PlotterState:
+// the plot command through the module's own, which lives as long as the
+// program; a plot that tells what it drew (plot_outcome.h) through one of its
+// own, so that nothing of one curve reaches another.
 #pragma once
 
 #include "plot/canvas.h"
@@ -25,39 +26,70 @@
 
 namespace Unit1 {
 
-// Point table ---------------------------------------------------------------
+// The plotter's working state: the point table, the scanner's state and the
+// segment state. The plot command and its steps use the module's own below;
+// a plot of its own (plotCurve) works in one of its own, so that any number
+// of curves can be drawn side by side, in one thread or in several.
 
 inline constexpr std::int32_t maxPoints = 30;
-
-extern std::int32_t pointCount;
-// Point p, counted from 0 in input order, sits at position p.
-extern std::array<double, maxPoints> xCoords;
-extern std::array<double, maxPoints> yCoords;
-
-// Scanner state of getCoords: set afresh by every call ----------------------
-
-extern std::string coordsText;
-extern std::string tokenText;
-extern std::int32_t charPos; // 1-based position of the next byte to examine
-extern std::int32_t pointIndex; // complete points stored so far
-extern std::int32_t tokenCount; // tokens taken so far
-extern std::int32_t textLength;
-
-// Segment state --------------------------------------------------------------
-
 // Pixels per input unit.
 inline constexpr double plotScale = 5.0;
 // Increment of paramT per sample.
 inline constexpr double paramStep = 0.01;
 
-// Coefficients of the current segment in input units, cubic term first.
-extern double ax3, ax2, ax1, ax0;
-extern double ay3, ay2, ay1, ay0;
-// The current curve point, already scaled to pixels but not yet rounded.
-extern double curX, curY;
-extern double paramT;
+struct PlotterState {
+    // Point table: point p, counted from 0 in input order, sits at position p.
+    std::int32_t pointCount = 0;
+    std::array<double, maxPoints> xCoords{};
+    std::array<double, maxPoints> yCoords{};
+
+    // Scanner state of getCoords: set afresh by every call.
+    std::string coordsText;
+    std::string tokenText;
+    std::int32_t charPos = 0; // 1-based position of the next byte to examine
+    std::int32_t pointIndex = 0; // complete points stored so far
+    std::int32_t tokenCount = 0; // tokens taken so far
+    std::int32_t textLength = 0;
+
+    // Segment state: coefficients of the current segment in input units,
+    // cubic term first; the current curve point, already scaled to pixels
+    // but not yet rounded; the segment parameter.
+    double ax3 = 0.0, ax2 = 0.0, ax1 = 0.0, ax0 = 0.0;
+    double ay3 = 0.0, ay2 = 0.0, ay1 = 0.0, ay0 = 0.0;
+    double curX = 0.0, curY = 0.0;
+    double paramT = 0.0;
+};
+
+// The module's state, which the plot command and its steps keep, as long as
+// the program; each variable below names a part of it.
+extern PlotterState moduleState;
+
+// Point table ---------------------------------------------------------------
+
+extern std::int32_t &pointCount;
+extern std::array<double, maxPoints> &xCoords;
+extern std::array<double, maxPoints> &yCoords;
+
+// Scanner state of getCoords ----------------------------------------------------
+
+extern std::string &coordsText;
+extern std::string &tokenText;
+extern std::int32_t &charPos;
+extern std::int32_t &pointIndex;
+extern std::int32_t &tokenCount;
+extern std::int32_t &textLength;
+
+// Segment state --------------------------------------------------------------
+
+extern double &ax3, &ax2, &ax1, &ax0;
+extern double &ay3, &ay2, &ay1, &ay0;
+extern double &curX, &curY;
+extern double &paramT;
 
 // Operations -----------------------------------------------------------------
+//
+// Each step works on a PlotterState; the form without one works on the
+// module's own.
 
 // Reads the count, then exactly 2 * count tokens of the coordinate text into
 // the point table. Tokens are separated by single spaces; commas inside a
@@ -65,66 +97,52 @@ extern double paramT;
 // DefaultFormatSettings), even tokens y (StrToInt). Throws EConvertError for a
 // text that does not convert, or for a count above maxPoints before any token
 // is read; EOverflow for an x beyond the double range.
+void getCoords(PlotterState &state, std::string_view countText, std::string_view coordinatesText);
 void getCoords(std::string_view countText, std::string_view coordinatesText);
 
 // Coefficients of segment i (1 <= i <= pointCount - 3), shaped by points i-1
 // to i+2, and the current point at the present paramT.
+void setCoefficients(PlotterState &state, std::int32_t i);
 void setCoefficients(std::int32_t i);
 
 // Traces the current segment from paramT while paramT < 1, one piece per
 // paramStep, then closes it with a line to its exact end point. Throws
 // EOverflow for a curve point that does not fit canvas coordinates.
+void drawSpline(PlotterState &state, TCanvas &canvas);
 void drawSpline(TCanvas &canvas);
 
 // Fills the whole area with its own background colour, as every plot begins.
 void clearArea(TDrawingArea &paintBox);
 
-// Which curve the point table makes: the uniform cubic unless the window or
-// the command line chooses another kind.
-extern CurveKind curveKind;
-
-// Draws every segment of the point table, in order: the default kind by
-// setCoefficients and drawSpline, any other by the general evaluator, each
-// piece traced the same way (paramT from 0 by paramStep while below 1, then
-// a line to the piece's end).
-void drawCurve(TCanvas &canvas);
-
-// How far the last drawCurve went: the pieces it traced whole and, when a
-// range error stopped it, the parameter of the sample that failed in the
+// How far a drawing of the curve went: the pieces it traced whole and, when
+// a range error stopped it, the parameter of the sample that failed in the
 // next piece (1 for the line to that piece's end).
 struct TracedCurve {
     std::int32_t wholePieces = 0;
     std::optional<double> stoppedAt;
+
+    friend bool operator==(const TracedCurve &, const TracedCurve &) = default;
 };
-extern TracedCurve curveTraced;
 
-// Whether a plot marks where one piece of the curve ends and the next
-// begins (the curve's points at its knots). Off unless asked for.
-extern bool showSegmentJoins;
+// Draws every segment of the point table, in order: the default kind by
+// setCoefficients and drawSpline, any other by the general evaluator, each
+// piece traced the same way (paramT from 0 by paramStep while below 1, then
+// a line to the piece's end). traced follows each piece, so that it tells
+// how far the curve got when a range error leaves.
+void drawCurve(PlotterState &state, TCanvas &canvas, const CurveKind &kind, TracedCurve &traced);
 
-// A small mark on the curve's point at every knot, over the curve.
-void drawSegmentJoins(TDrawingArea &paintBox);
-
-// Control points ---------------------------------------------------------------
-
-// Whether a plot shows its control points: each marked, all joined in order
-// by a polygon, beneath the curve. Off unless the window turns it on.
-extern bool showControlPoints;
+// A small mark on the curve's point at every knot, over the curve: where one
+// piece of the curve of the kind ends and the next begins.
+void drawSegmentJoins(const PlotterState &state, TDrawingArea &paintBox, const CurveKind &kind);
 
 // Marks the points of the point table and joins them, in the control
 // points' styles; a point beyond canvas coordinates gets no mark and no side,
 // and a mark wholly outside the area is left out. Leaves the curve's style.
-void drawControlPoints(TDrawingArea &paintBox);
+void drawControlPoints(const PlotterState &state, TDrawingArea &paintBox);
 
 // The plot command: clears the area, reads the inputs and draws every
-// segment, over the control points when they are shown.
+// segment, in the module's state.
 void Button1Click(TDrawingArea &paintBox, std::string_view countText, std::string_view coordinatesText);
-
-// Draws the last plot again from the points it read, with the control points
-// as now set: a plot stopped by a range error stops at the same place again,
-// without raising it twice; after a plot that read no points, the cleared
-// area. The point table is that plot's again afterwards.
-void drawLastPlot(TDrawingArea &paintBox);
 
 // A point as the table holds it, in input units.
 struct TablePoint {
@@ -132,10 +150,6 @@ struct TablePoint {
 
     friend bool operator==(const TablePoint &, const TablePoint &) = default;
 };
-
-// The points the last plot read, in input order: the ones its control points
-// mark. None after a plot that read none.
-std::vector<TablePoint> lastPlotPoints();
 
 struct CanvasPoint {
     std::int32_t x, y;

@@ -10,39 +10,11 @@
 #include "plot/format_settings.h"
 #include "plot/unit1.h"
 
-#include <exception>
 #include <utility>
 
-namespace {
-
-// The options a kept curve holds, and the curve given them: the one place
-// that pairs the document's options with the kept curve's fields.
-CurveOptions optionsOf(const Unit1::SavedCurve &curve)
+CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent, Unit1::PlotterState *plotter)
+    : QObject(parent), surface_(surface), plotter_(plotter ? *plotter : ownPlotter_)
 {
-    return {curve.controlPointsShown, curve.segmentJoinsShown, curve.kind};
-}
-
-void giveOptions(Unit1::SavedCurve &curve, const CurveOptions &options)
-{
-    curve.controlPointsShown = options.controlPointsShown;
-    curve.segmentJoinsShown = options.segmentJoinsShown;
-    curve.kind = options.kind;
-}
-
-void tellThePlotter(const CurveOptions &options)
-{
-    Unit1::showControlPoints = options.controlPointsShown;
-    Unit1::showSegmentJoins = options.segmentJoinsShown;
-    Unit1::curveKind = options.kind;
-}
-
-} // namespace
-
-CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent) : QObject(parent), surface_(surface)
-{
-    // The plotter draws what the options say from the start, whatever an
-    // earlier document left it.
-    tellThePlotter(options_);
     // Enough to go back a long way, bounded so that a long session of key
     // moves cannot grow without end.
     undoStack_.setUndoLimit(1000);
@@ -71,24 +43,14 @@ bool CurveDocument::fitsTheFields(const Unit1::PointListTexts &texts) const
            QString::fromStdString(texts.coordinates).size() <= coordinatesLength_;
 }
 
-Unit1::PointTable CurveDocument::drawnPoints() const
-{
-    return Unit1::lastPlotPoints();
-}
-
 std::optional<ErrorMessage> CurveDocument::draw(const Unit1::PointListTexts &texts)
 {
+    // Nothing leaves a drawing: the window decides what a person is told.
+    surface_.drawWith(
+        [&](Unit1::TDrawingArea &area) { outcome_ = Unit1::plotCurve(plotter_, area, texts, options_); });
     std::optional<ErrorMessage> failure;
-    surface_.drawWith([&](Unit1::TDrawingArea &area) {
-        // Nothing leaves a drawing: the window decides what a person is told.
-        try {
-            Unit1::Button1Click(area, texts.count, texts.coordinates);
-        } catch (const Unit1::Exception &error) {
-            failure = errorMessageOf(error);
-        } catch (const std::exception &error) {
-            failure = ErrorMessage{QString::fromUtf8(error.what())};
-        }
-    });
+    if (outcome_.error)
+        failure = errorMessageOf(*outcome_.error);
     state_.drawn = texts;
     plotError_ = failure ? std::optional(failure->text) : std::nullopt;
     emit pictureChanged();
@@ -187,7 +149,6 @@ void CurveDocument::setOptions(const CurveOptions &options)
     const bool wasModified = isModified();
     const bool kindChanged = options.kind != options_.kind;
     options_ = options;
-    tellThePlotter(options_);
     // Another kind is plotted again from the texts drawn, as an undo step
     // is: a range error it meets (or no longer meets) is the picture's
     // description's, with no dialog. The marks alone draw the last plot
@@ -195,7 +156,8 @@ void CurveDocument::setOptions(const CurveOptions &options)
     if (kindChanged && state_.drawn)
         draw(*state_.drawn);
     else
-        surface_.drawWith([](Unit1::TDrawingArea &area) { Unit1::drawLastPlot(area); });
+        surface_.drawWith(
+            [this](Unit1::TDrawingArea &area) { Unit1::drawOutcome(plotter_, area, outcome_, options_); });
     emit optionsChanged();
     emit pictureChanged();
     if (isModified() != wasModified)
@@ -209,30 +171,31 @@ bool CurveDocument::isModified() const
     if (!asSaved_)
         return false;
     return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
-           state_.fields.coordinates != asSaved_->coordinatesText || options_ != optionsOf(*asSaved_);
+           state_.fields.coordinates != asSaved_->coordinatesText || options_ != asSaved_->options;
 }
 
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
 {
     if (!state_.drawn)
         return std::nullopt;
-    Unit1::SavedCurve curve = currentCurve();
-    curve.countText = state_.drawn->count;
-    curve.coordinatesText = state_.drawn->coordinates;
-    curve.points = drawnPoints();
-    return curve;
+    return Unit1::keptCurveOf(*state_.drawn, outcome_.points, options_,
+                              Unit1::DefaultFormatSettings.DecimalSeparator);
+}
+
+std::optional<Unit1::DrawnCurve> CurveDocument::drawnCurve() const
+{
+    if (std::optional<Unit1::SavedCurve> curve = savedCurve())
+        return Unit1::DrawnCurve{std::move(*curve), outcome_.traced};
+    return std::nullopt;
 }
 
 Unit1::SavedCurve CurveDocument::currentCurve() const
 {
-    Unit1::SavedCurve curve;
-    curve.countText = state_.fields.count;
-    curve.coordinatesText = state_.fields.coordinates;
     // Text that does not read keeps no points: it opens as typed.
-    curve.points = Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
-    curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    giveOptions(curve, options_);
-    return curve;
+    return Unit1::keptCurveOf(
+        state_.fields,
+        Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{}), options_,
+        Unit1::DefaultFormatSettings.DecimalSeparator);
 }
 
 bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
@@ -242,9 +205,8 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     // A field would cut a longer text short, and SPLINE then plot another curve.
     if (!fitsTheFields(texts))
         return false;
-    if (optionsOf(curve) != options_) {
-        options_ = optionsOf(curve);
-        tellThePlotter(options_);
+    if (curve.options != options_) {
+        options_ = curve.options;
         emit optionsChanged();
     }
     if (texts != state_.fields) {

@@ -5,8 +5,8 @@
 // it what the person does.
 //
 // It holds the two texts as the fields hold them; what is drawn (the texts
-// last plotted, and through the plotter the points they read to); the view
-// options; the undo history (a QUndoStack of CurveEditCommand, each setting
+// last plotted, and the plot's outcome: the points they read to, how far the
+// curve got, why it stopped); the view options; the undo history (a QUndoStack of CurveEditCommand, each setting
 // the document to its state before or after); and the file the curve came
 // from or was saved to, with the history's clean state for "saved".
 //
@@ -27,6 +27,8 @@
 #include "document/curve_state.h"
 #include "program/error_message.h"
 
+#include "plot/curve_options.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/saved_curve.h"
 
@@ -40,19 +42,16 @@ class DrawingSurface;
 
 // What the picture shows beside the curve, kept with it in a file; not part
 // of an undo step.
-struct CurveOptions {
-    bool controlPointsShown = false;
-    bool segmentJoinsShown = false;
-    Unit1::CurveKind kind;
-
-    friend bool operator==(const CurveOptions &, const CurveOptions &) = default;
-};
+using CurveOptions = Unit1::CurveOptions;
 
 class CurveDocument : public QObject {
     Q_OBJECT
 
 public:
-    explicit CurveDocument(DrawingSurface &surface, QObject *parent = nullptr);
+    // Every plot works in the document's own plotter state, or in plotter
+    // where one is given: the window's is the plot command's own.
+    explicit CurveDocument(DrawingSurface &surface, QObject *parent = nullptr,
+                           Unit1::PlotterState *plotter = nullptr);
 
     // The texts ------------------------------------------------------------
 
@@ -67,8 +66,10 @@ public:
     // What is drawn ---------------------------------------------------------
 
     const std::optional<Unit1::PointListTexts> &drawn() const { return state_.drawn; }
+    // What the last drawing did.
+    const Unit1::PlotOutcome &outcome() const { return outcome_; }
     // The points the last drawing read, the ones the markers show.
-    Unit1::PointTable drawnPoints() const;
+    const Unit1::PointTable &drawnPoints() const { return outcome_.points; }
     // Why the last drawing stopped, none when it drew all.
     const std::optional<QString> &plotError() const { return plotError_; }
 
@@ -99,6 +100,9 @@ public:
     void setSegmentJoinsShown(bool shown);
     // The curve's degree and ends: the last plot drawn again as that kind.
     void setKind(const Unit1::CurveKind &kind);
+    // All of them at once, as the menu's items set them: the last plot drawn
+    // again with them (from its texts when the kind changes).
+    void setOptions(const CurveOptions &options);
 
     // The file ------------------------------------------------------------
 
@@ -110,6 +114,8 @@ public:
     // read to, the decimal separator they were read with, the options. None
     // before anything was drawn.
     std::optional<Unit1::SavedCurve> savedCurve() const;
+    // The same with how far its drawing went: what a picture is written from.
+    std::optional<Unit1::DrawnCurve> drawnCurve() const;
     // The curve now, typed text included: what is kept against a crash.
     Unit1::SavedCurve currentCurve() const;
     // A curve read from a file (empty path: not one to save back to): both
@@ -140,12 +146,12 @@ private:
     // Text typed since the last step as a step of its own.
     void keepTyping();
     void setFilePath(const QString &path);
-    // The options for the plotter and the picture: the last plot drawn
-    // again with them.
-    void setOptions(const CurveOptions &options);
 
     DrawingSurface &surface_;
+    Unit1::PlotterState ownPlotter_;
+    Unit1::PlotterState &plotter_;
     CurveState state_;
+    Unit1::PlotOutcome outcome_;
     // The state the last step left (or the history began with).
     CurveState stateAsLeft_;
     std::optional<QString> plotError_;

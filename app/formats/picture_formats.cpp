@@ -36,13 +36,13 @@ QByteArray writePdf(const PictureContent &content, QString &why)
 
 QByteArray writeSvgCurve(const PictureContent &content, QString &)
 {
-    return trueCurveSvgDocumentOf(content.drawing, trueCurveOf(content.curve.points, content.curve.kind),
+    return trueCurveSvgDocumentOf(content.drawing, trueCurveOf(content.curve.points, content.curve.options.kind, content.traced),
                                   svgCurveMetadata(Unit1::curveText(content.curve)));
 }
 
 QByteArray writePdfCurve(const PictureContent &content, QString &why)
 {
-    QByteArray bytes = trueCurvePdfDocumentOf(content.drawing, trueCurveOf(content.curve.points, content.curve.kind),
+    QByteArray bytes = trueCurvePdfDocumentOf(content.drawing, trueCurveOf(content.curve.points, content.curve.options.kind, content.traced),
                                               pdfCurveMetadata(Unit1::curveText(content.curve)));
     if (bytes.isEmpty())
         why = QStringLiteral("the PDF could not be made");
@@ -51,7 +51,7 @@ QByteArray writePdfCurve(const PictureContent &content, QString &why)
 
 QByteArray writeCsv(const PictureContent &content, QString &)
 {
-    return curveCsvOf(content.curve.points, content.curve.kind, Unit1::curveTraced);
+    return curveCsvOf(content.curve.points, content.curve.options.kind, content.traced);
 }
 
 // A name ending in .svg or .pdf is the drawing's pixels, as it always was;

@@ -25,6 +25,8 @@ class DrawingRecord;
 struct PictureContent {
     const DrawingRecord &drawing;
     const Unit1::SavedCurve &curve;
+    // How far the curve was drawn: the curve's own formats stop there too.
+    const Unit1::TracedCurve &traced;
     // Device pixels per logical pixel; only formats with `scales` use it.
     double scale = 1.0;
 };

@@ -14,6 +14,7 @@
 #include "plot/curve_texts_here.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/saved_curve.h"
 #include "plot/unit1.h"
@@ -327,38 +328,25 @@ int makePicture(const PictureOptions &options)
 
     CommandLineArea area(QSize(options.width, options.height),
                          QGuiApplication::palette().color(QPalette::Window).rgb());
-    Unit1::showControlPoints = options.controlPoints || kept.controlPointsShown;
-    Unit1::showSegmentJoins = options.segmentJoins || kept.segmentJoinsShown;
-    Unit1::curveKind = {options.degree.value_or(kept.kind.degree), options.ends.value_or(kept.kind.ends)};
-    // The inputs are read once on their own: one that does not convert (or
-    // an x beyond the range of numbers) leaves no file, where an error in
-    // the drawing leaves what was drawn, as the window shows it behind the
-    // dialog. The plot command reads them again, the same way.
-    try {
-        Unit1::getCoords(count, points);
-    } catch (const Unit1::Exception &error) {
-        printError(QStringLiteral("spline: ") + oneLineMessage(error));
+    const Unit1::CurveOptions curveOptions = options.curveOptionsOver(kept.options);
+    const Unit1::PointListTexts texts{count, points};
+    const Unit1::PlotOutcome outcome = Unit1::plotCurve(area, texts, curveOptions);
+    // Inputs that do not convert (or an x beyond the range of numbers) leave
+    // no file, where an error in the drawing leaves what was drawn, as the
+    // window shows it behind the dialog.
+    if (outcome.error && !outcome.pointsRead) {
+        printError(QStringLiteral("spline: ") + oneLineMessage(*outcome.error));
         return 1;
     }
     std::optional<QString> rangeError;
-    try {
-        Unit1::Button1Click(area, count, points);
-    } catch (const Unit1::Exception &error) {
-        rangeError = oneLineMessage(error);
-    }
+    if (outcome.error)
+        rangeError = oneLineMessage(*outcome.error);
 
     // What the picture keeps: the texts drawn, what they read to here.
-    kept.countText = count;
-    kept.coordinatesText = points;
-    kept.points =
-        Unit1::readPointList({count, points}, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
-    kept.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    kept.controlPointsShown = Unit1::showControlPoints;
-    kept.segmentJoinsShown = Unit1::showSegmentJoins;
-    kept.kind = Unit1::curveKind;
+    kept = Unit1::keptCurveOf(texts, outcome.points, curveOptions, Unit1::DefaultFormatSettings.DecimalSeparator);
 
     QString why;
-    const QByteArray bytes = options.format->write({area.record(), kept, options.scale}, why);
+    const QByteArray bytes = options.format->write({area.record(), kept, outcome.traced, options.scale}, why);
     const bool toStandardOutput = options.output == "-";
     const QString path = pathOf(options.output);
     if (why.isEmpty())

@@ -5,6 +5,9 @@
 
 #include "formats/picture_formats.h"
 
+#include "plot/curve_option_table.h"
+
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -18,7 +21,8 @@
 namespace {
 
 // The formats are named where "{FORMATS}" (upper case) and "{formats}"
-// stand, from the one table of them.
+// stand, from the one table of them; the curve's options are listed where
+// "{CURVE_OPTIONS}" stands, from theirs.
 const char *const helpTemplate =
     "Usage: spline [--help | --version]\n"
     "       spline --output FILE --count N [--points TEXT | --points -] [OPTION...]\n"
@@ -42,12 +46,7 @@ const char *const helpTemplate =
     "                        (the curve it keeps) or a text file: the count on its first line, the\n"
     "                        coordinates on its second\n"
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
-    "      --control-points  marks the control points and joins them, as Show Control Points does\n"
-    "      --degree K        the curve's degree, 1 to 5 (3)\n"
-    "      --ends ENDS       open (uniform knots), clamped (from the first point to the last, tangent\n"
-    "                        to the polygon there) or closed (the points wrap around) (open)\n"
-    "      --segment-joins   marks where each piece of the curve meets the next, as Show Segment Joins\n"
-    "                        does\n"
+    "{CURVE_OPTIONS}"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
     "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
     "Exit status: 0 written; 1 an input that does not convert (nothing written), a range error\n"
@@ -60,6 +59,27 @@ const char *const helpTemplate =
     "  spline -o big.pdf --size 3000x2000 --input curve.png\n"
     "  spline -o curve.svg --format svg-curve --degree 2 --ends closed --input curve.png\n"
     "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n";
+
+// "      --degree K        the curve's degree ...", each line after the first
+// under the first's text.
+std::string curveOptionsHelp()
+{
+    constexpr std::size_t textColumn = 24;
+    std::string text;
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        std::string line = "      --" + std::string(option.key);
+        if (!option.valueName.empty())
+            line += ' ' + std::string(option.valueName);
+        line.resize(std::max(textColumn, line.size() + 2), ' ');
+        std::string_view help = option.help;
+        for (std::size_t end; (end = help.find('\n')) != std::string_view::npos; help.remove_prefix(end + 1)) {
+            line += std::string(help.substr(0, end)) + '\n';
+            line += std::string(textColumn, ' ');
+        }
+        text += line + std::string(help) + '\n';
+    }
+    return text;
+}
 
 std::string helpText()
 {
@@ -78,6 +98,7 @@ std::string helpText()
     }
     put("{SUFFIXES}", suffixes);
     put("{formats}", pictureFormatNames("or", false));
+    put("{CURVE_OPTIONS}", curveOptionsHelp());
     return text;
 }
 

@@ -19,19 +19,17 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 11> longOptions{{
-    {"output", true},
-    {"format", true},
-    {"count", true},
-    {"points", true},
-    {"size", true},
-    {"control-points", false},
-    {"scale", true},
-    {"input", true},
-    {"degree", true},
-    {"ends", true},
-    {"segment-joins", false},
-}};
+// The picture's own options, then the curve's from their table: a switch
+// takes no value.
+const std::vector<OptionName> longOptions = [] {
+    std::vector<OptionName> options{
+        {"output", true}, {"format", true}, {"count", true}, {"points", true},
+        {"size", true},   {"scale", true},  {"input", true},
+    };
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable())
+        options.push_back({option.key, !option.isSwitch});
+    return options;
+}();
 
 const OptionName *longOptionNamed(std::string_view name)
 {
@@ -111,6 +109,13 @@ PictureCommand failed(std::string why)
 
 } // namespace
 
+Unit1::CurveOptions PictureOptions::curveOptionsOver(Unit1::CurveOptions kept) const
+{
+    for (const auto &[option, value] : curveOptions)
+        option->setValue(kept, value);
+    return kept;
+}
+
 bool isPictureOption(std::string_view argument)
 {
     return longOptionOf(argument) != nullptr || isShortOutput(argument);
@@ -129,7 +134,7 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
 
     // Each option's value as given, once at most; the arguments that are
     // no option, in their order.
-    std::array<std::optional<std::string>, longOptions.size()> given;
+    std::vector<std::optional<std::string>> given(longOptions.size());
     std::vector<std::string> operands;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -220,22 +225,16 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         options.width = *width;
         options.height = *height;
     }
-    options.controlPoints = valueOf("control-points").has_value();
-    options.segmentJoins = valueOf("segment-joins").has_value();
-    if (const auto &degree = valueOf("degree")) {
-        if (degree->size() != 1 || (*degree)[0] < '0' + Unit1::minDegree || (*degree)[0] > '0' + Unit1::maxDegree)
-            return failed("degree '" + *degree + "' is not one of 1, 2, 3, 4 and 5");
-        options.degree = (*degree)[0] - '0';
-    }
-    if (const auto &ends = valueOf("ends")) {
-        if (*ends == "open")
-            options.ends = Unit1::CurveEnds::open;
-        else if (*ends == "clamped")
-            options.ends = Unit1::CurveEnds::clamped;
-        else if (*ends == "closed")
-            options.ends = Unit1::CurveEnds::closed;
-        else
-            return failed("ends '" + *ends + "' are not open, clamped or closed");
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        const auto &value = valueOf(option.key);
+        if (!value)
+            continue;
+        // A switch given turns it on.
+        const std::string text = option.isSwitch ? std::string("yes") : *value;
+        Unit1::CurveOptions tried;
+        if (!option.setValue(tried, text))
+            return failed(std::string(option.key) + " '" + *value + "'" + std::string(option.notAValue));
+        options.curveOptions.emplace_back(&option, text);
     }
     if (const auto &scale = valueOf("scale")) {
         if (!options.format->scales)

@@ -6,11 +6,13 @@
 
 #include "formats/picture_formats.h"
 
-#include "plot/curve_kind.h"
+#include "plot/curve_option_table.h"
+#include "plot/curve_options.h"
 
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 struct PictureOptions {
@@ -26,13 +28,13 @@ struct PictureOptions {
     // The designed drawing area.
     int width = 770;
     int height = 504;
-    bool controlPoints = false;
     double scale = 1.0;
-    // The curve's kind where given; otherwise the kept curve's (--input),
-    // or the uniform cubic.
-    std::optional<int> degree;
-    std::optional<Unit1::CurveEnds> ends;
-    bool segmentJoins = false;
+    // The curve's options given (a switch as "yes"), each a value of its
+    // own: set over the kept curve's (--input), or the defaults.
+    std::vector<std::pair<const Unit1::CurveOption *, std::string>> curveOptions;
+
+    // The options given, set over `kept`.
+    Unit1::CurveOptions curveOptionsOver(Unit1::CurveOptions kept) const;
 };
 
 // Either the options, or why the command line is not a valid one.

@@ -60,7 +60,7 @@ void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 
 } // namespace
 
-bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path,
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::DrawnCurve &curve, const QString &path,
                  const PictureFormat *chosen)
 {
     // Made whole in memory first, so that nothing reaches the disk unless
@@ -73,7 +73,7 @@ bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::Sav
     if (chosen && type && type->suffix == chosen->suffix)
         type = chosen;
     if (type) {
-        bytes = type->write({drawing, curve, 1.0}, reason);
+        bytes = type->write({drawing, curve.curve, curve.traced, 1.0}, reason);
     } else {
         // Never a file whose contents belie its name.
         reason = QStringLiteral("only a name ending in %1 says what the file holds")
@@ -236,7 +236,7 @@ std::optional<SaveChoice> askWhereToSave(QWidget *parent, const SaveChoice &offe
 
 } // namespace
 
-QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve)
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::DrawnCurve &curve)
 {
     SaveChoice offered{suggestedPicturePath(), &pictureFormats()[0]};
     for (;;) {

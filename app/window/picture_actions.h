@@ -26,7 +26,7 @@ void copyPictureToClipboard(const QImage &picture);
 // so that a failure never loses or truncates what the name held. A failure
 // gets a message dialog naming the file and the reason; returns whether it
 // saved.
-bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve, const QString &path,
+bool savePicture(QWidget *parent, const DrawingRecord &drawing, const Unit1::DrawnCurve &curve, const QString &path,
                  const PictureFormat *chosen = nullptr);
 
 // The name a picture chosen to be saved at path is saved under: a name ending
@@ -44,4 +44,4 @@ QString suggestedPicturePath();
 // dialog), and saves under the name pictureNameFor gives, asking first
 // before it replaces a file; nothing happens if the user cancels. Returns
 // the path saved to, empty when nothing was saved.
-QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::SavedCurve &curve);
+QString savePictureAs(QWidget *parent, const DrawingRecord &drawing, const Unit1::DrawnCurve &curve);

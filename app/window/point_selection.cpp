@@ -148,7 +148,7 @@ void PointSelection::describe()
     if (document_.plotError())
         description = failedPictureDescription(*document_.plotError());
     else if (document_.drawn())
-        description = drawnPictureDescription(Unit1::pointCount, Unit1::curveKind);
+        description = drawnPictureDescription(std::int32_t(document_.drawnPoints().size()), document_.options().kind);
     const std::optional<std::size_t> p = selected();
     if (p && document_.options().controlPointsShown) {
         const Unit1::PointTable points = document_.drawnPoints();

@@ -72,7 +72,8 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     edit1History_ = new FieldHistory(*Edit1);
     edit2History_ = new FieldHistory(*Edit2);
 
-    document_ = new CurveDocument(*PaintBox1, this);
+    // SPLINE in the window is the plot command: its state is the module's.
+    document_ = new CurveDocument(*PaintBox1, this, &Unit1::moduleState);
     document_->setFieldLengths(Edit2->maxLength(), Edit1->maxLength());
     // Every change of a field's text is the document's at once, typed or set.
     const auto typed = [this] {
@@ -92,37 +93,22 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // Ctrl+S anywhere in the window saves the picture.
     addAction(PaintBox1->saveAction());
-    // The plotter draws the points when the check item says so, off at start.
-    QAction *controlPoints = PaintBox1->controlPointsAction();
-    connect(controlPoints, &QAction::toggled, this, [this](bool shown) {
-        TApplication::instance()->deliver([this, shown] { document_->setControlPointsShown(shown); });
-    });
-    connect(document_, &CurveDocument::optionsChanged, this,
-            [this, controlPoints] { controlPoints->setChecked(document_->options().controlPointsShown); });
-    Unit1::showControlPoints = document_->options().controlPointsShown;
-    controlPoints->setChecked(document_->options().controlPointsShown);
-    // The joins and the curve's kind, the same way: the document's options,
-    // drawn at once.
-    QAction *joins = PaintBox1->segmentJoinsAction();
-    connect(joins, &QAction::toggled, this, [this](bool shown) {
-        TApplication::instance()->deliver([this, shown] { document_->setSegmentJoinsShown(shown); });
-    });
-    for (QAction *item : PaintBox1->degreeActions())
-        connect(item, &QAction::triggered, this, [this, item] {
-            Unit1::CurveKind kind = document_->options().kind;
-            kind.degree = item->data().toInt();
-            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
-        });
-    for (QAction *item : PaintBox1->endsActions())
-        connect(item, &QAction::triggered, this, [this, item] {
-            Unit1::CurveKind kind = document_->options().kind;
-            kind.ends = Unit1::CurveEnds(item->data().toInt());
-            TApplication::instance()->deliver([this, kind] { document_->setKind(kind); });
-        });
-    const auto showOptions = [this, joins] {
-        joins->setChecked(document_->options().segmentJoinsShown);
-        PaintBox1->showKind(document_->options().kind);
-    };
+    // The curve's options from the menu's items: each the document's, drawn
+    // at once; the items show the document's options whatever set them.
+    for (const TPaintBox::OptionItem &item : PaintBox1->optionItems()) {
+        const auto choose = [this, option = item.option](const std::string &value) {
+            TApplication::instance()->deliver([this, option, value] {
+                Unit1::CurveOptions options = document_->options();
+                option->setValue(options, value);
+                document_->setOptions(options);
+            });
+        };
+        if (item.value.empty())
+            connect(item.action, &QAction::toggled, this, [choose](bool on) { choose(on ? "yes" : "no"); });
+        else
+            connect(item.action, &QAction::triggered, this, [choose, value = item.value] { choose(value); });
+    }
+    const auto showOptions = [this] { PaintBox1->showOptions(document_->options()); };
     connect(document_, &CurveDocument::optionsChanged, this, showOptions);
     showOptions();
 
@@ -145,7 +131,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
     // A saved picture keeps the curve it shows: the texts it was drawn from
     // and the points they read to.
-    PaintBox1->setKeptCurve([this] { return document_->savedCurve().value_or(Unit1::SavedCurve{}); });
+    PaintBox1->setKeptCurve([this] { return document_->drawnCurve().value_or(Unit1::DrawnCurve{}); });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     Button1->setFocus();
 }

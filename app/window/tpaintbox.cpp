@@ -34,29 +34,26 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
     connect(copyAction_, &QAction::triggered, this, [this] { copyPictureToClipboard(picture()); });
     addAction(copyAction_);
 
-    controlPointsAction_ = new QAction(QStringLiteral("Show C&ontrol Points"), this);
-    controlPointsAction_->setCheckable(true);
-    segmentJoinsAction_ = new QAction(QStringLiteral("Show Segment &Joins"), this);
-    segmentJoinsAction_->setCheckable(true);
-
-    // One degree and one kind of ends at a time.
-    auto *degrees = new QActionGroup(this);
-    for (int degree = Unit1::minDegree; degree <= Unit1::maxDegree; ++degree) {
-        QAction *item = degrees->addAction(QStringLiteral("&%1").arg(degree));
-        item->setCheckable(true);
-        item->setData(degree);
-        degreeActions_.append(item);
+    // One value of each option with choices at a time.
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        // A free value (the knots, the construction's parameter) is set in
+        // the picture and the basis panel, not by a menu of values.
+        if (option.keptOnlyWhenSet)
+            continue;
+        if (option.isSwitch) {
+            auto *item = new QAction(QString::fromUtf8(option.menuText.data(), qsizetype(option.menuText.size())), this);
+            item->setCheckable(true);
+            optionItems_.push_back({&option, item, {}});
+            continue;
+        }
+        auto *group = new QActionGroup(this);
+        for (const Unit1::CurveOptionChoice &choice : option.choices) {
+            QAction *item = group->addAction(QString::fromUtf8(choice.menuText.data(), qsizetype(choice.menuText.size())));
+            item->setCheckable(true);
+            optionItems_.push_back({&option, item, std::string(choice.value)});
+        }
     }
-    auto *ends = new QActionGroup(this);
-    const std::pair<const char *, Unit1::CurveEnds> endsItems[] = {
-        {"&Open", Unit1::CurveEnds::open}, {"&Clamped", Unit1::CurveEnds::clamped}, {"C&losed", Unit1::CurveEnds::closed}};
-    for (const auto &[text, kind] : endsItems) {
-        QAction *item = ends->addAction(QString::fromLatin1(text));
-        item->setCheckable(true);
-        item->setData(int(kind));
-        endsActions_.append(item);
-    }
-    showKind({});
+    showOptions({});
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
@@ -79,23 +76,43 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
         menu.addActions(openActions_);
         menu.addSeparator();
     }
-    menu.addAction(controlPointsAction_);
-    menu.addAction(segmentJoinsAction_);
-    QMenu *degreeMenu = menu.addMenu(QStringLiteral("De&gree"));
-    degreeMenu->setObjectName(QStringLiteral("degreeMenu"));
-    degreeMenu->addActions(degreeActions_);
-    QMenu *endsMenu = menu.addMenu(QStringLiteral("&Ends"));
-    endsMenu->setObjectName(QStringLiteral("endsMenu"));
-    endsMenu->addActions(endsActions_);
+    for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        if (option.keptOnlyWhenSet)
+            continue;
+        if (option.isSwitch) {
+            menu.addAction(optionAction(option.key));
+            continue;
+        }
+        QMenu *submenu = menu.addMenu(QString::fromUtf8(option.menuText.data(), qsizetype(option.menuText.size())));
+        submenu->setObjectName(QString::fromUtf8(option.menuName.data(), qsizetype(option.menuName.size())));
+        submenu->addActions(optionChoices(option.key));
+    }
     menu.exec(event->globalPos());
 }
 
-void TPaintBox::showKind(const Unit1::CurveKind &kind)
+QAction *TPaintBox::optionAction(std::string_view key) const
 {
-    for (QAction *item : degreeActions_)
-        item->setChecked(item->data().toInt() == kind.degree);
-    for (QAction *item : endsActions_)
-        item->setChecked(item->data().toInt() == int(kind.ends));
+    for (const OptionItem &item : optionItems_)
+        if (item.option->key == key && item.value.empty())
+            return item.action;
+    return nullptr;
+}
+
+QList<QAction *> TPaintBox::optionChoices(std::string_view key) const
+{
+    QList<QAction *> choices;
+    for (const OptionItem &item : optionItems_)
+        if (item.option->key == key && !item.value.empty())
+            choices.append(item.action);
+    return choices;
+}
+
+void TPaintBox::showOptions(const Unit1::CurveOptions &options)
+{
+    for (const OptionItem &item : optionItems_) {
+        const std::string value = item.option->valueOf(options);
+        item.action->setChecked(item.value.empty() ? value == "yes" : value == item.value);
+    }
 }
 
 QRgb TPaintBox::backgroundColor() const

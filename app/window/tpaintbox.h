@@ -17,11 +17,15 @@
 #include "plot/saved_curve.h"
 
 #include <QImage>
-#include "plot/curve_kind.h"
+#include "plot/curve_option_table.h"
+#include "plot/curve_options.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class QAction;
 
@@ -59,21 +63,30 @@ public:
     // window gives the second its Ctrl+S.
     QAction *copyAction() const { return copyAction_; }
     QAction *saveAction() const { return saveAction_; }
-    // Show Control Points, a check item, off at start.
-    QAction *controlPointsAction() const { return controlPointsAction_; }
-    // Show Segment Joins, a check item, off at start.
-    QAction *segmentJoinsAction() const { return segmentJoinsAction_; }
-    // The Degree submenu's items, 1 to 5, and the Ends submenu's (Open,
-    // Clamped, Closed): one of each checked, 3 and Open at start. An item's
-    // data is its degree, or its CurveEnds as a number.
-    const QList<QAction *> &degreeActions() const { return degreeActions_; }
-    const QList<QAction *> &endsActions() const { return endsActions_; }
-    // Checks the items of that kind.
-    void showKind(const Unit1::CurveKind &kind);
+    // The curve's options, from their table and in its order: a switch as
+    // a check item, off at start; any other as a submenu of its choices,
+    // one checked, the default at start.
+    struct OptionItem {
+        const Unit1::CurveOption *option;
+        QAction *action;
+        std::string value; // a choice's; empty for a switch's item
+    };
+    const std::vector<OptionItem> &optionItems() const { return optionItems_; }
+    // A switch's item, and a submenu's items, by the option's key.
+    QAction *optionAction(std::string_view key) const;
+    QList<QAction *> optionChoices(std::string_view key) const;
+    // Show Control Points and Show Segment Joins; the Degree submenu's items,
+    // 1 to 5, and the Ends submenu's (Open, Clamped, Closed).
+    QAction *controlPointsAction() const { return optionAction("control-points"); }
+    QAction *segmentJoinsAction() const { return optionAction("segment-joins"); }
+    QList<QAction *> degreeActions() const { return optionChoices("degree"); }
+    QList<QAction *> endsActions() const { return optionChoices("ends"); }
+    // Checks the items of the options.
+    void showOptions(const Unit1::CurveOptions &options);
     // The curve a saved picture keeps, asked for at each save: the window's,
     // which knows the fields.
-    void setKeptCurve(std::function<Unit1::SavedCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
-    Unit1::SavedCurve keptCurve() const { return keptCurve_(); }
+    void setKeptCurve(std::function<Unit1::DrawnCurve()> keptCurve) { keptCurve_ = std::move(keptCurve); }
+    Unit1::DrawnCurve keptCurve() const { return keptCurve_(); }
     // Open..., Open Recent and Open Last Curve, offered by the context menu
     // after saving; the window owns them.
     void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
@@ -99,10 +112,7 @@ private:
     ScreenPicture screen_;
     QAction *copyAction_ = nullptr;
     QAction *saveAction_ = nullptr;
-    QAction *controlPointsAction_ = nullptr;
-    QAction *segmentJoinsAction_ = nullptr;
-    QList<QAction *> degreeActions_;
-    QList<QAction *> endsActions_;
+    std::vector<OptionItem> optionItems_;
     QList<QAction *> openActions_;
-    std::function<Unit1::SavedCurve()> keptCurve_ = [] { return Unit1::SavedCurve{}; };
+    std::function<Unit1::DrawnCurve()> keptCurve_ = [] { return Unit1::DrawnCurve{}; };
 };

@@ -14,6 +14,7 @@
 
 #include "plot/curve_text.h"
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/unit1.h"
 
@@ -50,19 +51,17 @@ const std::string workedCoordinates = "10, 10, 40, 60, 80, 60, 110, 10";
 struct Drawn {
     DrawingRecord record;
     Unit1::SavedCurve curve;
+    Unit1::TracedCurve traced;
 };
 
 Drawn drawn(QSize size, const std::string &count, const std::string &coordinates)
 {
     Area area(size);
-    try {
-        Unit1::Button1Click(area, count, coordinates);
-    } catch (const Unit1::Exception &) {
-    }
-    Drawn result{area.canvas.record(), {}};
+    const Unit1::PlotOutcome outcome = Unit1::plotCurve(area, {count, coordinates}, {});
+    Drawn result{area.canvas.record(), {}, outcome.traced};
     result.curve.countText = count;
     result.curve.coordinatesText = coordinates;
-    result.curve.points = Unit1::lastPlotPoints();
+    result.curve.points = outcome.points;
     return result;
 }
 
@@ -75,7 +74,7 @@ const Drawn &worked()
 QByteArray written(const PictureFormat &format, const Drawn &picture, double scale = 1.0)
 {
     QString why;
-    const QByteArray bytes = format.write({picture.record, picture.curve, scale}, why);
+    const QByteArray bytes = format.write({picture.record, picture.curve, picture.traced, scale}, why);
     EXPECT_TRUE(why.isEmpty()) << why.toStdString();
     return bytes;
 }
@@ -131,8 +130,8 @@ const Kept keptCurves[] = {
     // More than a text node of libxml2 (xmllint) takes at once.
     {"over_ten_megabytes", [](Unit1::SavedCurve &c) { c.coordinatesText += std::string(11 << 20, '7'); }},
     {"options_and_a_comma", [](Unit1::SavedCurve &c) {
-         c.controlPointsShown = true;
-         c.segmentJoinsShown = true;
+         c.options.controlPointsShown = true;
+         c.options.segmentJoinsShown = true;
          c.decimalSeparator = ',';
          c.points[1].x = 40.5;
      }},
@@ -513,6 +512,42 @@ TEST_P(HostileFile, IsRefusedWithAReasonThatNamesIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, HostileFile, testing::ValuesIn(hostiles), testing_support::CaseName{});
+
+// Pictures the program wrote before its curve's reader took lines in any
+// order (kept_pictures/, made by that version): each opens as the curve it
+// was made of, its options with it.
+struct KeptPicture {
+    std::string name;
+    const char *file;
+    std::string count, coordinates;
+    std::size_t points;
+    Unit1::CurveOptions options;
+};
+
+const KeptPicture keptPictures[] = {
+    {"png", "worked.png", "4", "10, 10, 40, 60, 80, 60, 110, 10", 4, {}},
+    {"svg", "closed_quadratic.svg", "6", "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20", 6,
+     {true, true, {2, Unit1::CurveEnds::closed}}},
+    {"pdf", "clamped_quintic.pdf", "7", "10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20, 12.5, 7", 7,
+     {false, false, {5, Unit1::CurveEnds::clamped}}},
+    {"svg_curve", "curve_itself.svg", "5", "10, 10, 40, 60, 80, 60, 110, 10, 140, 40", 5, {true, false, {}}},
+};
+
+class PictureSavedBefore : public testing::TestWithParam<KeptPicture> {};
+
+TEST_P(PictureSavedBefore, OpensAsItsCurve)
+{
+    const KeptPicture &c = GetParam();
+    const CurveFileRead read = readCurveFile(QStringLiteral(SPLINE_KEPT_PICTURES "/") + QString::fromLatin1(c.file));
+    ASSERT_TRUE(read.curve) << read.message.toStdString();
+    EXPECT_EQ(read.curve->countText, c.count);
+    EXPECT_EQ(read.curve->coordinatesText, c.coordinates);
+    EXPECT_EQ(read.curve->points.size(), c.points);
+    EXPECT_EQ(read.curve->decimalSeparator, '.');
+    EXPECT_EQ(read.curve->options, c.options);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, PictureSavedBefore, testing::ValuesIn(keptPictures), testing_support::CaseName{});
 
 } // namespace
 

@@ -8,6 +8,7 @@
 #include "picture/pdf_document.h"
 
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/ink_nearby.h"
@@ -41,13 +42,11 @@ constexpr int fringe = 0x20;
 using Area = testing_support::PictureArea;
 using testing_support::strays;
 
-void plot(Area &area, const std::string &count, const std::string &coordinates)
+void plot(Area &area, const std::string &count, const std::string &coordinates,
+          const Unit1::CurveOptions &options = {})
 {
-    try {
-        Unit1::Button1Click(area, count, coordinates);
-    } catch (const Unit1::Exception &) {
-        // A range error part way leaves what was drawn.
-    }
+    // A range error part way leaves what was drawn.
+    Unit1::plotCurve(area, {count, coordinates}, options);
 }
 
 // The page's /UserUnit, in points; 1 where it has none.
@@ -186,9 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The polygon and the markers in their own colours, beneath the curve.
         PdfCase{"controlPoints", QSize(770, 504),
                 [](Area &area) {
-                    Unit1::showControlPoints = true;
-                    plot(area, "30", zigzag);
-                    Unit1::showControlPoints = false;
+                    plot(area, "30", zigzag, {true, false, {}});
                 }},
         // Neither the designed size nor a square: the page follows the area.
         PdfCase{"smallArea", QSize(301, 97), [](Area &area) { plot(area, "30", zigzag); }},

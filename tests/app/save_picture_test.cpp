@@ -5,6 +5,7 @@
 // refused.
 #include "formats/curve_file.h"
 #include "window/picture_actions.h"
+#include "document/curve_document.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
@@ -358,7 +359,7 @@ private slots:
         if (!saved.endsWith(QLatin1String(".csv"))) {
             const CurveFileRead read = readCurveFile(folder.filePath(saved));
             QVERIFY(read.curve);
-            QCOMPARE(read.curve->kind.degree, degree);
+            QCOMPARE(read.curve->options.kind.degree, degree);
         }
         form->PaintBox1->degreeActions()[2]->trigger();
     }
@@ -399,9 +400,9 @@ private slots:
         QVERIFY2(read.curve, qPrintable(read.message));
         QCOMPARE(QString::fromStdString(read.curve->countText), testing_support::workedCount);
         QCOMPARE(QString::fromStdString(read.curve->coordinatesText), keptCoordinates);
-        QVERIFY(read.curve->points == Unit1::lastPlotPoints());
+        QVERIFY(read.curve->points == form->document().drawnPoints());
         QCOMPARE(read.curve->points.size(), std::size_t(4));
-        QCOMPARE(read.curve->controlPointsShown, controlPoints);
+        QCOMPARE(read.curve->options.controlPointsShown, controlPoints);
     }
 
     // The system's reason is quoted once, with one full stop after it.

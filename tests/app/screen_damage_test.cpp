@@ -11,6 +11,7 @@
 #include "support/picture_area.h"
 #include "support/point_texts.h"
 
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,9 @@ class ScreenDamage : public testing_support::ModuleStateTest {
 protected:
     void plot(const std::string &coordinates, int points = Unit1::maxPoints)
     {
-        Unit1::Button1Click(area, std::to_string(points), coordinates);
+        Unit1::plotCurve(area, {std::to_string(points), coordinates}, options);
     }
+    Unit1::CurveOptions options;
     // Plots and gives what the screen is told to repaint, after checking
     // that it covers every changed pixel.
     QRegion plotAndTakeChanges(const std::string &coordinates, int points = Unit1::maxPoints)
@@ -61,7 +63,7 @@ TEST_F(ScreenDamage, AMovedPointRepaintsItsSegmentsAndNotTheFarSides)
 {
     for (const bool controlPoints : {false, true}) {
         SCOPED_TRACE(controlPoints);
-        Unit1::showControlPoints = controlPoints;
+        options.controlPointsShown = controlPoints;
         plotAndTakeChanges(zigzag());
         // Back and forth, as a drag goes: each time the same steps change.
         int lifted = 0;
@@ -113,13 +115,13 @@ TEST_F(ScreenDamage, CellsDrawnAgainGiveThePixelsOfAWholeDrawing)
         // Another count: the steps no longer line up one for one.
         [this] { plot(zigzag(0, 20), 20); },
         [this] { plot(zigzag(8, 25), 25); },
-        [this] { Unit1::showControlPoints = true; plot(zigzag(8, 25), 25); },
+        [this] { options.controlPointsShown = true; plot(zigzag(8, 25), 25); },
         [this] { plot(zigzag(30, 25), 25); },
         // A point far outside: lines cut by the edges, and left out.
         [this] { plot("10, 10, 40, 60, 80, 60, 110, 10, 500, -400, 30, 30", 6); },
         [this] { plot("10, 10, 40, 60, 80, 60, 110, 10, 500, 400, 30, 30", 6); },
         [this] { plot("10, 10, 40, 60, 80, 60, 110, 10", 4); },
-        [this] { Unit1::showControlPoints = false; plot("10, 10, 40, 60, 80, 60, 110, 10", 4); },
+        [this] { options.controlPointsShown = false; plot("10, 10, 40, 60, 80, 60, 110, 10", 4); },
         // Wider pens and rectangles over lines, as another caller may draw.
         [this] {
             Unit1::TCanvas &canvas = area.canvas;

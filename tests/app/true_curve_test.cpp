@@ -12,6 +12,7 @@
 
 #include "plot/bspline_pieces.h"
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/module_state.h"
@@ -195,13 +196,12 @@ class TrueCurveTest : public testing_support::ModuleStateTest, public testing::W
 TEST_P(TrueCurveTest, EverySampleLiesOnThePathAndThePathOnTheCurve)
 {
     const CurveCase &c = GetParam();
-    curveKind = c.kind;
     const QSize size(770, 504);
     SamplingArea area(size);
-    try {
-        Button1Click(area, std::to_string(c.points.x.size()), textOf(c.points));
-    } catch (const EOverflow &) {
-    }
+    // In the module's state, whose current point the area samples.
+    const PlotOutcome outcome =
+        plotCurve(moduleState, area, {std::to_string(c.points.x.size()), textOf(c.points)}, {false, false, c.kind});
+    const TracedCurve &curveTraced = outcome.traced;
     const bool stopped = curveTraced.stoppedAt.has_value();
     EXPECT_EQ(stopped, c.name.find("RangeError") != std::string::npos);
     // The pieces' ends, where their closing lines go, are samples too.
@@ -215,7 +215,7 @@ TEST_P(TrueCurveTest, EverySampleLiesOnThePathAndThePathOnTheCurve)
 
     std::vector<char> commands;
     const std::vector<Segment> path =
-        curvePaths(trueCurveSvgDocumentOf(area.canvas.record(), lastPlotCurve()), &commands);
+        curvePaths(trueCurveSvgDocumentOf(area.canvas.record(), trueCurveOf(outcome.points, c.kind, curveTraced)), &commands);
     ASSERT_FALSE(path.empty());
     // Each piece in its own degree; quartics and quintics as cubics.
     const char expected = c.kind.degree == 1 ? 'L' : c.kind.degree == 2 ? 'Q' : 'C';

@@ -5,6 +5,7 @@
 #include "plot/basis_figure.h"
 #include "plot/basis_functions.h"
 #include "plot/construction_drawing.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/module_state.h"
@@ -28,24 +29,30 @@ using testing_support::RecordingArea;
 const std::string nineCount = "9";
 const std::string ninePoints = "10 10 30 60 50 20 70 80 90 30 110 70 130 20 150 60 170 40";
 
-class ConstructionDrawingTest : public testing_support::ModuleStateTest {};
+class ConstructionDrawingTest : public testing_support::ModuleStateTest {
+protected:
+    void plot(RecordingArea &area, const CurveOptions &options)
+    {
+        PlotOutcome outcome;
+        plotOnto(moduleState, area, nineCount, ninePoints, options, outcome);
+    }
+};
 
 TEST_F(ConstructionDrawingTest, DrawsEachLevelInItsColourAndThePointOverTheCurve)
 {
     RecordingArea without(1000, 504);
-    Button1Click(without, nineCount, ninePoints);
+    plot(without, {});
     for (const CurveKind &kind : {CurveKind{}, CurveKind{2, CurveEnds::clamped}, CurveKind{5, CurveEnds::closed},
                                   CurveKind{3, CurveEnds::open, {0, 1, 2, 3, 3.5, 5, 6, 6, 8, 9, 10, 11, 12}}}) {
-        curveKind = kind;
-        constructionAt.reset();
+        CurveOptions options{false, false, kind};
         RecordingArea off(1000, 504);
-        Button1Click(off, nineCount, ninePoints);
+        plot(off, options);
         const auto range = parameterRange(curveKnots(kind, 9));
         ASSERT_TRUE(range);
         const double at = range->from + 0.37 * (range->to - range->from);
-        constructionAt = at;
+        options.constructionAt = at;
         RecordingArea on(1000, 504);
-        Button1Click(on, nineCount, ninePoints);
+        plot(on, options);
         // The curve as it was, then the construction after it.
         ASSERT_GT(on.canvas.calls.size(), off.canvas.calls.size());
         const std::vector<CanvasCall> before(on.canvas.calls.begin(),
@@ -79,14 +86,12 @@ TEST_F(ConstructionDrawingTest, DrawsEachLevelInItsColourAndThePointOverTheCurve
         EXPECT_EQ(point.y1 + constructionPointReach, centre->y);
         EXPECT_EQ(on.canvas.Pen, TPen{});
         // Outside the range: nothing more is drawn.
-        constructionAt = range->to + 1;
+        options.constructionAt = range->to + 1;
         RecordingArea outside(1000, 504);
-        Button1Click(outside, nineCount, ninePoints);
+        plot(outside, options);
         EXPECT_EQ(outside.canvas.calls, off.canvas.calls);
     }
     // And the default picture, with no construction, is today's.
-    curveKind = {};
-    constructionAt.reset();
     RecordingArea again(1000, 504);
     Button1Click(again, nineCount, ninePoints);
     EXPECT_EQ(again.canvas.calls, without.canvas.calls);

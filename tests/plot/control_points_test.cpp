@@ -4,6 +4,7 @@
 // last plot drawn again when they are turned on or off.
 #include "plot/drawing_styles.h"
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/module_state.h"
@@ -30,19 +31,18 @@ class ControlPointsTest : public testing_support::ModuleStateTest {
 protected:
     RecordingArea area{770, 504};
     std::vector<CanvasCall> &calls() { return area.canvas.calls; }
+    CurveOptions options;
+    PlotOutcome outcome;
     std::vector<CanvasCall> clickAndTake(const char *count, const char *coordinates)
     {
         calls().clear();
-        try {
-            Button1Click(area, count, coordinates);
-        } catch (const Exception &) {
-        }
+        outcome = plotCurve(moduleState, area, {count, coordinates}, options);
         return std::exchange(calls(), {});
     }
     std::vector<CanvasCall> redrawAndTake()
     {
         calls().clear();
-        drawLastPlot(area);
+        drawOutcome(moduleState, area, outcome, options);
         return std::exchange(calls(), {});
     }
 };
@@ -57,7 +57,7 @@ CanvasCall marker(std::int32_t x, std::int32_t y)
 TEST_F(ControlPointsTest, GoBeneathTheSameCurveThePolygonFirst)
 {
     const std::vector<CanvasCall> plain = clickAndTake("4", workedCoordinates);
-    showControlPoints = true;
+    options.controlPointsShown = true;
     const std::vector<CanvasCall> shown = clickAndTake("4", workedCoordinates);
 
     std::vector<CanvasCall> expected{plain.front()};
@@ -76,7 +76,7 @@ TEST_F(ControlPointsTest, GoBeneathTheSameCurveThePolygonFirst)
 
 TEST_F(ControlPointsTest, PointsBeyondTheAreaOrTheRangeGetNoMark)
 {
-    showControlPoints = true;
+    options.controlPointsShown = true;
     // 200 units is 1000 pixels, beyond the area; 1e300 is beyond any canvas.
     const std::vector<CanvasCall> shown = clickAndTake("3", "10, 10, 200, 10, 1e300, 10");
     std::vector<CanvasCall> rectangles;
@@ -108,14 +108,14 @@ TEST_F(ControlPointsTest, TheLastPlotDrawnAgainIsWhatItsClickWouldDraw)
             SCOPED_TRACE(std::string(c.name) + (shown ? ", shown" : ", hidden"));
             // An earlier plot, which none of these may bring back.
             clickAndTake("5", "20, 20, 60, 90, 100, 20, 140, 90, 10, 60");
-            showControlPoints = shown;
+            options.controlPointsShown = shown;
             const std::vector<CanvasCall> clicked = clickAndTake(c.count, c.coordinates);
-            showControlPoints = !shown;
+            options.controlPointsShown = !shown;
             const std::vector<CanvasCall> toggled = redrawAndTake();
-            showControlPoints = shown;
+            options.controlPointsShown = shown;
             const std::vector<CanvasCall> back = redrawAndTake();
             EXPECT_EQ(back, clicked);
-            showControlPoints = !shown;
+            options.controlPointsShown = !shown;
             EXPECT_EQ(toggled, clickAndTake(c.count, c.coordinates));
         }
     }
@@ -123,9 +123,9 @@ TEST_F(ControlPointsTest, TheLastPlotDrawnAgainIsWhatItsClickWouldDraw)
 
 TEST_F(ControlPointsTest, DrawingTheStoppedPlotAgainRaisesNothing)
 {
-    EXPECT_THROW(Button1Click(area, "6", stoppedCoordinates), EOverflow);
-    showControlPoints = true;
-    EXPECT_NO_THROW(drawLastPlot(area));
+    EXPECT_THROW(plotOnto(moduleState, area, "6", stoppedCoordinates, options, outcome), EOverflow);
+    options.controlPointsShown = true;
+    EXPECT_NO_THROW(drawOutcome(moduleState, area, outcome, options));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 // segments.
 #include "plot/bspline_pieces.h"
 #include "plot/errors.h"
+#include "plot/plot_outcome.h"
 #include "plot/unit1.h"
 
 #include "support/module_state.h"
@@ -133,7 +134,16 @@ std::vector<KindCase> everyKind()
     return cases;
 }
 
-class EveryKindTest : public testing_support::ModuleStateTest, public testing::WithParamInterface<KindCase> {};
+// The module's point table drawn as curveKind, how far it got kept in
+// curveTraced.
+class KindDrawingTest : public testing_support::ModuleStateTest {
+protected:
+    CurveKind curveKind;
+    TracedCurve curveTraced;
+    void drawCurve(TCanvas &canvas) { Unit1::drawCurve(moduleState, canvas, curveKind, curveTraced); }
+};
+
+class EveryKindTest : public KindDrawingTest, public testing::WithParamInterface<KindCase> {};
 
 TEST_P(EveryKindTest, SamplesEqualAnIndependentEvaluationBeforeRounding)
 {
@@ -202,7 +212,7 @@ TEST_P(EveryKindTest, BezierPointsTraceThePieceItself)
 
 INSTANTIATE_TEST_SUITE_P(CurveKinds, EveryKindTest, testing::ValuesIn(everyKind()), testing_support::CaseName());
 
-class CurveKindTest : public testing_support::ModuleStateTest {};
+class CurveKindTest : public KindDrawingTest {};
 
 TEST_F(CurveKindTest, FewerPointsThanTheKindNeedsDrawNoCurve)
 {
@@ -294,7 +304,7 @@ TEST_F(CurveKindTest, ARangeErrorStopsTheCurveAsTheCubicsDoes)
     // The third piece of the quadratic leaves the canvas's range: the two
     // before are drawn whole, the error is the cubic's own, and how far the
     // curve got is kept.
-    const std::string cubicMessage = testing_support::messageOf<EOverflow>([] {
+    const std::string cubicMessage = testing_support::messageOf<EOverflow>([this] {
         putInTable({{0, 0, 0, 3e9}, {0, 0, 0, 0}});
         SampleCanvas canvas;
         drawCurve(canvas);
@@ -354,13 +364,12 @@ TEST_F(CurveKindTest, SegmentJoinsMarkEveryKnotOverTheCurveWhenShown)
         for (std::size_t p = 0; p < points.x.size(); ++p)
             text += (p ? " " : "") + std::to_string(points.x[p]) + " " + std::to_string(int(points.y[p]));
         RecordingArea off(770, 504);
-        Button1Click(off, "9", text);
+        PlotOutcome outcome;
+        plotOnto(moduleState, off, "9", text, {false, false, kind}, outcome);
         EXPECT_TRUE(joinMarks(off.canvas.calls).empty());
 
-        showSegmentJoins = true;
         RecordingArea on(770, 504);
-        Button1Click(on, "9", text);
-        showSegmentJoins = false;
+        plotOnto(moduleState, on, "9", text, {false, true, kind}, outcome);
         const auto marks = joinMarks(on.canvas.calls);
         // Open and clamped ends add the curve's end; a closed curve ends at its start.
         const std::int32_t pieces = pieceCount(kind, 9);

@@ -3,6 +3,7 @@
 // The curve's own text: every curve reads back as itself, however hostile
 // its texts, the text it is written as needs no escaping anywhere it is
 // kept, and anything but exactly that layout is refused with a reason.
+#include "plot/curve_option_table.h"
 #include "plot/curve_text.h"
 #include "plot/unit1.h"
 
@@ -10,10 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <numeric>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -80,16 +85,18 @@ const RoundTrip roundTrips[] = {
              c.points.push_back({p * 1.1, -p * 7.0});
      })},
     {"options_on", with([](SavedCurve &c) {
-         c.controlPointsShown = true;
-         c.segmentJoinsShown = true;
+         c.options.controlPointsShown = true;
+         c.options.segmentJoinsShown = true;
      })},
     {"comma_separator", with([](SavedCurve &c) { c.decimalSeparator = ','; })},
     {"space_separator", with([](SavedCurve &c) { c.decimalSeparator = ' '; })},
     {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
-    {"clamped_quintic", with([](SavedCurve &c) { c.kind = {maxDegree, CurveEnds::clamped}; })},
-    {"closed_linear", with([](SavedCurve &c) { c.kind = {minDegree, CurveEnds::closed}; })},
-    {"knots_set", with([](SavedCurve &c) { c.kind = {2, CurveEnds::open, {-0.5, 1, 2, 2, 4.25, 1e-3 + 5, 7}}; })},
-    {"closed_knots_set", with([](SavedCurve &c) { c.kind = {1, CurveEnds::closed, {0, 1.5, 2, 3, 4, 4, 7}}; })},
+    {"clamped_quintic", with([](SavedCurve &c) { c.options.kind = {maxDegree, CurveEnds::clamped}; })},
+    {"closed_linear", with([](SavedCurve &c) { c.options.kind = {minDegree, CurveEnds::closed}; })},
+    {"knots_set", with([](SavedCurve &c) { c.options.kind = {2, CurveEnds::open, {-0.5, 1, 2, 2, 4.25, 1e-3 + 5, 7}}; })},
+    {"closed_knots_set", with([](SavedCurve &c) { c.options.kind = {1, CurveEnds::closed, {0, 1.5, 2, 3, 4, 4, 7}}; })},
+    {"construction", with([](SavedCurve &c) { c.options.constructionAt = 3.25; })},
+    {"construction_outside_the_range", with([](SavedCurve &c) { c.options.constructionAt = -1e300; })},
 };
 
 class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -148,14 +155,29 @@ const Refusal refusals[] = {
     {"cut_short", worked.substr(0, worked.size() - 1), "its curve is damaged at line 13 (the ends)"},
     {"cut_in_the_points", worked.substr(0, worked.find("point 80")),
      "its curve is damaged at line 8 (a point)"},
-    {"more_after_it", worked + "extra 1\n", "its curve is damaged at line 14 (more than a curve)"},
+    {"a_line_it_does_not_know", worked + "extra 1\n",
+     "its curve has a line \"extra\" (line 14) that this program does not know"},
+    {"a_line_it_does_not_know_among_the_others", replaced("degree 3\n", "degree 3\nwidth 2\n"),
+     "its curve has a line \"width\" (line 13) that this program does not know"},
+    {"a_name_that_is_no_text", replaced("degree 3\n", "degree 3\n\x1b[2J<b>\xff 1\n"),
+     "its curve has a line \"%1B[2J%3Cb%3E%FF\" (line 13) that this program does not know"},
+    {"an_empty_line", replaced("degree 3\n", "degree 3\n\n"),
+     "its curve has a line \"\" (line 13) that this program does not know"},
     {"windows_line_ends", replaced("count 4\n", "count 4\r\n"), "its curve is damaged at line 2 (the count)"},
     {"raw_markup", replaced("count 4", "count <4>"), "its curve is damaged at line 2 (the count)"},
     {"lower_case_escape", replaced("count 4", "count %0a"), "its curve is damaged at line 2 (the count)"},
     {"escape_of_a_plain_byte", replaced("count 4", "count %34"), "its curve is damaged at line 2 (the count)"},
     {"short_escape", replaced("count 4", "count %0"), "its curve is damaged at line 2 (the count)"},
-    {"lines_out_of_order", replaced("count 4\ncoordinates", "coordinates 4\ncount"),
-     "its curve is damaged at line 2 (the count)"},
+    {"a_count_given_twice", replaced("count 4\n", "count 4\ncount 5\n"),
+     "its curve is damaged at line 3 (the count)"},
+    {"an_option_given_twice", replaced("degree 3\n", "degree 3\ndegree 3\n"),
+     "its curve is damaged at line 13 (the degree)"},
+    {"no_count", replaced("count 4\n", ""), "its curve is damaged (the count is missing)"},
+    {"no_coordinates", replaced("coordinates 10, 10, 40, 60, 80, 60, 110, 10\n", ""),
+     "its curve is damaged (the coordinates is missing)"},
+    {"no_points", worked.substr(0, worked.find("points 4")), "its curve is damaged (the number of points is missing)"},
+    {"a_point_outside_the_points", replaced("degree 3\n", "degree 3\npoint 1 1\n"),
+     "its curve is damaged at line 13 (a point)"},
     {"two_byte_separator", replaced("decimal-separator .", "decimal-separator .."),
      "its curve is damaged at line 4 (the decimal separator)"},
     {"more_points_than_a_plot", replaced("points 4", "points 31"),
@@ -175,14 +197,18 @@ const Refusal refusals[] = {
     {"degree_zero", replaced("degree 3", "degree 0"), "its curve is damaged at line 12 (the degree)"},
     {"degree_six", replaced("degree 3", "degree 6"), "its curve is damaged at line 12 (the degree)"},
     {"unknown_ends", replaced("ends open", "ends wavy"), "its curve is damaged at line 13 (the ends)"},
-    {"knots_too_few", worked + "knots 0 1 2 3 4 5 6\n", "its curve is damaged at line 14 (the knots)"},
-    {"knots_decreasing", worked + "knots 0 1 2 3 5 4 6 7\n", "its curve is damaged at line 14 (the knots)"},
-    {"knots_not_numbers", worked + "knots 0 1 2 3 4 5 6 x\n", "its curve is damaged at line 14 (the knots)"},
-    {"knots_infinite", worked + "knots 0 1 2 3 4 5 6 inf\n", "its curve is damaged at line 14 (the knots)"},
-    {"knots_two_spaces", worked + "knots 0 1 2 3  4 5 6 7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_too_few", worked + "knots 0,1,2,3,4,5,6\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_decreasing", worked + "knots 0,1,2,3,5,4,6,7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_not_numbers", worked + "knots 0,1,2,3,4,5,6,x\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_infinite", worked + "knots 0,1,2,3,4,5,6,inf\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_with_a_space", worked + "knots 0,1,2,3, 4,5,6,7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_an_empty_one", worked + "knots 0,1,2,3,,5,6,7\n", "its curve is damaged at line 14 (the knots)"},
     {"knots_none", worked + "knots \n", "its curve is damaged at line 14 (the knots)"},
-    {"knots_twice", worked + "knots 0 1 2 3 4 5 6 8\nknots 0 1 2 3 4 5 6 8\n",
-     "its curve is damaged at line 15 (more than a curve)"},
+    {"knots_twice", worked + "knots 0,1,2,3,4,5,6,8\nknots 0,1,2,3,4,5,6,8\n",
+     "its curve is damaged at line 15 (the knots)"},
+    {"construction_none", worked + "construction \n", "its curve is damaged at line 14 (the construction)"},
+    {"construction_not_a_number", worked + "construction 3.5x\n", "its curve is damaged at line 14 (the construction)"},
+    {"construction_infinite", worked + "construction inf\n", "its curve is damaged at line 14 (the construction)"},
 };
 
 class CurveTextRefusal : public testing::TestWithParam<Refusal> {};
@@ -202,8 +228,128 @@ TEST(CurveText, ACurveOnItsEndsOwnKnotsKeepsNoKnotsLine)
     EXPECT_EQ(curveText(workedExample()).find("knots"), std::string::npos);
     EXPECT_TRUE(worked.ends_with("degree 3\nends open\n"));
     SavedCurve curve = workedExample();
-    curve.kind.knots = {0, 1, 2, 3, 4.5, 5, 6, 7};
-    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0 1 2 3 4.5 5 6 7\n"));
+    curve.options.kind.knots = {0, 1, 2, 3, 4.5, 5, 6, 7};
+    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0,1,2,3,4.5,5,6,7\n"));
+    curve.options.constructionAt = 4.5;
+    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0,1,2,3,4.5,5,6,7\nconstruction 4.5\n"));
+}
+
+// Lines in another order, and options left out, as another version may
+// write them: the same curve, each option left out at its default.
+struct OtherLayout {
+    std::string name;
+    std::string text;
+    CurveOptions options;
+};
+
+std::string withoutLine(std::string text, const std::string &line)
+{
+    const std::size_t at = text.find(line + "\n");
+    EXPECT_NE(at, std::string::npos) << line;
+    return text.erase(at, line.size() + 1);
+}
+
+SavedCurve withOptions(const CurveOptions &options)
+{
+    SavedCurve curve = workedExample();
+    curve.options = options;
+    return curve;
+}
+
+const OtherLayout otherLayouts[] = {
+    {"options_first",
+     "spline-curve 1\nends clamped\ndegree 2\ncontrol-points yes\nsegment-joins yes\n" +
+         worked.substr(worked.find("count"), worked.find("control-points") - worked.find("count")),
+     {true, true, {2, CurveEnds::clamped}}},
+    {"no_options", worked.substr(0, worked.find("control-points")), {}},
+    {"only_the_control_points", withoutLine(withoutLine(withoutLine(curveText(withOptions({true, true, {5, CurveEnds::closed}})),
+                                                                     "segment-joins yes"),
+                                                         "degree 5"),
+                                             "ends closed"),
+     {true, false, {}}},
+    {"the_points_last", [] {
+         std::string text = worked;
+         const std::size_t from = text.find("points 4"), to = text.find("control-points");
+         const std::string points = text.substr(from, to - from);
+         text.erase(from, to - from);
+         return text + points;
+     }(), {}},
+};
+
+class CurveTextOfAnotherLayout : public testing::TestWithParam<OtherLayout> {};
+
+TEST_P(CurveTextOfAnotherLayout, ReadsAsTheCurveWithTheDefaultsForWhatItLeavesOut)
+{
+    const CurveTextRead read = readCurveText(GetParam().text);
+    ASSERT_TRUE(read.curve) << read.why;
+    EXPECT_EQ(*read.curve, withOptions(GetParam().options));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurveTextOfAnotherLayout, testing::ValuesIn(otherLayouts), testing_support::CaseName{});
+
+TEST(CurveText, LinesInAnyOrderReadAsTheSameCurve)
+{
+    // Every line but the version and the points' block, turned around.
+    const SavedCurve curve = withOptions({true, false, {4, CurveEnds::clamped}});
+    const std::string text = curveText(curve);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = text.find('\n', at);
+        lines.push_back(text.substr(at, end + 1 - at));
+        at = end + 1;
+    }
+    const auto pointsAt = std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l.starts_with("points "); });
+    ASSERT_NE(pointsAt, lines.end());
+    const std::string block = std::accumulate(pointsAt, pointsAt + 5, std::string());
+    lines.erase(pointsAt, pointsAt + 5);
+    std::string reordered = lines.front();
+    for (auto line = lines.rbegin(); line + 1 != lines.rend(); ++line)
+        reordered += *line + (line == lines.rbegin() ? block : "");
+    ASSERT_NE(reordered, text);
+    const CurveTextRead read = readCurveText(reordered);
+    ASSERT_TRUE(read.curve) << read.why;
+    EXPECT_EQ(*read.curve, curve);
+}
+
+// Every option's default is what a curve has when nothing sets it, and each
+// of its values reads back as written.
+TEST(CurveOptionTable, DefaultsAreTheCurvesAndEveryValueReadsBack)
+{
+    CurveOptions defaults;
+    for (const CurveOption &option : curveOptionTable()) {
+        SCOPED_TRACE(std::string(option.key));
+        EXPECT_EQ(option.valueOf(CurveOptions{}), option.defaultValue);
+        EXPECT_TRUE(option.setValue(defaults, option.defaultValue));
+        EXPECT_EQ(curveOptionNamed(option.key), &option);
+        // The free values: a few of each, and none.
+        const std::vector<std::string_view> values =
+            option.key == "knots"          ? std::vector<std::string_view>{"0,1,2.5,3,4,5,6,7", "-1e-300,0", "", "7"}
+            : option.key == "construction" ? std::vector<std::string_view>{"3.25", "-0", "1e+300", ""}
+            : option.isSwitch              ? std::vector<std::string_view>{"yes", "no"}
+                            : [&] {
+                                  std::vector<std::string_view> v;
+                                  for (const CurveOptionChoice &choice : option.choices)
+                                      v.push_back(choice.value);
+                                  return v;
+                              }();
+        for (const std::string_view value : values) {
+            CurveOptions set;
+            ASSERT_TRUE(option.setValue(set, value)) << value;
+            EXPECT_EQ(option.valueOf(set), value);
+        }
+        CurveOptions untouched;
+        EXPECT_EQ(option.keptOnlyWhenSet, option.choices.empty() && !option.isSwitch);
+        std::vector<std::string_view> wrongs{"maybe", "Open", " 3", "yes ", "1,,2", "1, 2", "+1", "inf", "nan", "1,", "0x1"};
+        if (!option.keptOnlyWhenSet)
+            wrongs.insert(wrongs.end(), {"", "0", "6"});
+        for (const std::string_view wrong : wrongs)
+            if (std::find(values.begin(), values.end(), wrong) == values.end()) {
+                EXPECT_FALSE(option.setValue(untouched, wrong)) << wrong;
+                EXPECT_EQ(untouched, CurveOptions{});
+            }
+    }
+    EXPECT_EQ(defaults, CurveOptions{});
+    EXPECT_EQ(curveOptionNamed("points"), nullptr);
 }
 
 TEST(CurveText, LongerThanAnyFieldIsRefusedUnread)

@@ -124,7 +124,16 @@ std::vector<KnotsCase> knotCases()
     return cases;
 }
 
-class KnotsTest : public testing_support::ModuleStateTest, public testing::WithParamInterface<KnotsCase> {};
+// The module's point table drawn as curveKind, how far it got kept in
+// curveTraced.
+class KindDrawingTest : public testing_support::ModuleStateTest {
+protected:
+    CurveKind curveKind;
+    TracedCurve curveTraced;
+    void drawCurve(TCanvas &canvas) { Unit1::drawCurve(moduleState, canvas, curveKind, curveTraced); }
+};
+
+class KnotsTest : public KindDrawingTest, public testing::WithParamInterface<KnotsCase> {};
 
 // The spans of the range that are not empty, worked out from the knots.
 std::vector<int> nonEmptySpans(const std::vector<double> &u, int k)
@@ -297,7 +306,7 @@ TEST_P(RefusedKnotsTest, SaysWhy)
 
 INSTANTIATE_TEST_SUITE_P(Knots, RefusedKnotsTest, testing::ValuesIn(refusedCases()), testing_support::CaseName());
 
-class KnotPresetsTest : public testing_support::ModuleStateTest {};
+class KnotPresetsTest : public KindDrawingTest {};
 
 TEST_F(KnotPresetsTest, TheEndsOwnKnotsAreAcceptedAndKeptAsNone)
 {

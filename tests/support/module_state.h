@@ -24,11 +24,6 @@ inline void resetModuleState()
     ax3 = ax2 = ax1 = ax0 = ay3 = ay2 = ay1 = ay0 = 0.0;
     curX = curY = paramT = 0.0;
     DefaultFormatSettings = TFormatSettings{};
-    showControlPoints = false;
-    showSegmentJoins = false;
-    curveKind = CurveKind{};
-    curveTraced = TracedCurve{};
-    constructionAt.reset();
 }
 
 class ModuleStateTest : public ::testing::Test {
