@@ -28,7 +28,7 @@ inline constexpr std::array<TDrawingStyle, 5> constructionLevelStyles{{
 inline constexpr TDrawingStyle constructionPointStyle{{0x0000dc}, {0x0000dc, 1}};
 // A level's mark is its pixel and this many on every side; the curve's
 // point's a little larger.
-inline constexpr std::int32_t constructionMarkReach = 1;
+inline constexpr std::int32_t constructionMarkReach = 2;
 inline constexpr std::int32_t constructionPointReach = 3;
 
 // Over what is drawn, from the point table and the curve's kind, at the

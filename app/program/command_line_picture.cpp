@@ -11,7 +11,10 @@
 #include "program/error_message.h"
 #include "program/picture_options.h"
 
+#include "plot/basis_figure.h"
+#include "plot/curve_option_table.h"
 #include "plot/curve_texts_here.h"
+#include "plot/knot_vector.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/plot_outcome.h"
@@ -338,6 +341,30 @@ int makePicture(const PictureOptions &options)
         printError(QStringLiteral("spline: ") + oneLineMessage(*outcome.error));
         return 1;
     }
+    // Knots and a construction given must suit the points read; ones kept
+    // in a file that no longer fit (another degree asked for) are left
+    // aside, as the window leaves them.
+    const auto pointsRead = std::int32_t(outcome.points.size());
+    if (options.gives("knots") && !curveOptions.kind.knots.empty()) {
+        if (const auto why = Unit1::knotsRefusal(curveOptions.kind.knots, curveOptions.kind, pointsRead)) {
+            printUsageError("knots '" + Unit1::textOfKnots(curveOptions.kind.knots) + "': " + *why);
+            return 2;
+        }
+    }
+    if (options.gives("construction") && curveOptions.constructionAt) {
+        const auto range = Unit1::parameterRange(Unit1::curveKnots(curveOptions.kind, pointsRead));
+        const double at = *curveOptions.constructionAt;
+        if (!range) {
+            printUsageError("construction " + Unit1::knotText(at) + ": " + std::to_string(pointsRead) +
+                            " points make no curve of degree " + std::to_string(curveOptions.kind.degree));
+            return 2;
+        }
+        if (at < range->from || at > range->to) {
+            printUsageError("construction " + Unit1::knotText(at) + " is outside the curve's range, " +
+                            Unit1::knotText(range->from) + " to " + Unit1::knotText(range->to));
+            return 2;
+        }
+    }
     std::optional<QString> rangeError;
     if (outcome.error)
         rangeError = oneLineMessage(*outcome.error);
@@ -345,8 +372,20 @@ int makePicture(const PictureOptions &options)
     // What the picture keeps: the texts drawn, what they read to here.
     kept = Unit1::keptCurveOf(texts, outcome.points, curveOptions, Unit1::DefaultFormatSettings.DecimalSeparator);
 
+    // The basis functions in place of the curve, on an area of their own,
+    // keeping the same curve.
+    CommandLineArea figureArea(QSize(options.width, options.height),
+                               QGuiApplication::palette().color(QPalette::Window).rgb());
+    if (options.basisFunctions) {
+        Unit1::BasisFigure figure;
+        figure.kind = curveOptions.kind;
+        figure.pointCount = pointsRead;
+        figure.constructionAt = curveOptions.constructionAt;
+        Unit1::drawBasisFunctions(figureArea, figure);
+    }
     QString why;
-    const QByteArray bytes = options.format->write({area.record(), kept, outcome.traced, options.scale}, why);
+    const QByteArray bytes = options.format->write(
+        {options.basisFunctions ? figureArea.record() : area.record(), kept, outcome.traced, options.scale}, why);
     const bool toStandardOutput = options.output == "-";
     const QString path = pathOf(options.output);
     if (why.isEmpty())
