@@ -123,6 +123,44 @@ std::vector<double> keptKnots(std::vector<double> knots, const CurveKind &kind, 
     return knots;
 }
 
+namespace {
+
+// The knot the point at `at` centres on, inside the curve's range.
+std::size_t centreKnot(const CurveKind &kind, std::int32_t at, std::int32_t last)
+{
+    const int k = kind.degree;
+    return std::size_t(std::clamp(at + (k + 1) / 2, k + 1, std::max(k + 1, last)));
+}
+
+std::vector<double> fittedOrNone(std::vector<double> knots, const CurveKind &kind, std::int32_t count)
+{
+    if (knotsRefusal(knots, kind, count))
+        return {};
+    return keptKnots(std::move(knots), kind, count);
+}
+
+} // namespace
+
+std::vector<double> knotsWithPointInserted(const CurveKind &kind, std::int32_t count, std::int32_t at)
+{
+    if (!usesOwnKnots(kind, count))
+        return kind.knots;
+    std::vector<double> knots = kind.knots;
+    const std::size_t j = centreKnot(kind, at, controlCount(kind, count));
+    knots.insert(knots.begin() + std::ptrdiff_t(j), (knots[j - 1] + knots[j]) / 2);
+    return fittedOrNone(std::move(knots), kind, count + 1);
+}
+
+std::vector<double> knotsWithPointRemoved(const CurveKind &kind, std::int32_t count, std::int32_t at)
+{
+    if (!usesOwnKnots(kind, count))
+        return kind.knots;
+    std::vector<double> knots = kind.knots;
+    const std::size_t j = centreKnot(kind, at, controlCount(kind, count) - 1);
+    knots.erase(knots.begin() + std::ptrdiff_t(j));
+    return fittedOrNone(std::move(knots), kind, count - 1);
+}
+
 CurveKnots curveKnots(const CurveKind &kind, std::int32_t count)
 {
     CurveKnots knots;

@@ -40,6 +40,14 @@ bool usesOwnKnots(const CurveKind &kind, std::int32_t count);
 // ends' own, so that a uniform curve keeps no knots.
 std::vector<double> keptKnots(std::vector<double> knots, const CurveKind &kind, std::int32_t count);
 
+// The knots set on count points after point `at` is inserted (before it, as
+// the new point at) or removed: a knot added halfway into the span the
+// point's function centres on, or that knot taken out, so that the knots
+// still fit. Knots that did not fit before stay as they were; ones that
+// would not fit after become none, the ends' own.
+std::vector<double> knotsWithPointInserted(const CurveKind &kind, std::int32_t count, std::int32_t at);
+std::vector<double> knotsWithPointRemoved(const CurveKind &kind, std::int32_t count, std::int32_t at);
+
 // The knots a curve is drawn with and its pieces: the spans [u_i, u_(i+1)]
 // with k <= i < m that are not empty, in order. A span of no length (a
 // repeated knot) is no piece and draws nothing.

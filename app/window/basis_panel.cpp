@@ -233,6 +233,12 @@ void BasisPanel::focusOutEvent(QFocusEvent *event)
     QWidget::focusOutEvent(event);
 }
 
+void BasisPanel::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
 void BasisPanel::moveConstruction(double at)
 {
     const auto range = Unit1::parameterRange(knots_);

@@ -65,6 +65,8 @@ signals:
     // The construction's parameter, put or moved here.
     void constructionMoved(double at);
     void chosenKnotChanged();
+    // Closed or hidden, as a window of its own is.
+    void hidden();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,6 +77,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     bool event(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     std::int32_t Width() const override { return canvas_.size().width(); }

@@ -79,6 +79,7 @@ void PointSelection::select(std::optional<std::size_t> point)
     selected_ = point;
     placeRing();
     describe();
+    emit selectionChanged();
 }
 
 bool PointSelection::eventFilter(QObject *watched, QEvent *event)
@@ -148,13 +149,15 @@ void PointSelection::describe()
     if (document_.plotError())
         description = failedPictureDescription(*document_.plotError());
     else if (document_.drawn())
-        description = drawnPictureDescription(std::int32_t(document_.drawnPoints().size()), document_.options().kind);
+        description = drawnPictureDescription(std::int32_t(document_.drawnPoints().size()), document_.drawnOptions().kind);
     const std::optional<std::size_t> p = selected();
     if (p && document_.options().controlPointsShown) {
         const Unit1::PointTable points = document_.drawnPoints();
         const auto [x, y] = writtenCoordinates(points[*p]);
         description += QLatin1Char(' ') + selectedPointDescription(*p, points.size(), x, y);
     }
+    if (const auto at = document_.options().constructionAt; at && document_.drawn() && !document_.plotError())
+        description += QLatin1Char(' ') + constructionDescription(document_.drawnOptions().kind, document_.drawnPoints(), *at);
     // Unchanged, a screen reader is told nothing.
     if (description != area_.accessibleDescription())
         area_.setAccessibleDescription(description);

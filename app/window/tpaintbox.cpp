@@ -87,6 +87,10 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
         submenu->setObjectName(QString::fromUtf8(option.menuName.data(), qsizetype(option.menuName.size())));
         submenu->addActions(optionChoices(option.key));
     }
+    if (!viewActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(viewActions_);
+    }
     menu.exec(event->globalPos());
 }
 
