@@ -3,9 +3,11 @@
 #include "plot/basis_figure.h"
 
 #include "plot/basis_functions.h"
+#include "plot/bspline_pieces.h"
 #include "plot/unit1.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -83,60 +85,79 @@ void drawBasisFunctions(TDrawingArea &area, const BasisFigure &figure)
         canvas.LineTo(column(end), layout.baseline);
     }
 
-    // Every function at every column, and at each knot exactly, so that a
-    // function's corner at a knot is drawn where it is.
-    std::vector<double> at;
-    for (std::int32_t x = left; x <= right; ++x)
-        at.push_back(layout.parameterOf(x));
-    at.insert(at.end(), knots.u.begin(), knots.u.end());
-    std::sort(at.begin(), at.end());
-    at.erase(std::unique(at.begin(), at.end()), at.end());
-    const auto points = std::size_t(std::max(0, figure.pointCount));
-    std::vector<std::vector<double>> weights;
-    weights.reserve(at.size());
-    for (const double u : at)
-        weights.push_back(pointWeights(figure.kind, knots, figure.pointCount, u));
-
+    // Each control point's function over the spans of its support, and
+    // their sum over every span, the same number of samples in each span:
+    // as many as a span's share of the width can show, from 8 to 32. A knot
+    // moved changes only the functions whose support it bounds, step for
+    // step, so that the screen redraws only those.
+    const auto spans = std::int32_t(knots.u.size()) - 1;
+    const int perSpan = std::clamp(int((layout.right - layout.left) / spans / 2), 8, 32);
     const double top = layout.top, baseline = layout.baseline;
-    const auto drawFunction = [&](std::size_t p) {
-        for (std::size_t s = 1; s < at.size(); ++s) {
-            if (weights[s - 1][p] == 0 && weights[s][p] == 0)
-                continue;
-            canvas.MoveTo(column(at[s - 1]), rowOf(weights[s - 1][p], top, baseline));
-            canvas.LineTo(column(at[s]), rowOf(weights[s][p], top, baseline));
-        }
+    const int k = knots.degree;
+    // The k + 1 functions of span i at its sample q, and the sample's column.
+    struct Sample {
+        std::int32_t x;
+        std::array<double, maxDegree + 1> n;
     };
-    useStyle(canvas, basisStyle);
-    for (std::size_t p = 0; p < points; ++p)
-        if (p != figure.selectedPoint)
-            drawFunction(p);
-    // The sum: 1 across the curve's range.
-    useStyle(canvas, basisSumStyle);
-    for (std::size_t s = 1; s < at.size(); ++s) {
-        double before = 0, now = 0;
-        for (std::size_t p = 0; p < points; ++p) {
-            before += weights[s - 1][p];
-            now += weights[s][p];
+    std::vector<Sample> samples(std::size_t(spans) * std::size_t(perSpan + 1));
+    for (std::int32_t i = 0; i < spans; ++i) {
+        const double from = knots.u[std::size_t(i)], to = knots.u[std::size_t(i + 1)];
+        for (int q = 0; q <= perSpan; ++q) {
+            Sample &sample = samples[std::size_t(i) * std::size_t(perSpan + 1) + std::size_t(q)];
+            const double u = q == perSpan ? to : from + (to - from) * q / perSpan;
+            sample.x = column(u);
+            sample.n = from < to ? basisInSpan(knots, i, u) : std::array<double, maxDegree + 1>{};
         }
-        canvas.MoveTo(column(at[s - 1]), rowOf(before, top, baseline));
-        canvas.LineTo(column(at[s]), rowOf(now, top, baseline));
     }
-    if (figure.selectedPoint && *figure.selectedPoint < points) {
-        const std::size_t p = *figure.selectedPoint;
-        useStyle(canvas, chosenBasisStyle);
-        drawFunction(p);
-        // Its support along the axis: where it weighs on the curve.
-        std::optional<std::size_t> from;
-        for (std::size_t s = 0; s <= at.size(); ++s) {
-            const bool weighs = s < at.size() && (weights[s][p] > 0 || (s + 1 < at.size() && weights[s + 1][p] > 0) ||
-                                                 (s > 0 && weights[s - 1][p] > 0));
-            if (weighs && !from)
-                from = s;
-            if (!weighs && from) {
-                canvas.Rectangle(column(at[*from]), layout.baseline - 1, column(at[s - 1]) + 1, layout.baseline + 2);
-                from.reset();
+    const auto sampleOf = [&](std::int32_t i, int q) -> const Sample & {
+        return samples[std::size_t(i) * std::size_t(perSpan + 1) + std::size_t(q)];
+    };
+    // Control j's function: over spans j to j + k.
+    const auto drawControl = [&](std::int32_t j) {
+        for (std::int32_t i = j; i <= j + k && i < spans; ++i) {
+            const auto r = std::size_t(j - (i - k));
+            for (int q = 1; q <= perSpan; ++q) {
+                canvas.MoveTo(sampleOf(i, q - 1).x, rowOf(sampleOf(i, q - 1).n[r], top, baseline));
+                canvas.LineTo(sampleOf(i, q).x, rowOf(sampleOf(i, q).n[r], top, baseline));
             }
         }
+    };
+    const auto points = std::max(0, figure.pointCount);
+    const auto ofPoint = [&](std::int32_t j) { return std::size_t(controlPointIndex(figure.kind, points, j)); };
+    useStyle(canvas, basisStyle);
+    for (std::int32_t j = 0; j < knots.controls; ++j)
+        if (ofPoint(j) != figure.selectedPoint)
+            drawControl(j);
+    // The sum: 1 across the curve's range.
+    useStyle(canvas, basisSumStyle);
+    const auto sumAt = [&](std::int32_t i, int q) {
+        double sum = 0;
+        for (int r = 0; r <= k; ++r)
+            if (const std::int32_t j = i - k + r; j >= 0 && j < knots.controls)
+                sum += sampleOf(i, q).n[std::size_t(r)];
+        return sum;
+    };
+    for (std::int32_t i = 0; i < spans; ++i) {
+        for (int q = 1; q <= perSpan; ++q) {
+            canvas.MoveTo(sampleOf(i, q - 1).x, rowOf(sumAt(i, q - 1), top, baseline));
+            canvas.LineTo(sampleOf(i, q).x, rowOf(sumAt(i, q), top, baseline));
+        }
+    }
+    if (figure.selectedPoint && *figure.selectedPoint < std::size_t(points)) {
+        useStyle(canvas, chosenBasisStyle);
+        std::optional<std::int32_t> first, last;
+        for (std::int32_t j = 0; j < knots.controls; ++j) {
+            if (ofPoint(j) != *figure.selectedPoint)
+                continue;
+            drawControl(j);
+            first = first.value_or(j);
+            last = j;
+        }
+        // Its support along the axis: where it weighs on the curve (for a
+        // closed curve's point, from its first part to its last).
+        if (first)
+            canvas.Rectangle(column(knots.u[std::size_t(*first)]), layout.baseline - 1,
+                             column(knots.u[std::size_t(std::min(*last + k + 1, spans))]) + 1, layout.baseline + 2);
     }
 
     // The knots: a tick on the axis and a handle beneath, equal ones stacked.

@@ -19,7 +19,8 @@
 
 namespace {
 
-// A neighbour this near takes the knot onto itself.
+// A neighbour this near takes the knot onto itself; a whole number half as
+// near takes it there.
 constexpr double snapPixels = 4;
 // The handles answer a little beyond their squares.
 constexpr int handleSlack = 2;
@@ -73,9 +74,13 @@ void BasisPanel::redraw()
     canvas_.resize(size());
     Unit1::drawBasisFunctions(*this, figure_);
     layout_ = Unit1::basisLayout(Width(), Height(), knots_);
-    image_ = pictureOf(canvas_.record(), devicePixelRatioF()).image();
-    image_.setDevicePixelRatio(devicePixelRatioF());
-    update();
+    if (screen_.devicePixelRatio() != devicePixelRatioF()) {
+        screen_.setDevicePixelRatio(devicePixelRatioF());
+        screen_.update(canvas_.record());
+        update();
+    } else if (const QRegion changes = screen_.update(canvas_.record()); !changes.isEmpty()) {
+        update(changes);
+    }
     describe();
 }
 
@@ -100,9 +105,7 @@ double BasisPanel::pixelOf(double u) const
 void BasisPanel::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), image_,
-                      QRectF(QPointF(event->rect().topLeft()) * image_.devicePixelRatio(),
-                             QSizeF(event->rect().size()) * image_.devicePixelRatio()));
+    screen_.paint(painter, event->region());
     if (hasFocus()) {
         // Where the keys are: a thin frame inside the panel's own.
         painter.setPen(palette().color(QPalette::Highlight));
@@ -113,6 +116,7 @@ void BasisPanel::paintEvent(QPaintEvent *event)
 void BasisPanel::resizeEvent(QResizeEvent *event)
 {
     redraw();
+    update();
     QWidget::resizeEvent(event);
 }
 
@@ -190,6 +194,9 @@ void BasisPanel::mouseMoveEvent(QMouseEvent *event)
     const std::size_t j = drag_->knot;
     const double x = event->position().x();
     double u = onGrid(layout_.parameterOf(x));
+    // A whole number near, where the ends' own knots are: back to them.
+    if (const double whole = std::round(u); std::fabs(layout_.pixelOf(whole) - x) <= snapPixels / 2)
+        u = whole;
     const std::vector<double> &now = knots_.u;
     // Onto a neighbour that is near, where that is allowed.
     for (const std::size_t neighbour : {j - 1, j + 1}) {
@@ -229,6 +236,7 @@ void BasisPanel::focusOutEvent(QFocusEvent *event)
         unsetCursor();
         emit knotDragFinished(j);
     }
+    // The keys' frame goes.
     update();
     QWidget::focusOutEvent(event);
 }
@@ -236,7 +244,9 @@ void BasisPanel::focusOutEvent(QFocusEvent *event)
 void BasisPanel::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    emit hidden();
+    // Hidden itself, not with the window it is in.
+    if (!parentWidget() || !isVisibleTo(parentWidget()))
+        emit hidden();
 }
 
 void BasisPanel::moveConstruction(double at)

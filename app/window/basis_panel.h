@@ -19,6 +19,7 @@
 #pragma once
 
 #include "picture/plot_canvas.h"
+#include "picture/screen_picture.h"
 
 #include "plot/basis_figure.h"
 
@@ -65,7 +66,7 @@ signals:
     // The construction's parameter, put or moved here.
     void constructionMoved(double at);
     void chosenKnotChanged();
-    // Closed or hidden, as a window of its own is.
+    // Closed or hidden itself (not with the window it is in).
     void hidden();
 
 protected:
@@ -101,7 +102,8 @@ private:
     Unit1::CurveKnots knots_;
     Unit1::BasisLayout layout_;
     PlotCanvas canvas_;
-    QImage image_;
+    // What the screen shows of it: a drag's frame repaints what changed.
+    ScreenPicture screen_;
     std::optional<std::size_t> chosenKnot_;
     std::optional<Drag> drag_;
     bool placingConstruction_ = false;

@@ -145,10 +145,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
 
 void TForm1::setUpBasisPanel(PointSelection &selection)
 {
+    // In the window, under its controls: one window on the screen, whose
+    // picture and panel a drag step brings up together.
     basisPanel_ = new BasisPanel(this);
-    basisPanel_->setWindowFlag(Qt::Tool);
-    basisPanel_->setWindowTitle(QStringLiteral("Basis Functions"));
-    basisPanel_->resize(basisPanel_->sizeHint());
+    basisPanel_->hide();
     basisFunctionsAction_ = new QAction(QStringLiteral("Show &Basis Functions"), this);
     basisFunctionsAction_->setCheckable(true);
     constructionAction_ = new QAction(QStringLiteral("Show Co&nstruction"), this);
@@ -171,13 +171,22 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
     connect(document_, &CurveDocument::optionsChanged, this, feed);
     connect(&selection, &PointSelection::selectionChanged, this, feed);
     connect(basisFunctionsAction_, &QAction::toggled, this, [this, feed](bool shown) {
+        if (shown == basisPanel_->isVisibleTo(this))
+            return;
+        // The window grows by the panel and shrinks back; the drawing area
+        // keeps its size.
         basisPanel_->setVisible(shown);
+        resize(width(), std::max(0, height() + (shown ? basisPanelHeight : -basisPanelHeight)));
         if (shown) {
+            basisPanel_->setGeometry(0, height() - basisPanelHeight, width(), basisPanelHeight);
             feed();
-            basisPanel_->raise();
         }
     });
-    connect(basisPanel_, &BasisPanel::hidden, this, [this] { basisFunctionsAction_->setChecked(false); });
+    connect(basisPanel_, &BasisPanel::hidden, this, [this] {
+        // Closed some other way: the item and the window follow.
+        if (basisFunctionsAction_->isChecked())
+            basisFunctionsAction_->setChecked(false);
+    });
 
     // A knot dragged: each frame shown, one step at the release; a uniform
     // curve's knots are kept as none.
@@ -350,9 +359,14 @@ void TForm1::drawSpline()
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
+    // The basis panel, when shown, takes a strip at the bottom that the
+    // window grew by; everything else keeps its place.
+    const int panel = basisPanel_ && basisPanel_->isVisibleTo(this) ? basisPanelHeight : 0;
     const QMargins &anchors = paintBoxAnchors_;
     PaintBox1->setGeometry(anchors.left(), anchors.top(),
                            std::max(0, width() - anchors.left() - anchors.right()),
-                           std::max(0, height() - anchors.top() - anchors.bottom()));
+                           std::max(0, height() - panel - anchors.top() - anchors.bottom()));
+    if (panel)
+        basisPanel_->setGeometry(0, height() - panel, width(), panel);
     QWidget::resizeEvent(event);
 }

@@ -83,6 +83,8 @@ private:
     void onButton1Clicked();
     // The fields get the document's texts.
     void showFields();
+    // The basis panel's strip under the controls, in pixels.
+    static constexpr int basisPanelHeight = 240;
     // The basis panel and the knots' steps, the construction's item.
     void setUpBasisPanel(class PointSelection &selection);
     // The title bar: "Form1" until a file is opened or saved, then the

@@ -59,14 +59,21 @@ expected "$x_session_dir/cubic.png"
 wait_until 10 shows "$x_session_dir/cubic.png" || fail "the cubic differs in $(differing '#000000' "$x_session_dir/cubic.png") pixels"
 passed=$((passed + 1))
 
-echo "- Show Basis Functions in the menu opens the panel with the curve's knots"
+echo "- Show Basis Functions in the menu opens the panel under the controls, with the curve's knots"
 open_context_menu 600 100
 xdotool key b
-wait_until 10 xdotool search --onlyvisible --name '^Basis Functions$' || fail "no Basis Functions window"
-panel=$(xdotool search --onlyvisible --name '^Basis Functions$' | head -n 1)
 wait_until 10 told "Basis functions" "on the knots 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10." ||
     fail "the panel tells: $(read_out 'Basis functions')"
-read -r panel_x panel_y panel_width panel_height < <(client_geometry "$panel")
+# The window grew by the panel's 240 pixels; the drawing area kept its place.
+wait_until 10 bash -c "[[ \$(xwininfo -id $app_window | awk '/^ *Height:/ { print \$NF }') == $((client_height + 240)) ]]" ||
+    fail "the window did not grow by the panel"
+# The window manager may have moved it to keep it on the screen.
+designed_height=$client_height
+read -r client_x client_y client_width _ < <(client_geometry "$app_window")
+panel_x=$client_x
+panel_y=$((client_y + designed_height))
+panel_width=$client_width
+panel_height=240
 passed=$((passed + 1))
 
 echo "- t5's handle dragged to the right redraws the curve as --knots draws it"
