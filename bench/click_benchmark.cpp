@@ -20,7 +20,7 @@
 //   for f in 1 1.5 2; do
 //     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/click_benchmark
 //   done
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "document/curve_document.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"

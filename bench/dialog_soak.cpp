@@ -5,7 +5,7 @@
 // printed after 100 dialogs and at the end. Further dialogs must not grow
 // either figure.
 //   dialog_soak [DIALOGS]        (10000 unless told; any Qt platform)
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "window/tform1.h"
 
 #include <QLineEdit>

@@ -31,7 +31,7 @@
 //   for f in 1 2; do
 //     QT_SCALE_FACTOR=$f xvfb-run -a -s "-screen 0 7800x4400x24" build/bench/bench/drag_benchmark $repeat
 //   done
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "document/curve_document.h"
 #include "window/basis_panel.h"
 #include "window/tform1.h"

@@ -4,9 +4,9 @@
 // units): from the call to the dialog painted and answered with OK, and the
 // same with its details opened and painted. Goal: each under 100 ms.
 //   error_dialog_benchmark [-platform offscreen] [benchmark options]
-#include "program/error_dialog.h"
-#include "program/error_message.h"
-#include "program/tapplication.h"
+#include "window/error_dialog.h"
+#include "messages/error_message.h"
+#include "window/tapplication.h"
 
 #include <benchmark/benchmark.h>
 

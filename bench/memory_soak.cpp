@@ -32,7 +32,7 @@
 // Any Qt platform; the real window is xcb, as under
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bench/bench/memory_soak
 // Saves go to spline.png in a new folder under the system's temporary one.
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 

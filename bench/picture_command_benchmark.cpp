@@ -11,6 +11,8 @@
 // peak resident size over the bare program's, against its palette picture
 // (one byte a pixel, 64 MB) and a few rows. The goal: the excess over the
 // palette picture at most 16 MB (the drawn tiles and one band of rows).
+#include "program_run.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,49 +21,14 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char **environ;
 
 namespace {
 
 const std::string workedPoints = "10, 10, 40, 60, 80, 60, 110, 10";
 
-// Runs the program to its end; whether it exited with 0, and its peak
-// resident size in bytes.
-bool run(const std::vector<std::string> &command, long long *peakBytes = nullptr)
-{
-    std::vector<char *> argv;
-    for (const std::string &argument : command)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    // Qt's notes about the session would fill the report.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return false;
-    int status = 0;
-    struct rusage usage {};
-    while (wait4(child, &status, 0, &usage) == -1) {
-    }
-    if (peakBytes)
-        *peakBytes = (long long)usage.ru_maxrss * 1024;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-std::string outputFolder()
-{
-    char folder[] = "/tmp/spline-bench-XXXXXX";
-    return mkdtemp(folder) ? std::string(folder) : std::string("/tmp");
-}
+using bench_support::outputFolder;
+using bench_support::run;
 
 std::vector<std::string> pictureCommand(const std::string &output)
 {

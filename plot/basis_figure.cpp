@@ -115,6 +115,9 @@ void drawBasisFunctions(TDrawingArea &area, const BasisFigure &figure)
     // Control j's function: over spans j to j + k.
     const auto drawControl = [&](std::int32_t j) {
         for (std::int32_t i = j; i <= j + k && i < spans; ++i) {
+            // A span of no length shows nothing.
+            if (!(knots.u[std::size_t(i)] < knots.u[std::size_t(i + 1)]))
+                continue;
             const auto r = std::size_t(j - (i - k));
             for (int q = 1; q <= perSpan; ++q) {
                 canvas.MoveTo(sampleOf(i, q - 1).x, rowOf(sampleOf(i, q - 1).n[r], top, baseline));
@@ -138,6 +141,8 @@ void drawBasisFunctions(TDrawingArea &area, const BasisFigure &figure)
         return sum;
     };
     for (std::int32_t i = 0; i < spans; ++i) {
+        if (!(knots.u[std::size_t(i)] < knots.u[std::size_t(i + 1)]))
+            continue;
         for (int q = 1; q <= perSpan; ++q) {
             canvas.MoveTo(sampleOf(i, q - 1).x, rowOf(sumAt(i, q - 1), top, baseline));
             canvas.LineTo(sampleOf(i, q).x, rowOf(sumAt(i, q), top, baseline));

@@ -25,7 +25,7 @@ without_window() {
         --output | --output=* | --format | --format=* | --count | --count=* | --points | --points=* | \
             --input | --input=* | --size | --size=* | --scale | --scale=* | --degree | --degree=* | \
             --ends | --ends=* | --control-points | --segment-joins | --knots | --knots=* | \
-            --construction | --construction=*) return 0 ;;
+            --construction | --construction=* | --basis-functions | --batch | --batch=* | --jobs | --jobs=*) return 0 ;;
         esac
     done
     return 1

@@ -25,7 +25,7 @@
 #pragma once
 
 #include "document/curve_state.h"
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include "plot/curve_options.h"
 #include "plot/knot_vector.h"

@@ -4,12 +4,12 @@
 // made from the command line, the locale's separators, the scale factors,
 // the application, the main window (with the curve of a file named on the
 // command line), the event loop.
-#include "program/command_line_picture.h"
+#include "command_line/command_line_picture.h"
 #include "program/informational_options.h"
 #include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "program/termination_signals.h"
 #include "window/curve_opening.h"
 #include "window/tform1.h"
@@ -25,7 +25,7 @@ int main(int argc, char *argv[])
     markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
         return *exitCode;
-    if (const auto exitCode = runCommandLinePicture(argc, argv))
+    if (const auto exitCode = runCommandLinePicture(argc, argv, endOnTerminationSignals))
         return *exitCode;
 
     // Read before the toolkit starts, once for the whole run.

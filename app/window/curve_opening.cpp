@@ -5,7 +5,7 @@
 #include "document/curve_document.h"
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 #include "state/last_curve.h"
 #include "state/recent_files.h"
 #include "window/picture_actions.h"

@@ -4,8 +4,8 @@
 
 #include "designed_geometry.h"
 #include "document/curve_document.h"
-#include "program/error_message.h"
-#include "program/tapplication.h"
+#include "messages/error_message.h"
+#include "window/tapplication.h"
 #include "ui_tform1.h"
 #include "window/field_history.h"
 #include "window/accessible_roles.h"

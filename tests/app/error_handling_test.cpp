@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The standard error dialog: its text, icon, title and buttons, and what OK,
 // Cancel, Esc, the close box and a second error do to the running program.
-#include "program/error_dialog.h"
-#include "program/error_message.h"
-#include "program/tapplication.h"
+#include "window/error_dialog.h"
+#include "messages/error_message.h"
+#include "window/tapplication.h"
 #include "window/tform1.h"
 
 #include "support/dialog_watch.h"

@@ -3,7 +3,7 @@
 // How the error's message reaches the dialog: every byte decoded with the
 // quote's place kept, the quote isolated only where its characters could
 // reorder the sentence, and shortened without breaking a character.
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include "plot/errors.h"
 

@@ -152,10 +152,11 @@ TEST_F(BasisFigureTest, TheSumIsOneAcrossTheRangeAndTheChosenPointsFunctionIsStr
         if (call.pen == chosenBasisStyle.pen)
             ++chosenLines;
     }
-    EXPECT_GT(sumLines, 600u);
-    // Point 2's function is other than 0 over three of the four spans.
-    EXPECT_GT(chosenLines, 400u);
-    EXPECT_LT(chosenLines, 600u);
+    // Four spans that are not empty, the same number of lines in each.
+    EXPECT_GE(sumLines, 4u * 8u);
+    EXPECT_EQ(sumLines % 4, 0u);
+    // Point 2's function is other than 0 over three of the four.
+    EXPECT_EQ(chosenLines * 4, sumLines * 3);
     // No curve, no figure: the cleared area alone.
     figure.pointCount = 3;
     RecordingArea none(700, 240);

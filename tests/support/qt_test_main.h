@@ -4,7 +4,7 @@
 // so that errors reach its standard handler as they do in the program.
 #pragma once
 
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 
 #include <QProcessEnvironment>
 #include <QTest>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/error_dialog.h"
+#include "window/error_dialog.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

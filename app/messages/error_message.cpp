@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include "plot/errors.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/picture_options.h"
+#include "command_line/picture_options.h"
 
 #include <array>
 #include <charconv>
@@ -122,6 +122,16 @@ Unit1::CurveOptions PictureOptions::curveOptionsOver(Unit1::CurveOptions kept) c
     for (const auto &[option, value] : curveOptions)
         option->setValue(kept, value);
     return kept;
+}
+
+std::optional<bool> pictureOptionTakesNext(std::string_view argument)
+{
+    if (isShortOutput(argument))
+        return argument.size() == 2;
+    const OptionName *option = longOptionOf(argument);
+    if (!option)
+        return std::nullopt;
+    return option->takesValue && argument.find('=') == std::string_view::npos;
 }
 
 bool isPictureOption(std::string_view argument)

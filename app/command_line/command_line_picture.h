@@ -11,4 +11,6 @@
 // written or refused: 0 done; 1 for an input that does not convert, a range
 // error (the file then holds what was drawn) or a failed write; 2 for a
 // command line that is not a valid one. Nothing otherwise: the window's run.
-std::optional<int> runCommandLinePicture(int argc, char **argv);
+// endOnSignals is called first when it asks for one: the termination
+// signals are the program's, and without a window they end it at once.
+std::optional<int> runCommandLinePicture(int argc, char **argv, void (*endOnSignals)());

@@ -3,7 +3,7 @@
 // The standard error dialog: what it says, and asking the user whether to go on.
 #pragma once
 
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include <QString>
 

@@ -55,6 +55,11 @@ inline constexpr double largestScale = 8.0;
 // ones, the option with its value after "=").
 bool isPictureOption(std::string_view argument);
 
+// For an argument that is one of the picture's options: whether the next
+// argument is its value (a long option without "=value" that takes one, or
+// -o alone). None for any other argument.
+std::optional<bool> pictureOptionTakesNext(std::string_view argument);
+
 // Nothing when no argument before "--" is one of the picture's options: the
 // window's command line, which Qt reads. Otherwise every argument must be
 // one of them; "--" ends them, and the picture takes no argument after it.

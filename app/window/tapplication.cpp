@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/tapplication.h"
+#include "window/tapplication.h"
 
-#include "program/error_dialog.h"
-#include "program/icon_caching_style.h"
+#include "window/error_dialog.h"
+#include "window/icon_caching_style.h"
 
 #include <QFileInfo>
 #include <QIcon>

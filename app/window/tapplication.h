@@ -4,7 +4,7 @@
 // handling of an error that escapes an event handler.
 #pragma once
 
-#include "program/error_message.h"
+#include "messages/error_message.h"
 
 #include "plot/errors.h"
 

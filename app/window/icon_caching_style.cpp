@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "program/icon_caching_style.h"
+#include "window/icon_caching_style.h"
 
 #include <QGuiApplication>
 
