@@ -232,19 +232,32 @@ PointListTexts textsReadingTo(const PointListTexts &texts, const PointTable &tab
     const std::string_view text = texts.coordinates;
     const std::size_t tokens = 2 * table.size();
     const std::vector<Span> spans = tokenSpans(text, tokens);
+    const auto tokenAt = [&](std::size_t k) { return text.substr(spans[k].begin, spans[k].end - spans[k].begin); };
+    // The commas the list puts after token k: those of the nearest token
+    // before it in the same place (an x's for an x, a y's for a y) that has
+    // a token after it in the text, else of the nearest such token, else
+    // one comma. A token that ended the text, or stood empty, takes them
+    // when tokens follow it now.
+    const auto listSeparator = [&](std::size_t k) -> std::string_view {
+        const std::size_t before = std::min(k, spans.size() - (spans.empty() ? 0 : 1));
+        for (const bool samePlace : {true, false})
+            for (std::size_t j = before; j-- > 0;)
+                if ((!samePlace || j % 2 == k % 2) && !tokenAt(j).empty())
+                    return trailingCommas(tokenAt(j));
+        return ",";
+    };
     std::string &out = result.coordinates;
     std::size_t copied = 0;
     for (std::size_t k = 0; k < spans.size(); ++k) {
-        const std::string_view token = text.substr(spans[k].begin, spans[k].end - spans[k].begin);
+        const std::string_view token = tokenAt(k);
         out.append(text.substr(copied, spans[k].begin - copied));
-        if (tokenReads(token, table, k, settings)) {
-            out.append(token);
-        } else {
-            out += writtenToken(table, k, settings);
-            // An empty token (two spaces in a row, a space at the end) gets
-            // the comma the others are typed with.
-            out.append(token.empty() && k + 1 < tokens ? std::string_view(",") : trailingCommas(token));
-        }
+        const bool reads = tokenReads(token, table, k, settings);
+        out.append(reads ? token : std::string_view(writtenToken(table, k, settings)));
+        const bool endedTheText = k + 1 == spans.size() && spans.size() < tokens;
+        if (trailingCommas(token).empty() && k + 1 < tokens && (token.empty() || endedTheText))
+            out.append(listSeparator(k));
+        else if (!reads)
+            out.append(trailingCommas(token));
         copied = spans[k].end;
     }
     if (spans.size() == tokens) {
@@ -255,7 +268,7 @@ PointListTexts textsReadingTo(const PointListTexts &texts, const PointTable &tab
             out += ' ';
             out += writtenToken(table, k, settings);
             if (k + 1 < tokens)
-                out += ',';
+                out.append(listSeparator(k));
         }
     }
     return checked(std::move(result), table, settings);

@@ -11,7 +11,8 @@
 // read to it (they were edited since, or never plotted), they are first made
 // to: every token, and the count, that reads to its value there stays as it
 // is; each other one is written anew from the table, keeping the commas that
-// trailed it, and missing ones are added at the end.
+// trailed it, and missing ones are added at the end, separated as the list's
+// tokens are (the token that ended the text gaining its separator).
 #pragma once
 
 #include "plot/format_settings.h"

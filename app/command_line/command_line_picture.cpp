@@ -68,7 +68,8 @@ int makePicture(const PictureOptions &options)
     }
     if (made.rangeError) {
         printError(QStringLiteral("spline: ") + *made.rangeError +
-                   QStringLiteral(" The picture shows what was drawn before it."));
+                   (made.frameOnly ? QStringLiteral(" The picture shows the frame only.")
+                                   : QStringLiteral(" The picture shows what was drawn before it.")));
         return 1;
     }
     return 0;

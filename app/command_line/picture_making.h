@@ -68,6 +68,9 @@ struct MadePicture {
     // A range error that stopped the curve part way: the bytes hold what was
     // drawn before it.
     std::optional<QString> rangeError;
+    // The error is a file's texts that do not read: the bytes hold the
+    // frame alone.
+    bool frameOnly = false;
 };
 
 // Needs a QGuiApplication. background: the drawing area's own colour.

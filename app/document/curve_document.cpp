@@ -226,6 +226,16 @@ bool CurveDocument::isModified() const
            keptOptions(std::int32_t(outcome_.points.size())) != asSaved_->options;
 }
 
+bool CurveDocument::holdsUnsavedWork() const
+{
+    if (!filePath_.isEmpty())
+        return isModified();
+    const auto empty = [](const Unit1::PointListTexts &texts) {
+        return texts.count.empty() && texts.coordinates.empty();
+    };
+    return !empty(state_.fields) || (state_.drawn && !empty(*state_.drawn)) || undoStack_.count() > 0;
+}
+
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
 {
     if (!state_.drawn)
@@ -270,10 +280,11 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     }
     // Drawn as saved, a curve that stops at a range error stopping there
     // again, told in the description only: no dialog whose Cancel ends the
-    // program. Text that does not read (typed, kept as the last curve) is
-    // not plotted: the fields get it, the picture stays.
-    if (Unit1::readPointList(texts, Unit1::DefaultFormatSettings))
-        draw(texts);
+    // program. Texts that do not read (a picture saved after a failed plot,
+    // a text file of points with a typo, typed text kept as the last curve)
+    // are plotted as SPLINE plots them: the frame alone, as such a picture
+    // shows it. The fields, the picture and what a save keeps then agree.
+    draw(texts);
     undoStack_.clear();
     stateAsLeft_ = state_;
     Unit1::SavedCurve asOpened = curve;
@@ -288,8 +299,9 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
 
 void CurveDocument::markSaved(const QString &path)
 {
-    // The file has the picture's texts: typing since is a change.
-    asSaved_ = savedCurve().value_or(currentCurve());
+    // The file has the picture's texts (none before anything was drawn, as
+    // the picture keeps none): typing since is a change.
+    asSaved_ = savedCurve().value_or(Unit1::SavedCurve{});
     undoStack_.setClean();
     setFilePath(path);
 }

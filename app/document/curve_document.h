@@ -128,6 +128,10 @@ public:
     const QString &filePath() const { return filePath_; }
     // Changed since it was opened or saved: a step, or typing since.
     bool isModified() const;
+    // What a person made that no file holds: the changes since the file was
+    // opened or saved, and an untitled curve's texts (a last curve opened
+    // is in no file). What replacing the curve would lose.
+    bool holdsUnsavedWork() const;
     // The curve as a file keeps it: the picture's texts, the points they
     // read to, the decimal separator they were read with, the options. None
     // before anything was drawn.
@@ -137,9 +141,10 @@ public:
     // The curve now, typed text included: what is kept against a crash.
     Unit1::SavedCurve currentCurve() const;
     // A curve read from a file (empty path: not one to save back to): both
-    // fields get its texts, as they read here, it is plotted where they read
-    // (an error told in the description only), and the history starts
-    // anew, clean. False, with nothing changed, when the texts do not fit
+    // fields get its texts, as they read here, they are plotted (an error,
+    // a range error or texts that do not read, told in the description
+    // only: the picture is then what such a file shows), and the history
+    // starts anew, clean. False, with nothing changed, when the texts do not fit
     // the fields.
     bool open(const Unit1::SavedCurve &curve, const QString &path);
     // The picture was saved to path: the clean state is here now.

@@ -8,7 +8,11 @@
 #include "window/tapplication.h"
 #include "state/last_curve.h"
 #include "state/recent_files.h"
+#include "state/state_folder.h"
 #include "window/picture_actions.h"
+
+#include "plot/curve_texts_here.h"
+#include "plot/format_settings.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -16,8 +20,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -35,6 +41,29 @@ QString openFilter()
         .arg(TApplication::instance()->title(), patterns.join(QLatin1Char(' ')));
 }
 
+// The characters of a name Open Recent shows whole, about.
+constexpr int widestRecentName = 48;
+
+// A file's name as a menu or a message shows it: a long one without its
+// middle, which would make either as wide as the screen.
+QString shortName(const QString &name, const QWidget &widget)
+{
+    const QFontMetrics metrics(widget.font());
+    return metrics.elidedText(name, Qt::ElideMiddle, metrics.averageCharWidth() * widestRecentName);
+}
+
+// Why no file can be kept in the state folder now, empty if one can: the
+// folder made if it is missing, and a file tried in it.
+QString whyNothingCanBeKept()
+{
+    QString why;
+    const QString path = stateFilePath(QString::fromLatin1(lastCurveFileName), &why);
+    if (path.isEmpty())
+        return why;
+    QTemporaryFile probe(QFileInfo(path).absolutePath() + QStringLiteral("/.spline-probe-XXXXXX"));
+    return probe.open() ? QString() : probe.errorString();
+}
+
 const QString tooLongForTheFields = QStringLiteral("its texts are longer than the fields hold");
 
 } // namespace
@@ -48,6 +77,8 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     connect(openAction_, &QAction::triggered, this, &CurveOpening::askAndOpen);
 
     recentMenu_ = new QMenu(QStringLiteral("Open &Recent"), &window_);
+    // The whole path of an entry, whose name may be shortened.
+    recentMenu_->setToolTipsVisible(true);
     connect(recentMenu_, &QMenu::aboutToShow, this, &CurveOpening::listRecent);
     // A menu that is never shown has no entries: one there is, so that the
     // submenu opens.
@@ -60,7 +91,7 @@ CurveOpening::CurveOpening(QWidget &window, CurveDocument &document)
     // Plots and edits in a row are kept once, soon after the first.
     keeping_.setSingleShot(true);
     keeping_.setInterval(keepingDelay);
-    connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keep);
+    connect(&keeping_, &QTimer::timeout, this, &CurveOpening::keepAndTell);
     // An end without a close (Esc in the error dialog, within the delay of
     // the plot that brought it) keeps the curve too.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &CurveOpening::keep);
@@ -86,12 +117,16 @@ bool CurveOpening::open(const QString &path)
         sayNotOpened(read.message);
         return false;
     }
-    const QString absolute = QFileInfo(path).absoluteFilePath();
-    if (!document_.open(*read.curve, absolute)) {
+    if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
         sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
                          .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
         return false;
     }
+    if (!mayReplaceTheCurve(QStringLiteral("\"%1\"").arg(shortName(QFileInfo(path).fileName(), window_))))
+        return false;
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!document_.open(*read.curve, absolute))
+        return false;
     addRecentFile(absolute);
     return true;
 }
@@ -100,13 +135,56 @@ bool CurveOpening::openLastCurve()
 {
     const LastCurveRead read = readLastCurve();
     if (!read.curve) {
-        sayNotOpened(read.message);
+        // None there, where one could not be kept (in this run, or the
+        // folder refuses a file now): that is the reason, not "none yet".
+        const QString folder = stateFolder();
+        const bool none =
+            !folder.isEmpty() && !QFileInfo::exists(folder + QLatin1Char('/') + QString::fromLatin1(lastCurveFileName));
+        QString why = none ? keepingFailure_ : QString();
+        if (none && why.isEmpty())
+            why = whyNothingCanBeKept();
+        sayNotOpened(why.isEmpty() ? read.message
+                                   : QStringLiteral("There is no last curve: keeping it in \"%1\" failed (%2).")
+                                         .arg(QDir::toNativeSeparators(folder), why));
         return false;
     }
-    // Not a file to save back to: the window is untitled again.
-    if (!document_.open(*read.curve, QString())) {
+    if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
         sayNotOpened(QStringLiteral("The last curve could not be read: %1.").arg(tooLongForTheFields));
         return false;
+    }
+    // The curve shown is the last curve already when it was kept: nothing
+    // is lost then.
+    if (*read.curve != document_.currentCurve() && !mayReplaceTheCurve(QStringLiteral("the last curve")))
+        return false;
+    // Not a file to save back to: the window is untitled again.
+    return document_.open(*read.curve, QString());
+}
+
+bool CurveOpening::mayReplaceTheCurve(const QString &opening)
+{
+    // Asked again after a save that left work unsaved (text typed since
+    // the last plot, which a picture does not keep; a CSV, which keeps no
+    // curve).
+    while (document_.holdsUnsavedWork()) {
+        const QString &path = document_.filePath();
+        QMessageBox box(QMessageBox::Warning, TApplication::instance()->title(),
+                        path.isEmpty() ? QStringLiteral("Do you want to save the curve?")
+                                       : QStringLiteral("Do you want to save the changes to \"%1\"?")
+                                             .arg(shortName(QFileInfo(path).fileName(), window_)),
+                        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
+        box.setObjectName(QStringLiteral("replaceQuestion"));
+        QString consequence = QStringLiteral("Opening %1 replaces it; what is not saved is lost.").arg(opening);
+        const CurveState &state = document_.state();
+        if (state.fields != state.drawn.value_or(Unit1::PointListTexts{}))
+            consequence += QStringLiteral(" A picture keeps the texts last plotted, not those typed since.");
+        box.setInformativeText(consequence);
+        box.setDefaultButton(QMessageBox::Save);
+        box.setEscapeButton(QMessageBox::Cancel);
+        const int answer = box.exec();
+        if (answer == QMessageBox::Discard)
+            return true;
+        if (answer != QMessageBox::Save || !save_ || !save_())
+            return false;
     }
     return true;
 }
@@ -133,8 +211,31 @@ void CurveOpening::keep()
         return;
     // Only once it is on the disk: a curve that could not be kept is tried
     // again at the next change, or at close.
-    if (keepLastCurve(curve).isEmpty())
+    keepingFailure_ = keepLastCurve(curve);
+    if (keepingFailure_.isEmpty())
         kept_ = curve;
+}
+
+void CurveOpening::keepAndTell()
+{
+    keep();
+    // Without a state folder (no home) nothing is ever kept, as Open Last
+    // Curve says; a folder that refuses the file is a failure to tell.
+    if (keepingFailure_.isEmpty() || failureTold_ || stateFolder().isEmpty())
+        return;
+    failureTold_ = true;
+    // Not modal: the person goes on working, and the error dialog of a
+    // failed plot may be up.
+    auto *box = new QMessageBox(
+        QMessageBox::Warning, TApplication::instance()->title(),
+        QStringLiteral("The curve could not be kept for Open Last Curve in \"%1\": %2.")
+            .arg(QDir::toNativeSeparators(stateFolder()), keepingFailure_),
+        QMessageBox::Ok, &window_);
+    box->setObjectName(QStringLiteral("keepingFailedMessage"));
+    box->setInformativeText(QStringLiteral("It is tried again after each change; save the picture to keep the curve."));
+    box->setWindowModality(Qt::NonModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void CurveOpening::listRecent()
@@ -143,11 +244,15 @@ void CurveOpening::listRecent()
     const QStringList paths = recentFiles();
     for (qsizetype i = 0; i < paths.size(); ++i) {
         const QString &path = paths[i];
-        // "&1 curve.png": a number to choose it by, the name, the folder in its tip.
+        // "&1 curve.png": a number to choose it by, the name, the whole path in its tip.
         QString name = QFileInfo(path).fileName();
-        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         // A tab would start the entry's shortcut text.
         name.replace(QLatin1Char('\t'), QLatin1Char(' '));
+        // A long name would make the menu as wide as the screen: its middle
+        // goes, its start and its type stay. Before the ampersands are
+        // doubled, which the menu shows as one.
+        name = shortName(name, *recentMenu_);
+        name.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(name));
         entry->setToolTip(QDir::toNativeSeparators(path));
         entry->setStatusTip(QDir::toNativeSeparators(path));

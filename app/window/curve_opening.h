@@ -9,6 +9,11 @@
 // lately (state/recent_files.h); "Open Last Curve" brings back the curve as
 // it last stood (state/last_curve.h), which is kept soon after every plot
 // and every edit, and at close.
+//
+// A curve that holds work no file holds (changes since it was opened or
+// saved, an untitled curve's texts) is replaced by any of these only after
+// a question, as desktop editors ask: Save (Save Picture As, then the
+// opening), Discard, or Cancel, which leaves everything as it was.
 #pragma once
 
 #include "plot/saved_curve.h"
@@ -16,6 +21,8 @@
 #include <QObject>
 #include <QString>
 #include <QTimer>
+
+#include <functional>
 
 class CurveDocument;
 class QAction;
@@ -40,8 +47,12 @@ public:
     bool openLastCurve();
     // The file was saved with the curve in it.
     void saved(const QString &path);
+    // How the question before a replacement saves the curve: true once saved.
+    void setSave(std::function<bool()> save) { save_ = std::move(save); }
     // Keeps the curve as it stands now, unless it is kept already.
     void keep();
+    // Why the curve could not be kept at the last try; empty once it was.
+    const QString &keepingFailure() const { return keepingFailure_; }
     // A plot or an edit is waiting to be kept.
     bool keepingDue() const { return keeping_.isActive(); }
     // How long after a plot or an edit the curve is kept at the latest: the
@@ -52,6 +63,13 @@ private:
     void askAndOpen();
     void listRecent();
     void sayNotOpened(const QString &message);
+    // Whether the curve may be replaced by what is opened (named for the
+    // question): no unsaved work, or the person saved it or chose to
+    // discard it.
+    bool mayReplaceTheCurve(const QString &opening);
+    // keep() after a plot or an edit: the first failure of a run is told,
+    // once, in a message that does not stop the work.
+    void keepAndTell();
 
     QWidget &window_;
     CurveDocument &document_;
@@ -62,4 +80,7 @@ private:
     // keeps nothing over the last curve.
     Unit1::SavedCurve kept_;
     QTimer keeping_;
+    std::function<bool()> save_;
+    QString keepingFailure_;
+    bool failureTold_ = false;
 };

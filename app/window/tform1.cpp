@@ -133,6 +133,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     PaintBox1->setOpenActions(
         {opening_->openAction(), opening_->recentMenu()->menuAction(), opening_->lastCurveAction()});
     connect(PaintBox1, &TPaintBox::pictureSaved, opening_, &CurveOpening::saved);
+    // The question before a curve with unsaved work is replaced saves it
+    // as Save Picture As does.
+    opening_->setSave([this] { return PaintBox1->savePicture(); });
     connect(document_, &CurveDocument::fileStateChanged, this, &TForm1::showFileState);
     setAcceptDrops(true);
 

@@ -57,10 +57,16 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     saveAction_ = new QAction(QStringLiteral("&Save Picture As..."), this);
     saveAction_->setShortcut(QKeySequence::Save);
-    connect(saveAction_, &QAction::triggered, this, [this] {
-        if (const QString path = savePictureAs(window(), drawingRecord(), keptCurve_()); !path.isEmpty())
-            emit pictureSaved(path);
-    });
+    connect(saveAction_, &QAction::triggered, this, &TPaintBox::savePicture);
+}
+
+bool TPaintBox::savePicture()
+{
+    const QString path = savePictureAs(window(), drawingRecord(), keptCurve_());
+    if (path.isEmpty())
+        return false;
+    emit pictureSaved(path);
+    return true;
 }
 
 void TPaintBox::contextMenuEvent(QContextMenuEvent *event)

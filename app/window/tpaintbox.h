@@ -63,6 +63,9 @@ public:
     // window gives the second its Ctrl+S.
     QAction *copyAction() const { return copyAction_; }
     QAction *saveAction() const { return saveAction_; }
+    // What Save Picture As does: asks where, saves; false when nothing was
+    // saved.
+    bool savePicture();
     // The curve's options, from their table and in its order: a switch as
     // a check item, off at start; any other as a submenu of its choices,
     // one checked, the default at start.

@@ -6,6 +6,7 @@
 // through it all; files that hold no curve refused with the window as it
 // was.
 #include "document/curve_document.h"
+#include "formats/curve_file.h"
 #include "state/last_curve.h"
 #include "window/curve_opening.h"
 #include "window/tform1.h"
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -216,6 +218,214 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Form1"));
     }
 
+    // Texts that do not read, in a picture saved after a failed plot (the
+    // frame alone, no points kept) or in a text file of points: opened over
+    // another curve, the window shows what the file does, the frame alone
+    // with the file's texts, and a save right after keeps those texts.
+    void aFileWhoseTextsDoNotReadOpensAsItShows_data()
+    {
+        QTest::addColumn<bool>("picture");
+        QTest::newRow("a picture saved after a failed plot") << true;
+        QTest::newRow("a text file with a typo") << false;
+    }
+    void aFileWhoseTextsDoNotReadOpensAsItShows()
+    {
+        QFETCH(bool, picture);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString unread = QStringLiteral("10, 10, 40, 60, 80, 60, 110, x");
+        QString path = folder.filePath(QStringLiteral("typo.txt"));
+        QImage frameOnly;
+        if (picture) {
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+            form->Edit1->setFocus();
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClicks(form->Edit1, QStringLiteral("x"));
+            QCOMPARE(form->Edit1->text(), unread);
+            whenMessageBoxShows([](QMessageBox &box) { box.button(QMessageBox::Ok)->click(); });
+            QTest::mouseClick(form->Button1, Qt::LeftButton);
+            testing_support::stopWatchingForMessageBoxes();
+            frameOnly = form->PaintBox1->picture();
+            saveWithCtrlS(folder.path(), QStringLiteral("F.png"));
+            path = folder.filePath(QStringLiteral("F.png"));
+            newWindow();
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("4\n" + unread.toUtf8() + "\n");
+            file.close();
+            // The frame alone, as a plot of fewer than four points leaves it.
+            typeAndPlot(QStringLiteral("0"), QString());
+            frameOnly = form->PaintBox1->picture();
+        }
+        typeAndPlot(QStringLiteral("6"), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20"));
+        QVERIFY(form->PaintBox1->picture() != frameOnly);
+
+        openWithCtrlO(path, answering(QMessageBox::Discard));
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), unread);
+        QCOMPARE(form->windowTitle(), QFileInfo(path).fileName() + QStringLiteral("[*]"));
+        QVERIFY(!form->isWindowModified());
+        QCOMPARE(form->PaintBox1->picture(), frameOnly);
+
+        saveWithCtrlS(folder.path(), QStringLiteral("G.png"));
+        const CurveFileRead kept = readCurveFile(folder.filePath(QStringLiteral("G.png")));
+        QVERIFY2(kept.curve, qPrintable(kept.message));
+        QCOMPARE(QString::fromStdString(kept.curve->countText), workedCount);
+        QCOMPARE(QString::fromStdString(kept.curve->coordinatesText), unread);
+        QVERIFY(kept.curve->points.empty());
+    }
+
+    // A curve with work no file holds is replaced only after a question, by
+    // each way of opening: Cancel leaves the window as it was, Discard
+    // opens.
+    void openingOverUnsavedWorkAsksFirst_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("titled");
+        for (const char *way : {"Open...", "Open Recent", "a drop", "Open Last Curve"}) {
+            QTest::addRow("%s over an untitled curve", way) << QString::fromLatin1(way) << false;
+            QTest::addRow("%s over a changed file", way) << QString::fromLatin1(way) << true;
+        }
+    }
+    void openingOverUnsavedWorkAsksFirst()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, titled);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("opened.svg"));
+        const QString opened = folder.filePath(QStringLiteral("opened.svg"));
+        Unit1::SavedCurve last = form->document().currentCurve();
+        if (titled) {
+            // Another file, then changed.
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+            saveWithCtrlS(folder.path(), QStringLiteral("mine.png"));
+            form->Edit1->setFocus();
+            QTest::keyClick(form->Edit1, Qt::Key_Backspace);
+            QTest::keyClick(form->Edit1, Qt::Key_Return);
+            QVERIFY(form->isWindowModified());
+        } else {
+            newWindow();
+            typeAndPlot(workedCount, testing_support::workedCoordinates);
+        }
+        const QString title = form->windowTitle();
+        const QString mine = form->Edit1->text();
+        const QImage shown = form->PaintBox1->picture();
+        if (way == QLatin1String("Open Last Curve")) {
+            QTRY_VERIFY(!form->opening().keepingDue());
+            QVERIFY(keepLastCurve(last).isEmpty());
+        }
+
+        for (const auto answer : {QMessageBox::Cancel, QMessageBox::Discard}) {
+            asked_ = QString();
+            openBy(way, opened, answering(answer));
+            QTRY_VERIFY(!asked_.isEmpty());
+            QVERIFY2(asked_.contains(titled ? QStringLiteral("save the changes to \"mine.png\"")
+                                            : QStringLiteral("save the curve")),
+                     qPrintable(asked_));
+            if (answer == QMessageBox::Cancel) {
+                QCOMPARE(form->Edit1->text(), mine);
+                QCOMPARE(form->PaintBox1->picture(), shown);
+                QCOMPARE(form->windowTitle(), title);
+            }
+        }
+        QTRY_COMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QVERIFY(!form->isWindowModified());
+    }
+
+    // Save in the question saves the curve as Save Picture As does, then
+    // opens; text typed since the last plot, which the picture does not
+    // keep, brings the question again.
+    void saveInTheQuestionSavesThenOpens()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), QStringLiteral("opened.png"));
+        newWindow();
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        QStringList asked;
+        const QString saved = folder.filePath(QStringLiteral("mine.png"));
+        openWithCtrlO(folder.filePath(QStringLiteral("opened.png")), [&](QMessageBox &box) {
+            asked << box.text();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(saved);
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(asked, QStringList{QStringLiteral("Do you want to save the curve?")});
+        const CurveFileRead kept = readCurveFile(saved);
+        QVERIFY2(kept.curve, qPrintable(kept.message));
+        QCOMPARE(QString::fromStdString(kept.curve->coordinatesText), testing_support::workedCoordinates);
+
+        // Typed after the plot: saved, the typing is not in the picture,
+        // and the question comes again; Discard then opens.
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral(", 140, 60"));
+        asked.clear();
+        QStringList told;
+        const QString second = folder.filePath(QStringLiteral("second.png"));
+        openWithCtrlO(saved, [&](QMessageBox &box) {
+            asked << box.text();
+            told << box.informativeText();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(second);
+                whenMessageBoxShows([&](QMessageBox &again) {
+                    asked << again.text();
+                    again.button(QMessageBox::Discard)->click();
+                });
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(form->Edit1->text(), testing_support::workedCoordinates);
+        QCOMPARE(asked.size(), 2);
+        QCOMPARE(asked[0], QStringLiteral("Do you want to save the changes to \"opened.png\"?"));
+        // Saved as second.png, the typing still not in it.
+        QCOMPARE(asked[1], QStringLiteral("Do you want to save the changes to \"second.png\"?"));
+        QVERIFY2(told.value(0).contains(QStringLiteral("not those typed since")), qPrintable(told.value(0)));
+        QVERIFY(QFileInfo(second).isFile());
+        QCOMPARE(form->windowTitle(), QStringLiteral("mine.png[*]"));
+
+        // Typed and never plotted: a picture saved then holds nothing of
+        // it, so the question comes again; Cancel keeps the typing.
+        newWindow();
+        form->Edit2->setFocus();
+        QTest::keyClicks(form->Edit2, workedCount);
+        form->Edit1->setFocus();
+        QTest::keyClicks(form->Edit1, QStringLiteral("typed, never plotted"));
+        asked.clear();
+        const QString third = folder.filePath(QStringLiteral("third.png"));
+        openWithCtrlO(saved, [&](QMessageBox &box) {
+            asked << box.text();
+            whenDialogShows<QFileDialog>([&](QFileDialog &dialog) {
+                auto *field = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+                QVERIFY(field);
+                field->setText(third);
+                whenMessageBoxShows([&](QMessageBox &again) {
+                    asked << again.text();
+                    again.button(QMessageBox::Cancel)->click();
+                });
+                QTest::keyClick(field, Qt::Key_Return);
+            });
+            box.button(QMessageBox::Save)->click();
+        });
+        QTRY_COMPARE(asked.size(), 2);
+        QCOMPARE(asked[1], QStringLiteral("Do you want to save the changes to \"third.png\"?"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("typed, never plotted"));
+        QVERIFY(form->isWindowModified());
+    }
+
     // Open Recent lists what was saved and opened, newest first, and opens it.
     void openRecentListsTheLastFiles()
     {
@@ -344,6 +554,75 @@ private slots:
         QCOMPARE(form->Edit1->text(), coordinates);
     }
 
+    // Keeping the last curve fails (a file stands where the state folder
+    // should be, or the folder refuses new files): one message says so at
+    // the first failure, without stopping the work, and Open Last Curve
+    // names the reason instead of saying there is none yet, in this run
+    // and in the next.
+    void keepingThatFailsIsToldOnce_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("a file where the folder should be") << false;
+#ifndef _WIN32
+        QTest::newRow("a read-only folder") << true;
+#endif
+    }
+    void keepingThatFailsIsToldOnce()
+    {
+        QFETCH(bool, readOnly);
+        const QString folder = state_.filePath(QStringLiteral("spline"));
+        QVERIFY(QDir(folder).removeRecursively());
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            if (QFileInfo(folder).isFile())
+                QFile::remove(folder);
+        });
+        if (readOnly) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+            QFile tried(folder + QStringLiteral("/tried"));
+            if (tried.open(QIODevice::WriteOnly))
+                QSKIP("this user writes into a read-only folder (the superuser does)");
+        } else {
+            QFile blocker(folder);
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        const auto toldOfIt = [this] {
+            return form->findChildren<QMessageBox *>(QStringLiteral("keepingFailedMessage"));
+        };
+        typeAndPlot(workedCount, testing_support::workedCoordinates);
+        QTRY_COMPARE(toldOfIt().size(), 1);
+        QMessageBox *told = toldOfIt().front();
+        QVERIFY(told->isVisible());
+        QVERIFY(!told->isModal());
+        QVERIFY2(told->text().startsWith(QStringLiteral("The curve could not be kept for Open Last Curve in \"%1\": ")
+                                             .arg(QDir::toNativeSeparators(folder))),
+                 qPrintable(told->text()));
+        // The work goes on behind it: another plot, kept again and failing
+        // again, tells nothing more.
+        told->button(QMessageBox::Ok)->click();
+        QTRY_VERIFY(toldOfIt().isEmpty());
+        typeAndPlot(workedCount, fractional);
+        QCOMPARE(form->Edit1->text(), fractional);
+        QTRY_VERIFY(!form->opening().keepingDue());
+        QVERIFY(toldOfIt().isEmpty());
+
+        const QString expected = QStringLiteral("There is no last curve: keeping it in \"%1\" failed (")
+                                     .arg(QDir::toNativeSeparators(folder));
+        for (const bool nextRun : {false, true}) {
+            if (nextRun)
+                newWindow();
+            QString said;
+            whenMessageBoxShows([&said](QMessageBox &box) {
+                said = box.text();
+                box.button(QMessageBox::Ok)->click();
+            });
+            form->opening().lastCurveAction()->trigger();
+            QVERIFY2(said.startsWith(expected), qPrintable(said));
+            QVERIFY(said.endsWith(QStringLiteral(").")));
+        }
+    }
+
     // Esc in the error dialog ends the program at once, with the curve that
     // brought the dialog kept for Open Last Curve.
     void theCurveIsKeptWhenEscInTheErrorDialogEndsTheProgram()
@@ -416,6 +695,41 @@ private slots:
         QCOMPARE(form->Edit1->text(), fractional);
     }
 
+    // A name as long as a file system allows: Open Recent shows its start
+    // and its type with the middle left out, no wider than some fifty
+    // characters, and the whole path in the entry's tip; it opens the file.
+    void openRecentShortensALongName()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+#ifdef _WIN32
+        // The whole path within Windows' 260 characters.
+        const qsizetype middle = 120;
+#else
+        const qsizetype middle = 234;
+#endif
+        const QString name = QStringLiteral("a long name ") + QString(middle, QLatin1Char('n')) + QStringLiteral(" end.png");
+        typeAndPlot(workedCount, fractional);
+        saveWithCtrlS(folder.path(), name);
+        newWindow();
+        QMenu *recent = form->opening().recentMenu();
+        emit recent->aboutToShow();
+        QAction *entry = recent->actions().value(0);
+        QVERIFY(entry);
+        const QString shown = entry->text();
+        QVERIFY2(shown.startsWith(QStringLiteral("&1 a long name")), qPrintable(shown));
+        QVERIFY2(shown.endsWith(QStringLiteral(" end.png")), qPrintable(shown));
+        QVERIFY2(shown.contains(QChar(u'\u2026')), qPrintable(shown));
+        const QFontMetrics metrics(recent->font());
+        QVERIFY2(recent->sizeHint().width() < metrics.averageCharWidth() * 70,
+                 qPrintable(QString::number(recent->sizeHint().width())));
+        QVERIFY(recent->toolTipsVisible());
+        QCOMPARE(entry->toolTip(), QDir::toNativeSeparators(folder.filePath(name)));
+        entry->trigger();
+        QCOMPARE(form->Edit1->text(), fractional);
+        QCOMPARE(form->windowTitle(), name + QStringLiteral("[*]"));
+    }
+
     // A text file whose coordinates are longer than the field holds (leading
     // zeros): refused, as the field would cut them short and SPLINE then
     // draw another curve; the window as it was.
@@ -466,6 +780,50 @@ private slots:
 
 private:
     QTemporaryDir state_;
+    // The last question's text, as answering() took it.
+    QString asked_;
+
+    // An answer to the question before a curve is replaced.
+    std::function<void(QMessageBox &)> answering(QMessageBox::StandardButton button)
+    {
+        return [this, button](QMessageBox &box) {
+            QCOMPARE(box.objectName(), QStringLiteral("replaceQuestion"));
+            asked_ = box.text();
+            box.button(button)->click();
+        };
+    }
+
+    // Opens path (or the last curve) the way named, answer taking the
+    // question that may come.
+    void openBy(const QString &way, const QString &path, std::function<void(QMessageBox &)> answer)
+    {
+        if (way == QLatin1String("Open...")) {
+            openWithCtrlO(path, answer);
+            return;
+        }
+        whenMessageBoxShows(answer);
+        if (way == QLatin1String("Open Last Curve")) {
+            form->opening().lastCurveAction()->trigger();
+        } else if (way == QLatin1String("Open Recent")) {
+            QMenu *recent = form->opening().recentMenu();
+            emit recent->aboutToShow();
+            QAction *entry = nullptr;
+            for (QAction *action : recent->actions())
+                if (action->toolTip() == QDir::toNativeSeparators(path))
+                    entry = action;
+            QVERIFY(entry);
+            entry->trigger();
+        } else {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(path)});
+            const QPoint at(300, 200);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(form.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(form.get(), &drop);
+        }
+    }
 
     void typeAndPlot(const QString &count, const QString &coordinates)
     {

@@ -107,13 +107,14 @@ for jobs in 1 4; do
 done
 
 # Several --input files into a folder, each named after its file; one whose
-# curve does not read is named with the reason, the others go on.
+# texts do not read is drawn as a single run draws it, the frame alone, and
+# named with the reason; the others go on.
 printf '4\n%s\n' "$worked" >points.txt
 printf 'nothing\n' >broken.txt
 spline -o inputs --input out/six.svg --input points.txt --input broken.txt --input out/page.pdf --format svg-curve
 check "several --input files: exit $code, $(cat "$work/err")" \
-    '[[ "$code" == 1 && "$(ls inputs | tr "\n" " ")" == "page.svg points.svg six.svg " ]] &&
-     [[ "$(cat "$work/err")" == "spline: broken.txt: \"nothing\" is an invalid integer." ]]'
+    '[[ "$code" == 1 && "$(ls inputs | tr "\n" " ")" == "broken.svg page.svg points.svg six.svg " ]] &&
+     [[ "$(cat "$work/err")" == "spline: broken.txt: \"nothing\" is an invalid integer. The picture shows the frame only." ]]'
 single six-curve.svg --input out/six.svg --format svg-curve
 check "an --input picture of the run is its own run's bytes" 'same_file inputs/six.svg single/six-curve.svg'
 

@@ -471,6 +471,25 @@ input_case "of a curve with a fractional y" fractional-y.svg \
 # A text file of points from Notepad: its byte-order mark is a marker, not the count.
 printf '\xef\xbb\xbf4\r\n%s\r\n' "$worked" >notepad.txt
 case_ "--input of a text file with a byte-order mark" 0 "" png out.png -- -o out.png --input "$work/input/notepad.txt"
+# Texts that do not read, as a picture saved after a failed plot keeps them
+# (no points) and as a text file of points with a typo: the picture the file
+# shows, the frame alone, with the texts kept; exit 1 with the reason.
+sed -e 's/^coordinates .*/coordinates 10, 10, 40.5, 60, 80, 60, 110, x/' -e 's/^points 4$/points 0/' -e '/^point /d' \
+    kept.svg >failed-plot.svg
+printf '4\n10, 10, 40, x\n' >typo.txt
+env -u DISPLAY "$program" -o frame.png --count 3 --points '1, 1, 2, 2, 3, 3' 2>/dev/null
+for unread in "failed-plot.svg 110, x" "typo.txt 10, 10, 40, x"; do
+    file=${unread%% *} kept_text=${unread#* }
+    case_ "--input of $file, whose texts do not read" 1 \
+        'spline: "x" is an invalid integer. The picture shows the frame only.' png out.png -- \
+        -o out.png --input "$work/input/$file"
+    if [[ "$(compare -metric AE "$work/case/out.png" frame.png null: 2>&1)" == 0 ]] &&
+        grep -aq "coordinates .*$kept_text" "$work/case/out.png" && grep -aq '^points 0$' "$work/case/out.png"; then
+        pass
+    else
+        fail "--input of $file: not the frame alone with its texts"
+    fi
+done
 # A name's control characters as their pictures: the message stays one line,
 # and no escape reaches the terminal.
 case_ "--input of a name with control characters" 1 \

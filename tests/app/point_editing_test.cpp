@@ -358,7 +358,7 @@ private slots:
         form->Edit1->setText(QStringLiteral("10, 10, 45, 60, 8o, 60"));
         drag(workedMarkers[3], {QPoint(560, 60)});
         QCOMPARE(form->Edit2->text(), workedCount);
-        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60 112, 12"));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 112, 12"));
         showsWhatSplineDraws();
 
         form->PaintBox1->setFocus();
@@ -677,6 +677,21 @@ private slots:
         QTest::keyClick(form->PaintBox1, Qt::Key_Insert);
         QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
         QCOMPARE(form->Edit1->text(), inserted);
+        showsWhatSplineDraws();
+    }
+
+    // A number left out of the typed list: the edit writes the list to the
+    // points drawn with the commas it was typed with, the one that ended
+    // the text too.
+    void anEditOverAShortListKeepsItsCommas()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        retypeTheCoordinates(QStringLiteral("10, 10, 60, 80, 60, 110, 10"));
+        focusTheArea();
+        QTest::keyClick(form->PaintBox1, Qt::Key_End);
+        QTest::keyClick(form->PaintBox1, Qt::Key_Up);
+        QCOMPARE(form->Edit2->text(), workedCount);
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 9"));
         showsWhatSplineDraws();
     }
 

@@ -42,6 +42,20 @@ const Opening openings[] = {
     {"a_third_of_something", pointLocale, "1", "0.3333333333333333, 1", commaLocale, "3333333333333333e-16, 1"},
 };
 
+// Kept texts that do not read to the kept points (another program wrote a
+// control character into them): written anew with the list's commas.
+struct Rewritten {
+    std::string name;
+    std::string coordinates;
+    std::string expectedCoordinates;
+};
+
+const Rewritten rewrittenOnes[] = {
+    {"a_control_character_joins_the_last_two", "10, 10, 40, 60, 80, 60, 110,\x01" "10",
+     "10, 10, 40, 60, 80, 60, 110, 10"},
+    {"a_control_character_mid_list", "10, 10, 40,\x1b" "60, 80, 60, 110, 10", "10, 10, 40, 60, 80, 60, 110, 10"},
+};
+
 class CurveTextsHere : public testing::TestWithParam<Opening> {};
 
 TEST_P(CurveTextsHere, ReadToTheKeptPoints)
@@ -62,6 +76,23 @@ TEST_P(CurveTextsHere, ReadToTheKeptPoints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CurveTextsHere, testing::ValuesIn(openings), testing_support::CaseName{});
+
+class CurveTextsRewritten : public testing::TestWithParam<Rewritten> {};
+
+TEST_P(CurveTextsRewritten, KeepTheListsSeparators)
+{
+    const Rewritten &c = GetParam();
+    SavedCurve curve;
+    curve.countText = "4";
+    curve.coordinatesText = c.coordinates;
+    curve.points = {{10, 10}, {40, 60}, {80, 60}, {110, 10}};
+    const PointListTexts here = curveTextsHere(curve, pointLocale);
+    EXPECT_EQ(here.count, "4");
+    EXPECT_EQ(here.coordinates, c.expectedCoordinates);
+    EXPECT_EQ(readPointList(here, pointLocale), curve.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CurveTextsRewritten, testing::ValuesIn(rewrittenOnes), testing_support::CaseName{});
 
 // A curve whose texts never read keeps them: there is nothing to write them
 // from, and a person's text is never lost.

@@ -371,7 +371,15 @@ TEST_F(PointListEditRoundTrip, TextsThatNoLongerReadToTheDrawnPointsAreMadeTo)
         for (std::size_t k = 0; k < 2 * std::min(drawn.size(), typed.table.size()); ++k) {
             const TablePoint &was = typed.table[k / 2], &is = drawn[k / 2];
             if (k % 2 == 0 ? was.x == is.x : was.y == is.y) {
-                EXPECT_EQ(after[k], before[k]) << "token " << k;
+                // The text's last token, with tokens after it now, may gain
+                // the list's commas; nothing else.
+                if (k + 1 == before.size() && after.size() > before.size()) {
+                    EXPECT_TRUE(after[k].starts_with(before[k]) &&
+                                after[k].find_first_not_of(',', before[k].size()) == std::string::npos)
+                        << "token " << k << ": " << after[k];
+                } else {
+                    EXPECT_EQ(after[k], before[k]) << "token " << k;
+                }
             }
         }
         EXPECT_EQ(made.count == typed.texts.count, drawn.size() == typed.table.size());
@@ -414,7 +422,19 @@ INSTANTIATE_TEST_SUITE_P(
                  {"2", "10, $a, 40 60 junk"}},
         MadeCase{"tooManyPointsTyped", {"99", "1 2"}, {{1, 2}}, {"1", "1 2"}},
         MadeCase{"aNegativeCountReadsNone", {"-$80000000", "junk"}, {}, {"-$80000000", "junk"}},
-        MadeCase{"noneWrittenAsNought", {"2", "1 2 3 4"}, {}, {"0", "1 2 3 4"}}),
+        MadeCase{"noneWrittenAsNought", {"2", "1 2 3 4"}, {}, {"0", "1 2 3 4"}},
+        // The text's last token, with tokens after it now, takes the
+        // separator the list puts after a token in its place.
+        MadeCase{"aNumberLeftOutKeepsTheCommas", {"4", "10, 10, 60, 80, 60, 110, 10"},
+                 {{10, 10}, {40, 60}, {80, 60}, {110, 10}}, {"4", "10, 10, 40, 60, 80, 60, 110, 10"}},
+        MadeCase{"theLastTokenReadsAndGainsAComma", {"2", "10, 10, 40"}, {{10, 10}, {40, 60}},
+                 {"2", "10, 10, 40, 60"}},
+        MadeCase{"aControlCharacterInTheLastToken", {"2", "10, 10, 40," "60"}, {{10, 10}, {40, 60}},
+                 {"2", "10, 10, 40, 60"}},
+        MadeCase{"aListWithoutCommasGetsNone", {"2", "10 10"}, {{10, 10}, {40, 60}}, {"2", "10 10 40 60"}},
+        MadeCase{"commasBetweenPointsOnly", {"3", "10 10, 40 60"}, {{10, 10}, {40, 60}, {80, 60}},
+                 {"3", "10 10, 40 60, 80 60"}},
+        MadeCase{"oneTokenTakesTheComma", {"2", "10"}, {{10, 10}, {40, 60}}, {"2", "10, 10, 40, 60"}}),
     testing_support::CaseName());
 
 struct XTextCase {

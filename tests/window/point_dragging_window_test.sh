@@ -6,7 +6,8 @@
 # drag puts the point back; Ctrl+Z and Ctrl+Y in the drawing area undo and
 # redo the drag. A double-click on a side of the control polygon inserts a
 # point there, Delete removes the chosen one, and the keys choose a point and
-# move it. Ends with exit code 0 from the close box.
+# move it; an edit over a list typed a number short keeps its commas. Ends
+# with exit code 0 from the close box.
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/x_session.sh"
@@ -74,6 +75,13 @@ xdotool key End alt+Left shift+Right Up
 wait_until 10 marker_at 450 295 || fail "the third marker did not move to (450, 295)"
 no_marker_at 400 300 || fail "a marker stayed at (400, 300)"
 wait_until 10 coordinates_are "10, 10, 52, 66, 90, 59, 110, 10" || fail "after the keys the field holds: $(coordinates_text)"
+passed=$((passed + 1))
+
+echo "- over the plotted curve a number left out, then End and Up: the list keeps its commas"
+type_into "${coordinates_field[@]}" "10, 10, 52, 66, 90, 59, 110"
+click_at 300 480
+xdotool key End Up
+wait_until 10 coordinates_are "10, 10, 52, 66, 90, 59, 110, 9" || fail "after End and Up the field holds: $(coordinates_text)"
 passed=$((passed + 1))
 
 echo "- closing the window ends the program with code 0"
