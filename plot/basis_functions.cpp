@@ -133,4 +133,32 @@ std::optional<Construction> construction(const CurveKind &kind, std::span<const 
     return built;
 }
 
+std::vector<std::vector<ConstructionPoint>> supportOnTheCurve(const CurveKind &kind, std::span<const double> xs,
+                                                              std::span<const double> ys, std::int32_t p)
+{
+    std::vector<std::vector<ConstructionPoint>> runs;
+    const auto count = std::int32_t(xs.size());
+    const CurveKnots knots = curveKnots(kind, count);
+    const int k = knots.degree;
+    std::optional<std::int32_t> lastPiece;
+    for (std::int32_t piece = 0; piece < std::int32_t(knots.spans.size()); ++piece) {
+        const std::int32_t i = knots.spans[std::size_t(piece)];
+        // Span i holds the functions of controls i - k .. i.
+        bool weighs = false;
+        for (std::int32_t j = i - k; j <= i; ++j)
+            weighs = weighs || controlPointIndex(kind, count, j) == p;
+        if (!weighs)
+            continue;
+        if (!lastPiece || *lastPiece + 1 != piece)
+            runs.emplace_back();
+        lastPiece = piece;
+        const PiecePolynomial polynomial = piecePolynomial(knots, kind, xs, ys, piece);
+        for (int s = 0; s <= 100; ++s) {
+            const double t = s / 100.0;
+            runs.back().push_back({valueAt(polynomial.x, polynomial.degree, t), valueAt(polynomial.y, polynomial.degree, t)});
+        }
+    }
+    return runs;
+}
+
 } // namespace Unit1

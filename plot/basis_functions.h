@@ -59,4 +59,10 @@ struct Construction {
 std::optional<Construction> construction(const CurveKind &kind, std::span<const double> xs,
                                          std::span<const double> ys, double u);
 
+// The part of the curve that point p weighs on (the pieces of its
+// functions' support), in input units: one run of samples for each stretch
+// of pieces, 100 a piece and its end; a closed curve's point may have two.
+std::vector<std::vector<ConstructionPoint>> supportOnTheCurve(const CurveKind &kind, std::span<const double> xs,
+                                                              std::span<const double> ys, std::int32_t p);
+
 } // namespace Unit1

@@ -11,6 +11,7 @@
 #include "window/accessible_roles.h"
 #include "window/basis_panel.h"
 #include "window/construction_editor.h"
+#include "window/support_overlay.h"
 #include "window/curve_opening.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
@@ -18,6 +19,7 @@
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
+#include "plot/basis_functions.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -32,6 +34,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 
@@ -158,9 +161,29 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
     constructionAction_->setCheckable(true);
     PaintBox1->setViewActions({basisFunctionsAction_, constructionAction_});
 
+    // The chosen point's part of the curve, marked while the panel shows.
+    auto *support = new SupportOverlay(PaintBox1);
     // What the panel shows: the curve drawn, its knots, the point chosen.
-    const auto feed = [this, &selection] {
-        if (!basisPanel_->isVisible())
+    const auto feed = [this, &selection, support] {
+        const std::optional<std::size_t> chosen =
+            document_->options().controlPointsShown ? selection.selected() : std::nullopt;
+        std::vector<QPolygonF> runs;
+        if (basisPanel_->isVisibleTo(this) && chosen && document_->drawn() && !document_->plotError()) {
+            std::vector<double> xs, ys;
+            for (const Unit1::TablePoint &point : document_->drawnPoints()) {
+                xs.push_back(point.x);
+                ys.push_back(point.y);
+            }
+            for (const auto &run :
+                 Unit1::supportOnTheCurve(document_->drawnOptions().kind, xs, ys, std::int32_t(*chosen))) {
+                QPolygonF line;
+                for (const Unit1::ConstructionPoint &point : run)
+                    line << QPointF(point.x * Unit1::plotScale, point.y * Unit1::plotScale);
+                runs.push_back(line);
+            }
+        }
+        support->setRuns(std::move(runs));
+        if (!basisPanel_->isVisibleTo(this))
             return;
         Unit1::BasisFigure figure;
         figure.kind = document_->drawnOptions().kind;
@@ -176,14 +199,13 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
     connect(basisFunctionsAction_, &QAction::toggled, this, [this, feed](bool shown) {
         if (shown == basisPanel_->isVisibleTo(this))
             return;
+        const auto refeed = qScopeGuard(feed);
         // The window grows by the panel and shrinks back; the drawing area
         // keeps its size.
         basisPanel_->setVisible(shown);
         resize(width(), std::max(0, height() + (shown ? basisPanelHeight : -basisPanelHeight)));
-        if (shown) {
+        if (shown)
             basisPanel_->setGeometry(0, height() - basisPanelHeight, width(), basisPanelHeight);
-            feed();
-        }
     });
     connect(basisPanel_, &BasisPanel::hidden, this, [this] {
         // Closed some other way: the item and the window follow.

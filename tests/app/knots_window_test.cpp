@@ -7,6 +7,7 @@
 // opened again; the construction's point moved by keys and dragged along
 // the curve, told in the picture's description and the tooltip.
 #include "window/basis_panel.h"
+#include "window/support_overlay.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
@@ -192,6 +193,39 @@ private slots:
         QTest::keySequence(form->PaintBox1, QKeySequence::Undo);
         QCOMPARE(form->document().knots(), set);
         QCOMPARE(form->PaintBox1->picture(), expected(set, true));
+    }
+
+    void theChosenPointsPartOfTheCurveIsMarkedWithItsFunction()
+    {
+        plotSeven();
+        form->PaintBox1->controlPointsAction()->trigger();
+        form->PaintBox1->setFocus();
+        QTest::keyClick(form->PaintBox1, Qt::Key_Home);
+        QTest::keyClick(form->PaintBox1, Qt::Key_Right, Qt::AltModifier);
+        auto *overlay = form->PaintBox1->findChild<SupportOverlay *>();
+        QVERIFY(overlay);
+        // Only while the panel shows.
+        QVERIFY(!overlay->isVisible());
+        BasisPanel &panel = showPanel();
+        QCOMPARE(panel.figure().selectedPoint, std::optional<std::size_t>(1));
+        QVERIFY(overlay->isVisible());
+        // Point 2 of a uniform cubic on 7 points weighs on its first two
+        // pieces: from the curve's start to its point at t5.
+        QCOMPARE(overlay->runs().size(), std::size_t(1));
+        QCOMPARE(overlay->runs().front().size(), 2 * 101);
+        std::vector<double> xs, ys;
+        for (const auto &point : form->document().drawnPoints()) {
+            xs.push_back(point.x);
+            ys.push_back(point.y);
+        }
+        const auto start = Unit1::construction({}, xs, ys, 3.0)->levels.back().front();
+        const auto end = Unit1::construction({}, xs, ys, 5.0)->levels.back().front();
+        QVERIFY(std::hypot(overlay->runs().front().front().x() - start.x * 5, overlay->runs().front().front().y() - start.y * 5) < 1e-9);
+        QVERIFY(std::hypot(overlay->runs().front().back().x() - end.x * 5, overlay->runs().front().back().y() - end.y * 5) < 1e-9);
+        // The picture itself is SPLINE's still.
+        QCOMPARE(form->PaintBox1->picture(), expected({}, true));
+        form->basisFunctionsAction()->trigger();
+        QVERIFY(!overlay->isVisible());
     }
 
     void theKnotsAreKeptWithTheCurveAndOpenBringsThemBack()
