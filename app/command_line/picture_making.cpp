@@ -103,8 +103,13 @@ std::string unsuitedOptions(const PictureOptions &options, const Unit1::CurveOpt
                             std::int32_t pointsRead)
 {
     if (options.gives("knots") && !curveOptions.kind.knots.empty()) {
-        if (const auto why = Unit1::knotsRefusal(curveOptions.kind.knots, curveOptions.kind, pointsRead))
-            return "knots '" + Unit1::textOfKnots(curveOptions.kind.knots) + "': " + *why;
+        if (const auto why = Unit1::knotsRefusal(curveOptions.kind.knots, curveOptions.kind, pointsRead)) {
+            // A long list quoted by its start.
+            std::string quoted = Unit1::textOfKnots(curveOptions.kind.knots);
+            if (quoted.size() > 64)
+                quoted = quoted.substr(0, 60) + "...";
+            return "knots '" + quoted + "': " + *why;
+        }
     }
     if (options.gives("construction") && curveOptions.constructionAt) {
         const auto range = Unit1::parameterRange(Unit1::curveKnots(curveOptions.kind, pointsRead));

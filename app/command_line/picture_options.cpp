@@ -250,8 +250,11 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         // A switch given turns it on.
         const std::string text = option.isSwitch ? std::string("yes") : *value;
         Unit1::CurveOptions tried;
-        if (!option.setValue(tried, text))
-            return failed(std::string(option.key) + " '" + *value + "'" + std::string(option.notAValue));
+        if (!option.setValue(tried, text)) {
+            // A long value (a list of knots) quoted by its start.
+            const std::string quoted = value->size() > 64 ? value->substr(0, 60) + "..." : *value;
+            return failed(std::string(option.key) + " '" + quoted + "'" + std::string(option.notAValue));
+        }
         options.curveOptions.emplace_back(&option, text);
     }
     options.basisFunctions = valueOf("basis-functions").has_value();

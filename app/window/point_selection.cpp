@@ -9,6 +9,7 @@
 
 #include "plot/drawing_styles.h"
 #include "plot/format_settings.h"
+#include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -148,8 +149,14 @@ void PointSelection::describe()
     QString description = blankPictureDescription();
     if (document_.plotError())
         description = failedPictureDescription(*document_.plotError());
-    else if (document_.drawn())
-        description = drawnPictureDescription(std::int32_t(document_.drawnPoints().size()), document_.drawnOptions().kind);
+    else if (document_.drawn()) {
+        // Knots kept aside (they fit another count or kind) are not the curve's.
+        const auto count = std::int32_t(document_.drawnPoints().size());
+        Unit1::CurveKind kind = document_.drawnOptions().kind;
+        if (!Unit1::usesOwnKnots(kind, count))
+            kind.knots.clear();
+        description = drawnPictureDescription(count, kind);
+    }
     const std::optional<std::size_t> p = selected();
     if (p && document_.options().controlPointsShown) {
         const Unit1::PointTable points = document_.drawnPoints();
