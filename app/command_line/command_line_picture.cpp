@@ -66,10 +66,8 @@ int makePicture(const PictureOptions &options)
                            .arg(QDir::toNativeSeparators(path), why));
         return 1;
     }
-    if (made.rangeError) {
-        printError(QStringLiteral("spline: ") + *made.rangeError +
-                   (made.frameOnly ? QStringLiteral(" The picture shows the frame only.")
-                                   : QStringLiteral(" The picture shows what was drawn before it.")));
+    if (made.drawnPartly) {
+        printError(QStringLiteral("spline: ") + *made.drawnPartly);
         return 1;
     }
     return 0;

@@ -353,9 +353,8 @@ Result makeJob(const Job &job, QRgb background, const std::atomic<bool> &stoppin
     if (!why.isEmpty())
         result.failure = QStringLiteral("the picture could not be saved to \"%1\": %2.")
                              .arg(QDir::toNativeSeparators(path), why);
-    else if (made.rangeError)
-        result.failure = *made.rangeError + (made.frameOnly ? QStringLiteral(" The picture shows the frame only.")
-                                                            : QStringLiteral(" The picture shows what was drawn before it."));
+    else if (made.drawnPartly)
+        result.failure = *made.drawnPartly;
     return result;
 }
 

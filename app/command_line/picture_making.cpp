@@ -180,21 +180,19 @@ MadePicture makePictureBytes(const PictureOptions &options, const PictureInputs 
     const Unit1::CurveOptions curveOptions = options.curveOptionsOver(inputs.kept.options);
     const Unit1::PointListTexts texts{inputs.count, inputs.points};
     const Unit1::PlotOutcome outcome = Unit1::plotCurve(area, texts, curveOptions);
-    // Typed inputs that do not convert (or an x beyond the range of
-    // numbers) leave no file, where an error in the drawing leaves what was
-    // drawn, as the window shows it behind the dialog. A file's texts are
-    // drawn as the window opens them, ones that do not read as the frame
-    // alone: a picture saved after a failed plot gives the picture it
-    // shows, with its texts.
-    if (outcome.error && !outcome.pointsRead) {
-        if (options.inputPath.empty()) {
-            made.failure = oneLineMessage(*outcome.error);
-            return made;
-        }
-        made.frameOnly = true;
+    // Typed inputs that do not convert (or an x beyond the range of numbers)
+    // leave no file, where an error in the drawing leaves what was drawn, as
+    // the window shows it behind the dialog. A file's texts are drawn as the
+    // window opens them, ones that do not read as the frame alone: a picture
+    // saved after a failed plot gives the picture it shows, with its texts.
+    if (outcome.error && !outcome.pointsRead && options.inputPath.empty()) {
+        made.failure = oneLineMessage(*outcome.error);
+        return made;
     }
     if (outcome.error)
-        made.rangeError = oneLineMessage(*outcome.error);
+        made.drawnPartly = oneLineMessage(*outcome.error) +
+                           (outcome.pointsRead ? QStringLiteral(" The picture shows what was drawn before it.")
+                                               : QStringLiteral(" The picture shows the frame only."));
     made.usageError = unsuitedOptions(options, curveOptions, std::int32_t(outcome.points.size()));
     if (!made.usageError.empty())
         return made;

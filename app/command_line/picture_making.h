@@ -57,7 +57,7 @@ std::optional<PictureInputs> readPictureInputs(const PictureOptions &options, QS
 struct MadePicture {
     // The file's bytes; none when failure is said.
     QByteArray bytes;
-    // Why no file is made: an input that does not convert (the dialog's
+    // Why no file is made: typed inputs that do not convert (the dialog's
     // message, on one line), or the encoding's failure.
     QString failure;
     bool encodingFailed = false;
@@ -65,12 +65,10 @@ struct MadePicture {
     // them, a construction outside the curve's range): a usage error, no
     // file; empty when they do.
     std::string usageError;
-    // A range error that stopped the curve part way: the bytes hold what was
-    // drawn before it.
-    std::optional<QString> rangeError;
-    // The error is a file's texts that do not read: the bytes hold the
-    // frame alone.
-    bool frameOnly = false;
+    // Why the picture shows less than the whole curve, the whole sentence: a
+    // range error that stopped it part way, or a file's texts that do not
+    // read, drawn as the window opens them, the frame alone.
+    std::optional<QString> drawnPartly;
 };
 
 // Needs a QGuiApplication. background: the drawing area's own colour.

@@ -107,7 +107,7 @@ for jobs in 1 4; do
 done
 
 # Several --input files into a folder, each named after its file; one whose
-# texts do not read is drawn as a single run draws it, the frame alone, and
+# texts do not read is drawn as the window opens it, the frame alone, and
 # named with the reason; the others go on.
 printf '4\n%s\n' "$worked" >points.txt
 printf 'nothing\n' >broken.txt
