@@ -7,7 +7,8 @@
 # accessibility bus and its Python bindings, clang's fuzzing runtime, the
 # packaging validators, git for the licence check (which reads the files git
 # tracks, and without it scans the build folders too), an SVG renderer, a PDF
-# renderer, each picture format's own checker (pngcheck, xmllint, qpdf),
+# renderer, each picture format's own checker (pngcheck, xmllint, qpdf), exiftool
+# (which rewrites a picture's metadata as other programs do),
 # mingw-w64 and Wine for the Windows build, and German and Pashto locales for
 # the separator tests). Installs only what is missing.
 set -euo pipefail
@@ -19,7 +20,8 @@ if [[ "${1:-}" == "--test" ]]; then
                fonts-dejavu-core locales weston qt6-wayland wl-clipboard
                git reuse appstream desktop-file-utils man-db groff-base dpkg-dev file lintian
                at-spi2-core python3-pyatspi dbus
-               mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils pngcheck libxml2-utils qpdf)
+               mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils pngcheck libxml2-utils qpdf
+               libimage-exiftool-perl)
 fi
 
 as_root=()

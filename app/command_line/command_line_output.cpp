@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "command_line/command_line_output.h"
 
+#include "files/file_name_bytes.h"
+#include "files/shown_names.h"
+
 #include "messages/error_message.h"
 
 #include "plot/errors.h"
@@ -28,23 +31,6 @@ namespace {
 // The dialog's quote is cut where it would not fit a screen; a terminal
 // line is no wider.
 constexpr qsizetype longestQuoteShown = 256;
-
-// Each message is one line, whatever it quotes (a typed text, a file's
-// name): a control character (a line break, an escape that a terminal would
-// obey) as its visible picture.
-QString withControlPictures(QString text)
-{
-    for (QChar &c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < 0x20)
-            c = QChar(char16_t(0x2400 + unit));
-        else if (unit == 0x7f)
-            c = QChar(u'\u2421');
-        else if (unit == 0x85 || unit == 0x2028 || unit == 0x2029)
-            c = QChar(u'\u2424');
-    }
-    return text;
-}
 
 } // namespace
 
@@ -118,9 +104,10 @@ std::vector<std::string> argumentsOf(int argc, char **argv)
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
+// The name's very bytes, UTF-8 or not.
 QString pathOf(const std::string &argument)
 {
-    return QFile::decodeName(QByteArray::fromStdString(argument));
+    return fileNameFromBytes(QByteArrayView(argument.data(), qsizetype(argument.size())));
 }
 
 void reachTheConsole() {}

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line/command_line_picture.h"
 
+#include "files/shown_names.h"
+
 #include "command_line/command_line_output.h"
 #include "command_line/picture_batch.h"
 #include "command_line/picture_making.h"
@@ -62,8 +64,8 @@ int makePicture(const PictureOptions &options)
         if (toStandardOutput)
             printError(QStringLiteral("spline: write error: ") + why);
         else
-            printError(QStringLiteral("spline: the picture could not be saved to \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), why));
+            printError(QStringLiteral("spline: ") +
+                       aboutFile(QStringLiteral("the picture could not be saved to"), path, why));
         return 1;
     }
     if (made.drawnPartly) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "command_line/picture_batch.h"
 
+#include "files/shown_names.h"
+
 #include "command_line/command_line_output.h"
 #include "command_line/job_list.h"
 #include "command_line/picture_making.h"
@@ -351,8 +353,7 @@ Result makeJob(const Job &job, QRgb background, const std::atomic<bool> &stoppin
     if (why.isEmpty())
         why = replaceFileContents(path, made.bytes);
     if (!why.isEmpty())
-        result.failure = QStringLiteral("the picture could not be saved to \"%1\": %2.")
-                             .arg(QDir::toNativeSeparators(path), why);
+        result.failure = aboutFile(QStringLiteral("the picture could not be saved to"), path, why);
     else if (made.drawnPartly)
         result.failure = *made.drawnPartly;
     return result;

@@ -10,9 +10,20 @@
 #include <QByteArray>
 #include <QString>
 
+// Who may read the file written.
+enum class FileReaders {
+    // An existing file's permissions carry over; a new one gets the usual
+    // ones for the user's umask.
+    asUsual,
+    // The user alone (0600 on POSIX), whatever the umask, the folder or the
+    // file's earlier permissions: for what the program keeps of the user's
+    // work. On Windows the user's own application data folder keeps it.
+    userOnly,
+};
+
 // Writes bytes to path, which may name a new file or a regular file (through
-// symbolic links, whose target is replaced). An existing file's permissions
-// carry over; a new one gets the usual ones for the user's umask. Returns
-// the reason in the system's words if nothing was written, or an empty
-// string once the file holds exactly these bytes.
-QString replaceFileContents(const QString &path, const QByteArray &bytes);
+// symbolic links, whose target is replaced). Returns the reason in the
+// system's words if nothing was written, or an empty string once the file
+// holds exactly these bytes.
+QString replaceFileContents(const QString &path, const QByteArray &bytes,
+                            FileReaders readers = FileReaders::asUsual);

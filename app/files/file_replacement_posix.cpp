@@ -2,17 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include "files/file_replacement.h"
 
+#include "files/file_name_bytes.h"
+#include "files/replacement_names.h"
 #include "files/unfinished_replacement.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,13 +39,23 @@ QString notAFile(mode_t mode)
 }
 
 // The file a name finally stands for, following symbolic links; the name
-// itself when they go round in circles.
-QString finalTarget(const QString &path)
+// itself when they go round in circles. In bytes, as the system has them.
+QByteArray finalTarget(const QByteArray &path)
 {
-    QFileInfo info(path);
-    for (int depth = 0; depth < 40 && info.isSymLink(); ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.filePath();
+    QByteArray current = path;
+    for (int depth = 0; depth < 40; ++depth) {
+        struct stat status = {};
+        if (::lstat(current.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+            return current;
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(current.constData(), link, sizeof link);
+        if (length <= 0 || std::size_t(length) >= sizeof link)
+            return current;
+        const QByteArray target(link, qsizetype(length));
+        const qsizetype slash = current.lastIndexOf('/');
+        current = target.startsWith('/') || slash < 0 ? target : current.first(slash + 1) + target;
+    }
+    return path;
 }
 
 // Every signal held back for a moment: a handler then sees the unfinished
@@ -82,10 +93,13 @@ bool writeAll(int fd, const char *data, qsizetype size)
 
 } // namespace
 
-QString replaceFileContents(const QString &path, const QByteArray &bytes)
+QString replaceFileContents(const QString &path, const QByteArray &bytes, FileReaders readers)
 {
-    const QString target = finalTarget(path);
-    const QByteArray targetName = QFile::encodeName(target);
+    const bool userOnly = readers == FileReaders::userOnly;
+    const auto name = bytesOfFileName(path);
+    if (!name)
+        return QStringLiteral("the name holds a character that no file name can hold");
+    const QByteArray targetName = finalTarget(*name);
     struct stat existing = {};
     const bool exists = ::stat(targetName.constData(), &existing) == 0;
     if (!exists && errno != ENOENT)
@@ -103,14 +117,15 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
 
     // A short name of its own, so that a name near the length limit still
     // leaves room for it.
-    const QDir folder = QFileInfo(target).dir();
+    const qsizetype slash = targetName.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray() : targetName.first(slash + 1);
     QByteArray temporary;
     int fd = -1;
     for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
-        temporary = QFile::encodeName(folder.filePath(
-            QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+        temporary = folder + QFile::encodeName(newReplacementName());
         const SignalsHeldBack held;
-        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                    userOnly ? 0600 : 0666);
         if (fd >= 0)
             noteUnfinishedReplacement(temporary);
         else if (errno != EEXIST)
@@ -119,15 +134,26 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     if (fd < 0)
         return systemReason(EEXIST);
 
+    // Held until the file has its name or is gone, or the program ends: a
+    // later run that finds it unlocked knows no one writes it any more. On
+    // a descriptor of its own, which outlives the checked close below.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    const int lock = ::fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     const auto giveUp = [&](int error) {
         if (fd >= 0)
             ::close(fd);
+        if (lock >= 0)
+            ::close(lock);
         const SignalsHeldBack held;
         forgetUnfinishedReplacement();
         ::unlink(temporary.constData());
         return systemReason(error);
     };
-    if (exists)
+    // Private from its first byte: the umask could only take permissions
+    // away, and an earlier file's are not carried over.
+    if (userOnly)
+        ::fchmod(fd, 0600);
+    else if (exists)
         ::fchmod(fd, existing.st_mode & 07777);
     if (!writeAll(fd, bytes.constData(), bytes.size()))
         return giveUp(errno);
@@ -146,5 +172,9 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
         else
             renameError = errno;
     }
-    return renameError ? giveUp(renameError) : QString();
+    if (renameError)
+        return giveUp(renameError);
+    if (lock >= 0)
+        ::close(lock);
+    return {};
 }

@@ -3,10 +3,10 @@
 #include "files/file_replacement.h"
 
 #include "files/file_names.h"
+#include "files/replacement_names.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <string>
@@ -71,7 +71,7 @@ QString notAFile(const std::wstring &target, DWORD attributes)
 
 } // namespace
 
-QString replaceFileContents(const QString &path, const QByteArray &bytes)
+QString replaceFileContents(const QString &path, const QByteArray &bytes, FileReaders)
 {
     // Never written under another name than the one asked for.
     if (const QString renaming = windowsRenamingOf(path); !renaming.isEmpty())
@@ -95,7 +95,7 @@ QString replaceFileContents(const QString &path, const QByteArray &bytes)
     HANDLE file = INVALID_HANDLE_VALUE;
     for (int attempt = 0; file == INVALID_HANDLE_VALUE && attempt < 100; ++attempt) {
         temporary = native(folder.filePath(
-            QStringLiteral(".spline-%1.tmp").arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0'))));
+            newReplacementName()));
         file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             return systemReason(GetLastError());

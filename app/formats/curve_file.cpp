@@ -4,6 +4,8 @@
 
 #include "formats/curve_metadata.h"
 #include "formats/png_picture.h"
+#include "files/file_name_bytes.h"
+#include "files/shown_names.h"
 
 #include "plot/curve_text.h"
 #include "plot/point_list_edit.h"
@@ -17,6 +19,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #ifndef _WIN32
 #include <fcntl.h>
@@ -65,8 +68,13 @@ std::unique_ptr<QFile> openRegularFile(const QString &path, QString &why)
 {
     auto file = std::make_unique<QFile>();
 #ifndef _WIN32
+    const auto name = bytesOfFileName(path);
+    if (!name) {
+        why = QString::fromLocal8Bit(std::strerror(ENOENT));
+        return nullptr;
+    }
     // Without blocking: opening a FIFO waits for its writer otherwise.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(name->constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd == -1) {
         why = QString::fromLocal8Bit(std::strerror(errno));
         return nullptr;
@@ -251,8 +259,22 @@ Outcome curveInPdf(QFile &file)
     const QByteArray bytes = file.read(size);
     if (bytes.size() != size)
         return refusal("it could not be read whole");
+    // Another program that changes the file (exiftool setting its title)
+    // appends a revision after the "%%EOF" that ends the last one, and may
+    // repeat the metadata there: the latest revision that holds the curve
+    // holds it as it is now. Within one revision, two are one too many.
+    // Walked from the end, one revision at a time: a file of nothing but
+    // markers costs no memory.
     bool twice = false;
-    const auto found = curveInXmp(bytes, &twice);
+    std::optional<QByteArrayView> found;
+    for (qsizetype end = bytes.size(); end > 0 && !found && !twice;) {
+        // The revision that ends here begins after the marker that ends
+        // before it.
+        const qsizetype marker = end >= 6 ? bytes.lastIndexOf("%%EOF", end - 6) : -1;
+        const qsizetype start = marker < 0 ? 0 : marker + 5;
+        found = curveInXmp(QByteArrayView(bytes).sliced(start, end - start), &twice);
+        end = start;
+    }
     Outcome outcome;
     if (twice)
         outcome = refusal("it holds two curves");
@@ -324,8 +346,17 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
             return curveInPng(*file);
         if (head.startsWith(QByteArray(pdfSignature.data(), qsizetype(pdfSignature.size()))))
             return curveInPdf(*file);
-        // An editor may have put a byte order mark before the XML.
+        // An editor may have put a byte order mark before the XML, or
+        // written it all in UTF-16 (xmllint --encode UTF-16 does), which
+        // begins with its mark; the XML reader knows the encoding by it.
         QByteArray start = head.startsWith(utf8ByteOrderMark) ? head.mid(utf8ByteOrderMark.size()).trimmed() : head.trimmed();
+        for (const auto &[mark, encoding] : {std::pair{"\xff\xfe", QStringDecoder::Utf16LE},
+                                             std::pair{"\xfe\xff", QStringDecoder::Utf16BE}}) {
+            if (head.startsWith(mark)) {
+                QStringDecoder utf16(encoding, QStringDecoder::Flag::Stateless);
+                start = QString(utf16.decode(QByteArrayView(head).sliced(2))).toUtf8().trimmed();
+            }
+        }
         if (start.startsWith("<?xml") || start.startsWith("<svg") || start.startsWith("<!DOCTYPE") ||
             start.startsWith("<!--"))
             return curveInSvg(*file);
@@ -335,7 +366,6 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
     read.curve = outcome.curve;
     read.reason = outcome.reason;
     if (!read.curve)
-        read.message = QStringLiteral("The curve could not be read from \"%1\": %2.")
-                           .arg(QDir::toNativeSeparators(path), read.reason);
+        read.message = aboutFile(QStringLiteral("The curve could not be read from"), path, read.reason);
     return read;
 }

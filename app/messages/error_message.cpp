@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "messages/error_message.h"
 
+#include "files/shown_names.h"
+
 #include "plot/errors.h"
 
 #include <QStringDecoder>
@@ -193,20 +195,8 @@ ErrorMessage withInvisibleCharactersNamed(const ErrorMessage &message)
 {
     const QStringView text(message.text);
     const QStringView quote = text.mid(message.quoteStart, message.quoteLength);
-    QString named;
-    bool changed = false;
-    for (qsizetype index = 0; index < quote.size();) {
-        const qsizetype start = index;
-        const char32_t code = codePointAt(quote, index);
-        const QChar::Category category = QChar::category(code);
-        if (category == QChar::Other_Format || (category == QChar::Separator_Space && code != U' ')) {
-            named += QStringLiteral("<U+%1>").arg(uint(code), 4, 16, QLatin1Char('0')).toUpper();
-            changed = true;
-        } else {
-            named += quote.sliced(start, index - start);
-        }
-    }
-    if (!changed)
+    const QString named = ::withInvisibleCharactersNamed(quote);
+    if (named == quote)
         return message;
     QString out = text.first(message.quoteStart).toString();
     out += named;

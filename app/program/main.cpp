@@ -5,12 +5,14 @@
 // the application, the main window (with the curve of a file named on the
 // command line), the event loop.
 #include "command_line/command_line_picture.h"
+#include "program/file_argument.h"
 #include "program/informational_options.h"
 #include "program/running_copy.h"
 #include "program/scale_factor_floor.h"
 #include "program/startup_messages.h"
 #include "window/tapplication.h"
 #include "program/termination_signals.h"
+#include "state/last_curve.h"
 #include "window/curve_opening.h"
 #include "window/tform1.h"
 
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     // First of all: a polite end that comes while the program starts ends
     // it as one that comes later does, with exit code 0.
     catchTerminationSignals();
+    keepRunningAtTheFileSizeLimit();
     // Then at once: an installer started a moment later must already see it.
     markThisCopyRunning();
     if (const auto exitCode = answerInformationalOption(argc, argv))
@@ -35,19 +38,14 @@ int main(int argc, char *argv[])
     keepScaleFactorsUsable(argc, argv);
     TApplication application(argc, argv);
     releaseStartupMessages();
+    // Before the window keeps anything of its own.
+    settleUnfinishedState();
     TForm1 form;
     Form1 = &form;
     closeOnTerminationSignals(&form);
     form.show();
-    // `spline FILE`: the first argument the toolkit left that is no option
-    // (a desktop's Open With passes the file so).
-    const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        if (!arguments[i].startsWith(QLatin1Char('-'))) {
-            form.opening().open(arguments[i]);
-            break;
-        }
-    }
+    if (const auto file = fileArgument(argumentsLeft(argc, argv)))
+        form.opening().open(*file);
     const int exitCode = application.exec();
     Form1 = nullptr;
     return exitCode;

@@ -42,8 +42,25 @@ QByteArray quotedVariable(const char *name)
     std::_Exit(1);
 }
 
+// Qt's note that the session has no runtime folder (as after su, or over
+// ssh) tells a person at the terminal nothing to do: Qt makes a private one
+// of its own and says so only if that one is not the user's. Only this note
+// is left out; every other message of Qt's gets through.
+bool isRuntimeFolderNote(QtMsgType type, const QString &message)
+{
+    return type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to"));
+}
+
+void handleLaterMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!isRuntimeFolderNote(type, message))
+        previousHandler(type, context, message);
+}
+
 void handleStartupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    if (isRuntimeFolderNote(type, message))
+        return;
     const char *category = context.category ? context.category : "";
     if (std::strncmp(category, "qt.qpa.wayland", 14) == 0)
         waylandTried = true;
@@ -76,7 +93,8 @@ void holdStartupMessages(const char *programName)
 
 void releaseStartupMessages()
 {
-    qInstallMessageHandler(previousHandler == printToStderr ? nullptr : previousHandler);
+    // The note may come whenever a part of Qt first asks for the folder.
+    qInstallMessageHandler(handleLaterMessage);
     for (const QString &message : std::as_const(heldMessages))
         std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
     heldMessages.clear();

@@ -8,5 +8,7 @@
 // Holds back Qt's platform messages until the application has started, and
 // turns a failure to open the display into that one line and exit code 1.
 void holdStartupMessages(const char *programName);
-// Puts Qt's own message handling back and prints what was held back.
+// Puts Qt's own message handling back (without its note that the session
+// has no runtime folder, which says nothing to do) and prints what was held
+// back.
 void releaseStartupMessages();

@@ -22,3 +22,9 @@ void closeOnTerminationSignals(QWidget *window);
 // (a command reading a pipe must stop at Ctrl+C), one caught before this
 // call included.
 void endOnTerminationSignals();
+
+// A write beyond the file-size limit (ulimit -f) fails with "File too large"
+// and is reported as any failed write, the unfinished file removed, where
+// the system's default would end the program at once (POSIX; Windows has
+// no such signal).
+void keepRunningAtTheFileSizeLimit();

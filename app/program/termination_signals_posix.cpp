@@ -101,10 +101,12 @@ void closeOnTerminationSignals(QWidget *window)
 void endOnTerminationSignals()
 {
     // Blocked while the handler changes, so that none slips between the
-    // two; one caught before is raised again, now to end the program.
+    // two; one caught before is raised again, now to end the program. A
+    // command also ends by a closed pipe and by a timer (timeout -s ALRM),
+    // which must not leave the file unfinished either.
     sigset_t caught, before;
     sigemptyset(&caught);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM})
         sigaddset(&caught, signal);
     pthread_sigmask(SIG_BLOCK, &caught, &before);
     struct sigaction action = {};
@@ -113,11 +115,23 @@ void endOnTerminationSignals()
     // removed the file and ended the program.
     action.sa_mask = caught;
     action.sa_flags = SA_RESETHAND;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM}) {
+        // Ignored by whoever started it (a closed pipe then fails the write
+        // with a message): they stay so.
+        struct sigaction inherited = {};
+        if ((signal == SIGPIPE || signal == SIGALRM) && sigaction(signal, nullptr, &inherited) == 0 &&
+            inherited.sa_handler == SIG_IGN)
+            continue;
         sigaction(signal, &action, nullptr);
+    }
     char byte = 0;
     const bool arrived = signalPipe[1] >= 0 && ::read(signalPipe[1], &byte, 1) == 1;
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
     if (arrived)
         ::raise(byte);
+}
+
+void keepRunningAtTheFileSizeLimit()
+{
+    ::signal(SIGXFSZ, SIG_IGN);
 }

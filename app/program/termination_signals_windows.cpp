@@ -72,3 +72,5 @@ void endOnTerminationSignals()
     // Ctrl+C in the console then ends the program as it ends any.
     SetConsoleCtrlHandler(onConsoleEvent, FALSE);
 }
+
+void keepRunningAtTheFileSizeLimit() {}

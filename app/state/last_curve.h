@@ -24,3 +24,9 @@ struct LastCurveRead {
     QString message;
 };
 LastCurveRead readLastCurve();
+
+// What a kill left of a write in the state folder, settled at start before
+// anything is kept: an unfinished last curve that is whole (it was killed
+// while it went to the disk) and newer than the one kept takes its place,
+// anything else is removed.
+void settleUnfinishedState();

@@ -51,5 +51,6 @@ QString addRecentFile(const QString &path)
     paths.erase(std::remove_if(paths.begin(), paths.end(),
                                [](const QString &p) { return p.contains(QLatin1Char('\n')) || p.contains(QLatin1Char('\r')); }),
                 paths.end());
-    return replaceFileContents(listPath, (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+    return replaceFileContents(listPath, (paths.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(),
+                               FileReaders::userOnly);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "state/state_folder.h"
 
+#include "files/shown_names.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -39,7 +41,7 @@ QString stateFilePath(const QString &name, QString *why)
     }
     if (!QFileInfo(folder).isDir()) {
         if (!QDir().mkpath(folder)) {
-            *why = QStringLiteral("the folder \"%1\" could not be made").arg(QDir::toNativeSeparators(folder));
+            *why = QStringLiteral("the folder \"") + shownFileName(folder) + QStringLiteral("\" could not be made");
             return {};
         }
         // Only the user reads it: it names the files the user works on.

@@ -3,6 +3,7 @@
 #include "window/curve_opening.h"
 
 #include "document/curve_document.h"
+#include "files/shown_names.h"
 #include "formats/curve_file.h"
 #include "formats/picture_formats.h"
 #include "window/tapplication.h"
@@ -118,11 +119,10 @@ bool CurveOpening::open(const QString &path)
         return false;
     }
     if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
-        sayNotOpened(QStringLiteral("The curve could not be read from \"%1\": %2.")
-                         .arg(QDir::toNativeSeparators(path), tooLongForTheFields));
+        sayNotOpened(aboutFile(QStringLiteral("The curve could not be read from"), path, tooLongForTheFields));
         return false;
     }
-    if (!mayReplaceTheCurve(QStringLiteral("\"%1\"").arg(shortName(QFileInfo(path).fileName(), window_))))
+    if (!mayReplaceTheCurve(QStringLiteral("\"%1\"").arg(shortName(shownFileName(QFileInfo(path).fileName()), window_))))
         return false;
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!document_.open(*read.curve, absolute))
@@ -145,7 +145,7 @@ bool CurveOpening::openLastCurve()
             why = whyNothingCanBeKept();
         sayNotOpened(why.isEmpty() ? read.message
                                    : QStringLiteral("There is no last curve: keeping it in \"%1\" failed (%2).")
-                                         .arg(QDir::toNativeSeparators(folder), why));
+                                         .arg(shownFileName(folder), why));
         return false;
     }
     if (!document_.fitsTheFields(Unit1::curveTextsHere(*read.curve, Unit1::DefaultFormatSettings))) {
@@ -170,7 +170,7 @@ bool CurveOpening::mayReplaceTheCurve(const QString &opening)
         QMessageBox box(QMessageBox::Warning, TApplication::instance()->title(),
                         path.isEmpty() ? QStringLiteral("Do you want to save the curve?")
                                        : QStringLiteral("Do you want to save the changes to \"%1\"?")
-                                             .arg(shortName(QFileInfo(path).fileName(), window_)),
+                                             .arg(shortName(shownFileName(QFileInfo(path).fileName()), window_)),
                         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window_);
         box.setObjectName(QStringLiteral("replaceQuestion"));
         QString consequence = QStringLiteral("Opening %1 replaces it; what is not saved is lost.").arg(opening);
@@ -229,7 +229,7 @@ void CurveOpening::keepAndTell()
     auto *box = new QMessageBox(
         QMessageBox::Warning, TApplication::instance()->title(),
         QStringLiteral("The curve could not be kept for Open Last Curve in \"%1\": %2.")
-            .arg(QDir::toNativeSeparators(stateFolder()), keepingFailure_),
+            .arg(shownFileName(stateFolder()), keepingFailure_),
         QMessageBox::Ok, &window_);
     box->setObjectName(QStringLiteral("keepingFailedMessage"));
     box->setInformativeText(QStringLiteral("It is tried again after each change; save the picture to keep the curve."));
@@ -264,5 +264,8 @@ void CurveOpening::listRecent()
 
 void CurveOpening::sayNotOpened(const QString &message)
 {
-    QMessageBox::warning(&window_, TApplication::instance()->title(), message);
+    QMessageBox box(QMessageBox::Warning, TApplication::instance()->title(), message, QMessageBox::Ok, &window_);
+    // The file's name is the user's text: shown as it is, never as markup.
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }

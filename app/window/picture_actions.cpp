@@ -6,6 +6,7 @@
 #include "formats/picture_formats.h"
 #include "files/file_names.h"
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -49,8 +50,7 @@ const PictureFormat *typeNamed(const QString &name)
 void sayNotSaved(QWidget *parent, const QString &path, const QString &reason)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
-                    QStringLiteral("The picture could not be saved to \"%1\": %2.")
-                        .arg(QDir::toNativeSeparators(path), reason),
+                    aboutFile(QStringLiteral("The picture could not be saved to"), path, reason),
                     QMessageBox::Ok, parent);
     // The file name is the user's text: shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
@@ -166,7 +166,7 @@ bool allowedToReplace(QWidget *parent, const QString &path)
     if (!existing.exists() || !existing.isFile())
         return true;
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Save Picture As"),
-                    existing.fileName() + QStringLiteral(" already exists.\nDo you want to replace it?"),
+                    shownFileName(existing.fileName()) + QStringLiteral(" already exists.\nDo you want to replace it?"),
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     // The name is the user's text, never markup.

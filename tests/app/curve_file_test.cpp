@@ -28,12 +28,16 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #ifndef _WIN32
@@ -454,6 +458,9 @@ const Hostile hostiles[] = {
                            "stream\n<spline:curve\nendstream\nendobj\n");
      }),
      noCurve},
+    // Each marker would start a revision: read without a list of them.
+    {"pdf_of_a_million_revisions", fileOf([] { return "%PDF-1.4\n" + QByteArray("%%EOF").repeated(1000000) + "\n"; }),
+     noCurve},
     {"pdf_second_curve_in_a_stream",
      fileOf([] { return pdfWithBefore("9 0 obj\n<< /Length 44 >>\nstream\n<spline:curve>spline-curve 1\n</spline:curve>"
                                       "\nendstream\nendobj\n"); }),
@@ -496,6 +503,113 @@ const Hostile hostiles[] = {
      QStringLiteral("it is not a regular file")},
 #endif
 };
+
+// A PDF of the program's own as another program leaves it after setting its
+// title (exiftool -Title does so): an incremental update appended, a new
+// revision whose objects take the place of the old ones of the same number,
+// with its own cross-reference section and a trailer that points back.
+QByteArray updatedPdf(const QByteArray &pdf, const QByteArray &metadata)
+{
+    const auto number = [&pdf](const char *key) {
+        const qsizetype at = pdf.lastIndexOf(key) + qsizetype(std::strlen(key));
+        return pdf.mid(at).trimmed().split(' ').front().split('\n').front().toLongLong();
+    };
+    const qint64 previous = number("startxref");
+    const qint64 size = number("/Size");
+    // The metadata stream's number in the program's own PDF.
+    const QByteArray object =
+        QRegularExpression(QStringLiteral("/Metadata (\\d+) 0 R")).match(QString::fromLatin1(pdf)).captured(1).toLatin1();
+    QByteArray update = pdf.endsWith('\n') ? pdf : pdf + '\n';
+    update += "%BeginUpdate\n";
+    const qint64 infoAt = update.size();
+    update += QByteArray::number(size) + " 0 obj\n<< /Title (My curve) >>\nendobj\n";
+    const qint64 metadataAt = update.size();
+    if (!metadata.isNull()) {
+        update += object + " 0 obj\n<< /Type /Metadata /Subtype /XML /Length " + QByteArray::number(metadata.size()) +
+                  " >>\nstream\n" + metadata + "\nendstream\nendobj\n";
+    }
+    const qint64 xrefAt = update.size();
+    const auto entry = [](qint64 offset) { return QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n"; };
+    update += "xref\n0 1\n0000000000 65535 f \n";
+    if (!metadata.isNull())
+        update += object + " 1\n" + entry(metadataAt);
+    update += QByteArray::number(size) + " 1\n" + entry(infoAt);
+    update += "trailer\n<< /Size " + QByteArray::number(size + 1) + " /Root 3 0 R /Info " + QByteArray::number(size) +
+              " 0 R /Prev " + QByteArray::number(previous) + " >>\nstartxref\n" + QByteArray::number(xrefAt) +
+              "\n%%EOF\n";
+    return update;
+}
+
+TEST(PdfUpdatedElsewhere, OpensAsTheCurveOfItsLastRevision)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const Drawn five = drawn(QSize(770, 504), "5", workedCoordinates + ", 130, 50");
+    const QByteArray pdf = writtenAs("pdf");
+    const QByteArray repeated = pdfCurveMetadata(Unit1::curveText(worked().curve));
+    const QByteArray changed = pdfCurveMetadata(Unit1::curveText(five.curve));
+    const struct {
+        const char *name;
+        QByteArray file;
+        std::optional<std::string> count;
+        QString reason;
+        bool sound; // for qpdf: a stream put in moves the objects after it
+    } cases[] = {
+        {"the metadata repeated with a title", updatedPdf(pdf, repeated), workedCount, {}, true},
+        {"the curve changed in the update", updatedPdf(pdf, changed), "5", {}, true},
+        {"an update without metadata", updatedPdf(pdf, QByteArray()), workedCount, {}, true},
+        {"two updates, the curve changed in the first", updatedPdf(updatedPdf(pdf, changed), QByteArray()), "5", {},
+         true},
+        {"an update that holds two curves", updatedPdf(pdf, changed + repeated), std::nullopt,
+         QStringLiteral("it holds two curves"), true},
+        {"two curves in the first revision, one in the update", updatedPdf(pdfWithBefore(repeated), changed), "5", {},
+         false},
+    };
+    QStringList sound;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QString::fromLatin1(c.name) + QStringLiteral(".pdf"));
+        ASSERT_TRUE(put(path, c.file));
+        const CurveFileRead read = readCurveFile(path);
+        if (c.count) {
+            ASSERT_TRUE(read.curve) << read.message.toStdString();
+            EXPECT_EQ(read.curve->countText, *c.count);
+        } else {
+            EXPECT_FALSE(read.curve);
+            EXPECT_EQ(read.reason, c.reason);
+        }
+        if (c.sound)
+            sound << path;
+    }
+    // Last: where qpdf is not installed, the test ends at the first.
+    for (const QString &path : sound)
+        expectClean("pdf", path);
+}
+
+// The program's SVG as an XML tool rewrites it in UTF-16 (xmllint --encode
+// UTF-16): the byte-order mark first, the declaration naming UTF-16.
+TEST(SvgInUtf16, OpensAsTheCurveItKeeps)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString svg = QString::fromUtf8(writtenAs("svg")).replace(QStringLiteral("encoding=\"UTF-8\""),
+                                                                     QStringLiteral("encoding=\"UTF-16\""));
+    ASSERT_TRUE(svg.contains(QStringLiteral("UTF-16")));
+    QStringList written;
+    for (const auto encoding : {QStringEncoder::Utf16LE, QStringEncoder::Utf16BE}) {
+        SCOPED_TRACE(encoding == QStringEncoder::Utf16LE ? "little-endian" : "big-endian");
+        QStringEncoder encode(encoding, QStringEncoder::Flag::WriteBom);
+        const QString path = folder.filePath(encoding == QStringEncoder::Utf16LE ? QStringLiteral("le.svg")
+                                                                                 : QStringLiteral("be.svg"));
+        ASSERT_TRUE(put(path, encode.encode(svg)));
+        const CurveFileRead read = readCurveFile(path);
+        ASSERT_TRUE(read.curve) << read.message.toStdString();
+        EXPECT_EQ(*read.curve, worked().curve);
+        written << path;
+    }
+    for (const QString &path : written)
+        expectClean("svg", path);
+}
 
 class HostileFile : public testing::TestWithParam<Hostile> {};
 

@@ -3,6 +3,7 @@
 // Save Picture As through its dialog: the folder it suggests, the name saved
 // exactly as typed, the question before a file is replaced, and what is
 // refused.
+#include "files/shown_names.h"
 #include "formats/curve_file.h"
 #include "window/picture_actions.h"
 #include "document/curve_document.h"
@@ -133,6 +134,9 @@ private slots:
         QTest::newRow("markup, no") << QStringLiteral("<b>x.png") << QStringLiteral("<b>x.png") << false;
 #endif
         QTest::newRow("ampersand, yes") << QStringLiteral("a & b.png") << QStringLiteral("a & b.png") << true;
+        // Named as every message names a character that shows nothing.
+        QTest::newRow("zero-width space, no") << QString::fromUtf8("a\u200bb.png") << QString::fromUtf8("a\u200bb.png")
+                                              << false;
         QTest::newRow("suffix added") << QStringLiteral("spline.png") << QStringLiteral("spline") << false;
         QTest::newRow("SVG chosen, no") << QStringLiteral("pic.svg") << QStringLiteral("pic") << false;
     }
@@ -170,7 +174,7 @@ private slots:
                 box.button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
             },
             chosen);
-        QCOMPARE(asked, existing + QStringLiteral(" already exists.\nDo you want to replace it?"));
+        QCOMPARE(asked, shownFileName(existing) + QStringLiteral(" already exists.\nDo you want to replace it?"));
         QCOMPARE(format, Qt::PlainText);
         QCOMPARE(cameBack, !replace);
         if (!replace) {

@@ -110,10 +110,18 @@ done
 printf '\xef\xbb\xbf4\r\n%s\r\n' "$fractional" >"$work/notepad.txt"
 in_cmd notepad "\"$exe\" -o again.png --input notepad.txt --control-points"
 if ((code == 0)) && cmp -s "$work/direct.png" "$work/again.png"; then pass; else fail "--input of a Notepad file: exit $code, $err"; fi
-in_cmd missing "\"$exe\" -o again.png --input missing.svg"
-if [[ "$code" == 1 && "$err" == 'spline: The curve could not be read from "missing.svg": '* ]]; then pass; else
-    fail "--input of a missing file: exit $code, $err"
-fi
+# Windows' reasons end in a full stop of their own: the message adds none.
+while IFS='|' read -r name line want; do
+    in_cmd reason "\"$exe\" $line"
+    if [[ "$code" == 1 && "$err" == "$want" ]]; then pass; else fail "$name: exit $code, $err"; fi
+done <<CASES
+--input of a missing file|-o again.png --input missing.svg|spline: The curve could not be read from "missing.svg": File not found.
+--input CON|-o again.png --input CON|spline: The curve could not be read from "CON": Invalid name.
+--input NUL|-o again.png --input NUL|spline: The curve could not be read from "NUL": Invalid name.
+--input a?b.png|-o again.png --input a?b.png|spline: The curve could not be read from "a?b.png": Invalid name.
+-o a?b.png|-o a?b.png --count 4 --points "$worked"|spline: the picture could not be saved to "a?b.png": Invalid name.
+-o in a missing folder|-o no-folder\x.png --count 4 --points "$worked"|spline: the picture could not be saved to "no-folder\x.png": Path not found.
+CASES
 
 # Another kind of curve: drawn, unlike the cubic, and kept in the SVG of the
 # curve itself so that --input draws it again; --degree there takes the
