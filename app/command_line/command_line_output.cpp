@@ -4,7 +4,6 @@
 
 #include "files/file_name_bytes.h"
 #include "files/shown_names.h"
-
 #include "messages/error_message.h"
 
 #include "plot/errors.h"
@@ -104,9 +103,9 @@ std::vector<std::string> argumentsOf(int argc, char **argv)
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-// The name's very bytes, UTF-8 or not.
 QString pathOf(const std::string &argument)
 {
+    // The name's very bytes, UTF-8 or not.
     return fileNameFromBytes(QByteArrayView(argument.data(), qsizetype(argument.size())));
 }
 

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "command_line/command_line_picture.h"
 
-#include "files/shown_names.h"
-
 #include "command_line/command_line_output.h"
 #include "command_line/picture_batch.h"
 #include "command_line/picture_making.h"
 #include "command_line/picture_options.h"
 
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 #include "formats/picture_formats.h"
 
 #include "plot/format_settings.h"

@@ -2,14 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "command_line/picture_batch.h"
 
-#include "files/shown_names.h"
-
 #include "command_line/command_line_output.h"
 #include "command_line/job_list.h"
 #include "command_line/picture_making.h"
 #include "command_line/picture_options.h"
 
 #include "files/file_replacement.h"
+#include "files/shown_names.h"
 #include "formats/picture_formats.h"
 
 #include "plot/format_settings.h"
@@ -248,7 +247,7 @@ Job inputJob(const BatchCommand &command, const std::string &input)
 {
     const QString stem = QFileInfo(pathOf(input)).completeBaseName();
     const std::string output = folderPath(command, stem.toStdString() + std::string(command.inputFormat->suffix));
-    return jobOf(QDir::toNativeSeparators(pathOf(input)), jobArguments(output, {"--input", input}, command.shared));
+    return jobOf(shownFileName(pathOf(input)), jobArguments(output, {"--input", input}, command.shared));
 }
 
 Job lineJob(const BatchCommand &command, const QString &listName, const JobLine &line)
@@ -369,7 +368,9 @@ public:
     TerminationSignals()
     {
         sigemptyset(&caught_);
-        for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        // The command line's own: a closed pipe and a timer (timeout -s
+        // ALRM) end it too; one its starter ignores is never pending.
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM})
             sigaddset(&caught_, signal);
         pthread_sigmask(SIG_BLOCK, &caught_, &before_);
     }
@@ -484,11 +485,11 @@ int runPictureBatch(const std::vector<std::string> &arguments)
 
     const QString folder = pathOf(command.folder);
     if (QFileInfo(folder).exists() && !QFileInfo(folder).isDir()) {
-        printError(QStringLiteral("spline: \"%1\" is not a folder.").arg(QDir::toNativeSeparators(folder)));
+        printError(QStringLiteral("spline: \"%1\" is not a folder.").arg(shownFileName(folder)));
         return 1;
     }
     if (!QDir().mkpath(folder)) {
-        printError(QStringLiteral("spline: the folder \"%1\" could not be made.").arg(QDir::toNativeSeparators(folder)));
+        printError(QStringLiteral("spline: the folder \"%1\" could not be made.").arg(shownFileName(folder)));
         return 1;
     }
 
@@ -497,11 +498,11 @@ int runPictureBatch(const std::vector<std::string> &arguments)
         jobs.push_back(inputJob(command, input));
     if (command.list) {
         const QString listName =
-            *command.list == "-" ? QStringLiteral("standard input") : QDir::toNativeSeparators(pathOf(*command.list));
+            *command.list == "-" ? QStringLiteral("standard input") : shownFileName(pathOf(*command.list));
         QString why;
         const std::optional<std::string> list = readList(*command.list, why);
         if (!list) {
-            printError(QStringLiteral("spline: the list \"%1\" could not be read: %2.").arg(listName, why));
+            printError(QStringLiteral("spline: the list \"%1\" could not be read: %2").arg(listName, withFullStop(why)));
             return 1;
         }
         for (const JobLine &line : jobLines(*list))
@@ -514,7 +515,7 @@ int runPictureBatch(const std::vector<std::string> &arguments)
     };
     std::map<QString, QString> read, written;
     for (const std::string &input : command.inputs)
-        read.emplace(placeOf(input), QDir::toNativeSeparators(pathOf(input)));
+        read.emplace(placeOf(input), shownFileName(pathOf(input)));
     for (Job &job : jobs) {
         if (!job.failure.isEmpty())
             continue;
@@ -525,7 +526,7 @@ int runPictureBatch(const std::vector<std::string> &arguments)
         }
         const auto [at, added] = written.emplace(path, job.name);
         if (!added)
-            job.failure = QStringLiteral("%1 writes \"%2\" too").arg(at->second, QDir::toNativeSeparators(path));
+            job.failure = QStringLiteral("%1 writes \"%2\" too").arg(at->second, shownFileName(path));
     }
 
     OffscreenApplication application;

@@ -8,12 +8,13 @@
 
 #include <QByteArray>
 
-// Removes the unfinished file, if a replacement is under way. Async-signal-
+// Removes the unfinished files, of every replacement under way. Async-signal-
 // safe: made for a signal handler that then ends the program.
 void removeUnfinishedReplacement() noexcept;
 
 // For the replacement itself, each with every signal blocked: the file just
 // created under name, and the moment it took the place it was made for (or
-// is about to be removed). A name too long to keep is not kept.
+// is about to be removed). A name too long to keep is not kept. Each thread
+// keeps its own, so that several replacements may be under way at once.
 void noteUnfinishedReplacement(const QByteArray &name) noexcept;
 void forgetUnfinishedReplacement() noexcept;
