@@ -12,7 +12,7 @@ if(SPLINE_WERROR)
 endif()
 
 # The hardening Debian builds its packages with, for the optimised ELF builds.
-if(NOT SPLINE_SANITIZE AND NOT WIN32)
+if(NOT SPLINE_SANITIZE AND NOT WIN32 AND NOT CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
     target_compile_definitions(spline_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:_FORTIFY_SOURCE=2>)
     target_link_options(spline_options INTERFACE $<$<CONFIG:Release,RelWithDebInfo>:LINKER:-z,relro,-z,now>)
 endif()
@@ -27,4 +27,11 @@ if(SPLINE_SANITIZE)
     target_compile_options(spline_options INTERFACE
         -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(spline_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# WebAssembly: the plotter reports its errors by throwing, as the engines'
+# own exceptions (wasm/exception_runtime.cpp is what catches them).
+if(CMAKE_SYSTEM_PROCESSOR STREQUAL "wasm32")
+    target_compile_options(spline_options INTERFACE -fwasm-exceptions)
+    target_link_options(spline_options INTERFACE -fwasm-exceptions)
 endif()

@@ -9,7 +9,9 @@
 #include "plot/errors.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -189,7 +191,19 @@ double StrToFloat(std::string_view text, const TFormatSettings &settings)
 
     const std::string &digits = number.normalized;
     double value = 0.0;
+#ifdef __wasm__
+    // libc++ 16 has no from_chars for double; wasi-libc's strtod rounds
+    // correctly and knows no locale but C's, which the digits are written in.
+    char *stop = nullptr;
+    errno = 0;
+    value = std::strtod(digits.c_str(), &stop);
+    const char *const end = stop;
+    const std::errc error = std::isinf(value)                 ? std::errc::result_out_of_range
+                            : value == 0.0 && errno == ERANGE ? std::errc::result_out_of_range
+                                                              : std::errc{};
+#else
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+#endif
     if (error == std::errc::result_out_of_range) {
         // from_chars reports both overflow and underflow to zero this way and
         // leaves the value alone. The two lie hundreds of decades apart, so the

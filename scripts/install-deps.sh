@@ -10,7 +10,11 @@
 # renderer, each picture format's own checker (pngcheck, xmllint, qpdf), exiftool
 # (which rewrites a picture's metadata as other programs do),
 # mingw-w64 and Wine for the Windows build, and German and Pashto locales for
-# the separator tests). Installs only what is missing.
+# the separator tests). With --web, only what the web page needs: clang-16,
+# lld-16, wasi-libc and libc++ for wasm32 and dpkg-dev (to unpack Debian's
+# zlib source, scripts/zlib-source.sh) to build it, node and chromium to test
+# it and python3 to serve it (--test includes these). Installs only what
+# is missing.
 set -euo pipefail
 
 packages=(cmake g++ make pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libx11-dev libxext-dev
@@ -22,6 +26,15 @@ if [[ "${1:-}" == "--test" ]]; then
                at-spi2-core python3-pyatspi dbus
                mingw-w64 wine64 ninja-build nsis librsvg2-bin poppler-utils pngcheck libxml2-utils qpdf
                libimage-exiftool-perl)
+fi
+web_packages=(cmake make clang-16 lld-16 llvm-16 wasi-libc libc++-16-dev-wasm32 libc++abi-16-dev-wasm32
+              libclang-rt-16-dev-wasm32 dpkg-dev chromium python3)
+# Node and npm for the page's tests, unless a Node is there already.
+command -v node >/dev/null 2>&1 || web_packages+=(nodejs npm)
+if [[ "${1:-}" == "--web" ]]; then
+    packages=("${web_packages[@]}")
+elif [[ "${1:-}" == "--test" ]]; then
+    packages+=("${web_packages[@]}")
 fi
 
 as_root=()

@@ -114,6 +114,10 @@ build_preset() {
 build_preset "as built" test && run_ctest "as built" test
 build_preset "sanitizers" sanitize && run_ctest "under ASan and UBSan" sanitize
 build_preset "fuzzer" fuzz && run_ctest "fuzzer" fuzz
+# The web page: built to WebAssembly, its test tools from the lock file, and
+# driven in chromium against the program built above.
+build_preset "web page" web && build_step "web page" npm ci --prefix tests/web --no-audit --no-fund &&
+    run_ctest "web page in chromium" web
 
 # Wine: one prefix made once per run, copied for each stage below and for
 # each test that makes a prefix of its own (SPLINE_WINE_TEMPLATE), and every

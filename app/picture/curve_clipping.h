@@ -1,26 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The part of the true curve inside a rectangle, for the vector documents of
-// the curve itself: as the lines of the pixel picture are, the curve is cut
-// to what can show before it is written, so that no reader meets numbers
-// far beyond the page.
+// The curve clipping of the pixel routines (raster/curve_clipping.h) with
+// Qt's rectangles and sizes, for the vector documents of the curve itself.
 #pragma once
 
-#include "plot/curve_beziers.h"
+#include "picture/qt_geometry.h"
+
+#include "raster/curve_clipping.h"
 
 #include <QRectF>
 #include <QSize>
 
 #include <vector>
 
-// One connected run of segments: each starts where the one before ended.
-using CurveRun = std::vector<Unit1::PathSegment>;
+using raster::CurveRun;
 
-// The parts of the segments inside `area`, cut exactly where they cross its
-// edges, as runs: a run ends where the curve leaves the area.
-std::vector<CurveRun> clippedCurve(const std::vector<Unit1::PathSegment> &segments, const QRectF &area);
+inline std::vector<CurveRun> clippedCurve(const std::vector<Unit1::PathSegment> &segments, const QRectF &area)
+{
+    return raster::clippedCurve(segments, raster::Bounds{area.left(), area.top(), area.right(), area.bottom()});
+}
 
-// The curve's segments moved onto the pixels' centres, as the lines of the
-// vector documents are, and cut just beyond an area of that size (where a
-// pen's half can still show).
-std::vector<CurveRun> shownPartOfCurve(const std::vector<Unit1::PathSegment> &segments, QSize area);
+inline std::vector<CurveRun> shownPartOfCurve(const std::vector<Unit1::PathSegment> &segments, QSize area)
+{
+    return raster::shownPartOfCurve(segments, rasterSize(area));
+}

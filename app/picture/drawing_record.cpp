@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "picture/drawing_record.h"
 
-#include "picture/picture_rasteriser.h"
+#include "picture/qt_geometry.h"
+
+#include "raster/canvas_calls.h"
 
 #include <algorithm>
 
@@ -22,11 +24,7 @@ void DrawingRecord::addRectangle(const QRect &bounds, QRgb brush, Stroke pen)
 
 bool DrawingRecord::addLine(QPoint from, QPoint to, Stroke pen)
 {
-    // Nothing of a line wholly beyond one edge shows, now or after a
-    // resize, which forgets what lay outside.
-    const int width = size_.width(), height = size_.height();
-    if (size_.isEmpty() || (from.x() < 0 && to.x() < 0) || (from.y() < 0 && to.y() < 0) ||
-        (from.x() >= width && to.x() >= width) || (from.y() >= height && to.y() >= height))
+    if (!raster::lineCanShow(rasterPoint(from), rasterPoint(to), rasterSize(size_)))
         return false;
     steps_.push_back({Step::Kind::Line, pen, 0, from, to});
     return true;
@@ -60,30 +58,4 @@ bool DrawingRecord::continues(const DrawingRecord &earlier) const
 {
     return startSize_ == earlier.startSize_ && blank_ == earlier.blank_ && steps_.size() >= earlier.steps_.size() &&
            std::equal(earlier.steps_.begin(), earlier.steps_.end(), steps_.begin());
-}
-
-void DrawingRecord::replay(PictureRasteriser &onto) const
-{
-    onto.resize(startSize_);
-    onto.clear(blank_);
-    replayFrom(0, onto);
-}
-
-void DrawingRecord::replayFrom(std::size_t first, PictureRasteriser &onto) const
-{
-    for (std::size_t s = first; s < steps_.size(); ++s) {
-        const Step &step = steps_[s];
-        switch (step.kind) {
-        case Step::Kind::Rectangle:
-            onto.rectangle(QRect(step.from, step.to), step.brush, step.pen);
-            break;
-        case Step::Kind::Line:
-            onto.line(step.from, step.to, step.pen);
-            break;
-        case Step::Kind::Resize:
-            onto.resize(QSize(step.from.x(), step.from.y()));
-            break;
-        }
-    }
-    onto.resize(size_);
 }

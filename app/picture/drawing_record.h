@@ -10,6 +10,8 @@
 // empty, no line wholly beyond one edge, and a run of resizes as two steps.
 #pragma once
 
+#include "raster/colours.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QRgb>
@@ -18,19 +20,8 @@
 #include <cstdint>
 #include <vector>
 
-class PictureRasteriser;
-
-// How a line or a rectangle's frame is drawn: its colour and its width in
-// logical pixels.
-struct Stroke {
-    // No pen is wider: a wider one is drawn as this.
-    static constexpr int widest = 64;
-
-    QRgb color = qRgb(0, 0, 0);
-    int width = 1;
-
-    friend bool operator==(const Stroke &, const Stroke &) = default;
-};
+// How a line or a rectangle's frame is drawn.
+using Stroke = raster::Stroke;
 
 class DrawingRecord {
 public:
@@ -55,13 +46,6 @@ public:
     QSize size() const { return size_; }
     QRgb blankColor() const { return blank_; }
     const std::vector<Step> &steps() const { return steps_; }
-
-    // Draws it all again onto another picture, which ends at the size of
-    // this record.
-    void replay(PictureRasteriser &onto) const;
-    // Draws the steps from `first` on onto a picture that shows the ones
-    // before, and brings it to the size of this record.
-    void replayFrom(std::size_t first, PictureRasteriser &onto) const;
 
     // The same picture: the same start and the same steps.
     friend bool operator==(const DrawingRecord &, const DrawingRecord &) = default;

@@ -1,48 +1,37 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The part of a line inside a rectangle, for the vector documents: a line to
-// the end of the coordinate range is cut to what can show before it is
-// written, so that no reader meets numbers far beyond the page.
+// The line clipping of the pixel routines (raster/line_clipping.h) with Qt's
+// points and rectangles, for the vector documents.
 #pragma once
+
+#include "picture/qt_geometry.h"
+
+#include "raster/line_clipping.h"
 
 #include <QPoint>
 #include <QPointF>
 #include <QRectF>
 #include <QSize>
 
-#include <algorithm>
 #include <optional>
 #include <utility>
 
-// The part of the line from a to b inside `area` (Liang and Barsky's
-// clipping), or none.
-inline std::optional<std::pair<QPointF, QPointF>> clippedLine(QPointF a, QPointF b, const QRectF &area)
+inline std::optional<std::pair<QPointF, QPointF>> qtLinePart(const std::optional<raster::LinePart> &part)
 {
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double enter = 0, leave = 1;
-    const auto edge = [&](double p, double q) {
-        if (p == 0)
-            return q >= 0;
-        const double t = q / p;
-        if (p < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        return enter <= leave;
-    };
-    if (!edge(-dx, a.x() - area.left()) || !edge(dx, area.right() - a.x()) || !edge(-dy, a.y() - area.top()) ||
-        !edge(dy, area.bottom() - a.y()))
+    if (!part)
         return std::nullopt;
-    return std::pair{QPointF(a.x() + enter * dx, a.y() + enter * dy), QPointF(a.x() + leave * dx, a.y() + leave * dy)};
+    return std::pair{QPointF(part->first.x, part->first.y), QPointF(part->second.x, part->second.y)};
 }
 
-// The part of a line between two pixels that shows on an area of that size,
-// through the pixels' centres and cut just beyond the area (where a pen's
-// half can still show); none for a line of no length or wholly outside.
+// The part of the line from a to b inside `area`, or none.
+inline std::optional<std::pair<QPointF, QPointF>> clippedLine(QPointF a, QPointF b, const QRectF &area)
+{
+    return qtLinePart(raster::clippedLine({a.x(), a.y()}, {b.x(), b.y()},
+                                          raster::Bounds{area.left(), area.top(), area.right(), area.bottom()}));
+}
+
+// The part of a line between two pixels that shows on an area of that size.
 inline std::optional<std::pair<QPointF, QPointF>> shownPartOfLine(QPoint from, QPoint to, QSize area)
 {
-    if (from == to)
-        return std::nullopt;
-    const QRectF inside(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0);
-    return clippedLine(QPointF(from) + QPointF(0.5, 0.5), QPointF(to) + QPointF(0.5, 0.5), inside);
+    return qtLinePart(raster::shownPartOfLine(rasterPoint(from), rasterPoint(to), rasterSize(area)));
 }

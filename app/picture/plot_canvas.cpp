@@ -4,7 +4,10 @@
 
 #include "picture/plot_colours.h"
 
+#include "raster/canvas_calls.h"
+
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 PlotCanvas::PlotCanvas()
@@ -25,31 +28,17 @@ void PlotCanvas::setDefaultColor(QRgb color)
         record_.startOver(record_.size(), color);
 }
 
-Stroke PlotCanvas::stroke() const
-{
-    return Stroke{rgbOf(Pen.Color, qRgb(0, 0, 0)), std::clamp(Pen.Width, 1, Stroke::widest)};
-}
-
 void PlotCanvas::Rectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2)
 {
     drawn_ = true;
-    if (x1 > x2)
-        std::swap(x1, x2);
-    if (y1 > y2)
-        std::swap(y1, y2);
-    const QSize area = record_.size();
-    if (x1 == x2 || y1 == y2 || area.isEmpty())
+    const raster::Size area = rasterSize(record_.size());
+    const std::optional<raster::Rect> bounds = raster::rectangleBounds(x1, y1, x2, y2, area);
+    if (!bounds)
         return;
     const QRgb brush = rgbOf(Brush.Color, default_);
-    // All of the area: what was drawn before is gone.
-    if (x1 <= 0 && y1 <= 0 && x2 >= area.width() && y2 >= area.height())
-        record_.startOver(area, brush);
-    // The far bounds are exclusive. Clamped to just beyond the area, the
-    // edges stay outside when they are, and int arithmetic cannot overflow.
-    const auto clampX = [&](std::int64_t x) { return int(std::clamp<std::int64_t>(x, -1, area.width())); };
-    const auto clampY = [&](std::int64_t y) { return int(std::clamp<std::int64_t>(y, -1, area.height())); };
-    const QRect bounds(QPoint(clampX(x1), clampY(y1)), QPoint(clampX(std::int64_t{x2} - 1), clampY(std::int64_t{y2} - 1)));
-    record_.addRectangle(bounds, brush, stroke());
+    if (raster::coversArea(x1, y1, x2, y2, area))
+        record_.startOver(record_.size(), brush);
+    record_.addRectangle(qtRect(*bounds), brush, raster::strokeOf(Pen));
 }
 
 void PlotCanvas::MoveTo(std::int32_t x, std::int32_t y)
@@ -63,5 +52,5 @@ void PlotCanvas::LineTo(std::int32_t x, std::int32_t y)
     const QPoint to(x, y);
     const QPoint from = std::exchange(penPosition_, to);
     // What the record leaves out is drawn nowhere.
-    record_.addLine(from, to, stroke());
+    record_.addLine(from, to, raster::strokeOf(Pen));
 }

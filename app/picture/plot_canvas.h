@@ -10,6 +10,8 @@
 
 #include "plot/canvas.h"
 
+#include "raster/colours.h"
+
 #include <QPoint>
 #include <QRgb>
 #include <QSize>
@@ -18,7 +20,7 @@ class PlotCanvas : public Unit1::TCanvas {
 public:
     // The colour clDefault stands for until told otherwise: the usual
     // window background.
-    static constexpr QRgb usualDefaultColor = qRgb(0xef, 0xef, 0xef);
+    static constexpr QRgb usualDefaultColor = raster::usualBackground;
 
     PlotCanvas();
 
@@ -38,8 +40,6 @@ public:
     void LineTo(std::int32_t x, std::int32_t y) override;
 
 private:
-    Stroke stroke() const;
-
     QRgb default_ = usualDefaultColor;
     QPoint penPosition_{0, 0};
     bool drawn_ = false;

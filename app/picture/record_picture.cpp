@@ -3,11 +3,12 @@
 #include "picture/record_picture.h"
 
 #include "picture/picture_rasteriser.h"
+#include "picture/record_replay.h"
 
 TiledPicture pictureOf(const DrawingRecord &record, double devicePixelRatio)
 {
     TiledPicture picture(record.blankColor());
     PictureRasteriser rasteriser(picture, devicePixelRatio);
-    record.replay(rasteriser);
+    replay(record, rasteriser);
     return picture;
 }

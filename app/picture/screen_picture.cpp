@@ -4,13 +4,14 @@
 
 #include "picture/damage_cover.h"
 #include "picture/record_difference.h"
+#include "picture/record_replay.h"
 
 #include <QColor>
 #include <QPainter>
 #include <QRectF>
 
 ScreenPicture::ScreenPicture(double devicePixelRatio)
-    : ratio_(devicePixelRatio), picture_(qRgb(0xef, 0xef, 0xef)), rasteriser_(picture_, ratio_, &damage_)
+    : ratio_(devicePixelRatio), picture_(raster::usualBackground), rasteriser_(picture_, ratio_, &damage_)
 {
 }
 
@@ -30,7 +31,7 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
     if (shown_ && record.continues(*shown_)) {
         lastDrawn_.clear();
         lastDrawnCells_.clear();
-        record.replayFrom(shown_->steps().size(), rasteriser_);
+        replayFrom(record, shown_->steps().size(), rasteriser_);
         shown_ = record;
         return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
     }
@@ -58,7 +59,7 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
         // once costs less, and gives the same pixels.
         if (difference.erased.size() + difference.drawn.size() > record.steps().size()) {
             rasteriser_.setDamage(nullptr);
-            record.replay(rasteriser_);
+            replay(record, rasteriser_);
             rasteriser_.setDamage(&damage_);
         } else {
             rasteriser_.redrawWithin(record, cells);
@@ -70,7 +71,7 @@ QRegion ScreenPicture::update(const DrawingRecord &record)
     lastDrawnCells_.clear();
     if (!shown_)
         damage_.markAll();
-    record.replay(rasteriser_);
+    replay(record, rasteriser_);
     shown_ = record;
     return damage_cover::coverOf(damage_.take(record.size()), rasteriser_.devicePixelRatio());
 }

@@ -1,146 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// A picture of device pixels kept as square tiles over one blank colour.
-//
-// Only the tiles that hold another colour keep pixels, so a picture far
-// larger than any screen costs memory and time for what is drawn on it (the
-// frame, the curve), not for its area. Each tile knows, row by row, where its
-// ink lies (everything outside is blank), so that a tile given back is
-// cleaned by refilling only those pixels and kept for the next drawing.
+// The tiled picture of the pixel routines (raster/tiled_picture.h) with
+// Qt's sizes and rectangles, as one image, and painted with a QPainter.
 #pragma once
+
+#include "picture/qt_geometry.h"
+
+#include "raster/tiled_picture.h"
 
 #include <QImage>
 #include <QRect>
 #include <QRgb>
 #include <QSize>
 
-#include <algorithm>
-#include <cstdint>
-#include <iterator>
-#include <unordered_map>
-#include <utility>
-#include <vector>
-
 class QPainter;
 
 class TiledPicture {
 public:
-    static constexpr int tileSize = 64;
+    static constexpr int tileSize = raster::TiledPicture::tileSize;
 
-    explicit TiledPicture(QRgb blank);
+    explicit TiledPicture(QRgb blank) : core_(blank) {}
 
-    QSize size() const { return size_; }
-    QRgb blankColor() const { return blank_; }
-    QRgb pixel(int x, int y) const;
+    QSize size() const { return qtSize(core_.size()); }
+    QRgb blankColor() const { return core_.blankColor(); }
+    QRgb pixel(int x, int y) const { return core_.pixel(x, y); }
     // The whole picture as one image (small pictures only: it is the area).
     QImage image() const;
     // The bytes the tiles' pixels take, spare ones included.
-    std::size_t pixelBytes() const;
+    std::size_t pixelBytes() const { return core_.pixelBytes(); }
     // Paints the pixels in `area` at the same place of the painter, whose
     // own pixels are the picture's.
     void paint(QPainter &painter, const QRect &area) const;
 
-    // A new size, keeping what lies inside it where it is; new parts show
-    // the blank colour.
-    void resize(QSize size);
-    // All of the picture in one colour, which becomes the blank one.
-    void clear(QRgb color);
-    // The part of `area` inside the picture in one colour.
-    void fill(const QRect &area, QRgb color);
-    // One pixel, which the caller has made sure lies inside.
-    void plot(int x, int y, QRgb color)
-    {
-        // Inside the picture both are at least 0: unsigned arithmetic makes
-        // the tile and the place in it a shift and a mask.
-        const auto ux = static_cast<std::uint32_t>(x), uy = static_cast<std::uint32_t>(y);
-        const TileKey key = keyOf(int(ux / tileSize), int(uy / tileSize));
-        Tile *const tile = key == lastKey_ ? lastTile_ : tileForWriting(key);
-        if (!tile)
-            return;
-        const int localX = int(ux % tileSize), localY = int(uy % tileSize);
-        tile->pixels[localY * tileSize + localX] = color;
-        tile->ink.add(localX, localY);
-    }
+    void resize(QSize size) { core_.resize(rasterSize(size)); }
+    void clear(QRgb color) { core_.clear(color); }
+    void fill(const QRect &area, QRgb color) { core_.fill(rasterRect(area), color); }
+    void plot(int x, int y, QRgb color) { core_.plot(x, y, color); }
+
+    raster::TiledPicture &core() { return core_; }
+    const raster::TiledPicture &core() const { return core_; }
 
 private:
-    using TileKey = std::uint64_t;
-    static constexpr TileKey noTile = ~TileKey{0};
-    static TileKey keyOf(int column, int row)
-    {
-        return (std::uint64_t(std::uint32_t(row)) << 32) | std::uint32_t(column);
-    }
-    static int columnOf(TileKey key) { return int(key & 0xffffffffu); }
-    static int rowOf(TileKey key) { return int(key >> 32); }
-    static QRect tileRect(TileKey key)
-    {
-        return {columnOf(key) * tileSize, rowOf(key) * tileSize, tileSize, tileSize};
-    }
-
-    // Where a tile's pixels differ from the blank colour, row by row: on
-    // each row every such pixel lies in [left, right], and no row outside
-    // [top, bottom] has any. A thin curve across a tile inks a few pixels
-    // of each row, so cleaning by rows refills little more than the ink.
-    struct Ink {
-        std::int8_t left[tileSize], right[tileSize];
-        int top = tileSize, bottom = -1;
-
-        Ink() { clear(); }
-        void clear()
-        {
-            std::fill(std::begin(left), std::end(left), std::int8_t{tileSize - 1});
-            std::fill(std::begin(right), std::end(right), std::int8_t{-1});
-            top = tileSize;
-            bottom = -1;
-        }
-        void add(int x, int y)
-        {
-            left[y] = x < left[y] ? std::int8_t(x) : left[y];
-            right[y] = x > right[y] ? std::int8_t(x) : right[y];
-            top = y < top ? y : top;
-            bottom = y > bottom ? y : bottom;
-        }
-        void add(const QRect &r)
-        {
-            for (int y = r.top(); y <= r.bottom(); ++y) {
-                add(r.left(), y);
-                add(r.right(), y);
-            }
-        }
-        QRect bounds() const;
-        // Forgets what lies outside `area` (in the tile's pixels, reaching
-        // beyond it or not), which the caller made blank.
-        void keepInside(const QRect &area);
-    };
-    struct Tile {
-        QImage image;
-        // The image's pixels, read once: QImage::bits() checks for sharing
-        // on every call, which costs more than the pixel it writes.
-        QRgb *pixels;
-        Ink ink;
-    };
-
-    // The tile, made blank if it had no pixels; null without memory for it.
-    Tile *tileForWriting(TileKey key);
-    Tile makeTile(QRgb color);
-    // Gives the tile's image back to the spares, cleaned to the blank
-    // colour, or to the allocator.
-    void release(Tile &tile);
-    void dropTile(TileKey key);
-    void fillTile(TileKey key, const QRect &part, QRgb color);
-    void forgetLastTile()
-    {
-        lastKey_ = noTile;
-        lastTile_ = nullptr;
-    }
-
-    QSize size_{0, 0};
-    QRgb blank_;
-    std::unordered_map<TileKey, Tile> tiles_;
-    // Images of given-back tiles, all of spareColor_, kept for the next ones
-    // so that a click neither allocates nor fills whole tiles.
-    std::vector<QImage> spareTiles_;
-    QRgb spareColor_;
-    // The tile the last pixel went to: a line's pixels mostly share one.
-    TileKey lastKey_ = noTile;
-    Tile *lastTile_ = nullptr;
+    raster::TiledPicture core_;
 };

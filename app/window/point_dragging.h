@@ -8,6 +8,8 @@
 #include "plot/format_settings.h"
 #include "plot/unit1.h"
 
+#include "picking/point_picking.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -16,17 +18,13 @@
 #include <optional>
 #include <vector>
 
-// How far from a marker's centre, in pixels along each axis, a press still
-// takes it: the marker and two pixels around it.
-inline constexpr int markerGrabReach = 4;
+using picking::markerGrabReach;
 
 // The point whose marker is at pixel in an area of this size: the last drawn,
 // which lies on top, where markers overlap; none off every drawn marker.
 std::optional<std::size_t> markerAt(const std::vector<Unit1::TablePoint> &points, QPoint pixel, QSize area);
 
-// How far from a side of the control polygon, in pixels, a double-click
-// still lands on it.
-inline constexpr double sideGrabReach = 3.0;
+using picking::sideGrabReach;
 
 // The side of the control polygon at pixel, given as the index of its first
 // point: the last drawn where sides cross; none off every side drawn.

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-#include "picture/curve_clipping.h"
+#include "raster/curve_clipping.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+
+namespace raster {
 
 namespace {
 
@@ -75,14 +77,14 @@ void appendCrossings(const std::array<double, 4> &c, std::vector<double> &at)
     }
 }
 
-bool inside(const PathPoint &p, const QRectF &area)
+bool inside(const PathPoint &p, const Bounds &area)
 {
-    return p.x >= area.left() && p.x <= area.right() && p.y >= area.top() && p.y <= area.bottom();
+    return p.x >= area.left && p.x <= area.right && p.y >= area.top && p.y <= area.bottom;
 }
 
 } // namespace
 
-std::vector<CurveRun> clippedCurve(const std::vector<PathSegment> &segments, const QRectF &area)
+std::vector<CurveRun> clippedCurve(const std::vector<PathSegment> &segments, const Bounds &area)
 {
     std::vector<CurveRun> runs;
     bool joined = false; // whether the last part kept ran to its segment's end
@@ -92,19 +94,19 @@ std::vector<CurveRun> clippedCurve(const std::vector<PathSegment> &segments, con
         // wholly beyond one edge.
         const bool allInside = std::all_of(points.begin(), points.end(), [&](const PathPoint &p) { return inside(p, area); });
         const auto beyond = [&](auto outside) { return std::all_of(points.begin(), points.end(), outside); };
-        if (!allInside && (beyond([&](const PathPoint &p) { return p.x < area.left(); }) ||
-                           beyond([&](const PathPoint &p) { return p.x > area.right(); }) ||
-                           beyond([&](const PathPoint &p) { return p.y < area.top(); }) ||
-                           beyond([&](const PathPoint &p) { return p.y > area.bottom(); }))) {
+        if (!allInside && (beyond([&](const PathPoint &p) { return p.x < area.left; }) ||
+                           beyond([&](const PathPoint &p) { return p.x > area.right; }) ||
+                           beyond([&](const PathPoint &p) { return p.y < area.top; }) ||
+                           beyond([&](const PathPoint &p) { return p.y > area.bottom; }))) {
             joined = false;
             continue;
         }
         std::vector<double> cuts{0.0, 1.0};
         if (!allInside) {
-            appendCrossings(polynomialOf(segment, true, area.left()), cuts);
-            appendCrossings(polynomialOf(segment, true, area.right()), cuts);
-            appendCrossings(polynomialOf(segment, false, area.top()), cuts);
-            appendCrossings(polynomialOf(segment, false, area.bottom()), cuts);
+            appendCrossings(polynomialOf(segment, true, area.left), cuts);
+            appendCrossings(polynomialOf(segment, true, area.right), cuts);
+            appendCrossings(polynomialOf(segment, false, area.top), cuts);
+            appendCrossings(polynomialOf(segment, false, area.bottom), cuts);
             std::sort(cuts.begin(), cuts.end());
         }
         for (std::size_t i = 0; i + 1 < cuts.size(); ++i) {
@@ -128,11 +130,14 @@ std::vector<CurveRun> clippedCurve(const std::vector<PathSegment> &segments, con
     return runs;
 }
 
-std::vector<CurveRun> shownPartOfCurve(const std::vector<PathSegment> &segments, QSize area)
+std::vector<CurveRun> shownPartOfCurve(const std::vector<PathSegment> &segments, Size area)
 {
     std::vector<PathSegment> centred = segments;
     for (PathSegment &segment : centred)
         for (PathPoint &p : segment.p)
             p = {p.x + 0.5, p.y + 0.5};
-    return clippedCurve(centred, QRectF(-0.5, -0.5, area.width() + 1.0, area.height() + 1.0));
+    // As a QRectF of -0.5, -0.5 and the size plus 1 has them.
+    return clippedCurve(centred, Bounds{-0.5, -0.5, -0.5 + (area.width + 1.0), -0.5 + (area.height + 1.0)});
 }
+
+} // namespace raster

@@ -1,0 +1,133 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The WebAssembly module against the desktop program, under node: the same
+// pixels, messages and kept curve for a table of plots, errors, kinds and
+// separators, and the module's own answers to hostile texts.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { test } from 'node:test';
+import { loadSpline, Outcome } from '../../web/spline_core.js';
+import { nativeFile, nativePlot, pageFolder } from './native.js';
+import { firstDifference } from './png.js';
+import { desktopOptions, moduleView, plots, worked } from './cases.js';
+
+const spline = await loadSpline(readFileSync(join(pageFolder, 'spline.wasm')));
+
+function moduleMessage(result) {
+    return result.message.endsWith('.') ? result.message : result.message + '.';
+}
+
+function plotBoth(plot, { locale = 'C.UTF-8', decimal = '.', thousands = ',' } = {}) {
+    spline.setSeparators(decimal, thousands);
+    spline.setView(moduleView(plot));
+    const result = spline.plot(plot.count, plot.points, plot.width ?? 770, plot.height ?? 504, plot.ratio ?? 1);
+    const desktop = nativePlot(plot.count, plot.points, { options: desktopOptions(plot), locale });
+    return { result, desktop };
+}
+
+for (const plot of plots) {
+    test(`${plot.name}: the desktop's pixels and message`, () => {
+        const { result, desktop } = plotBoth(plot);
+        if (result.outcome === Outcome.done) {
+            assert.equal(desktop.status, 0, desktop.message);
+        } else {
+            assert.notEqual(desktop.status, 0);
+            // The command says beyond the message what it wrote.
+            assert.ok(desktop.message.startsWith(moduleMessage(result)), `${result.message} against ${desktop.message}`);
+        }
+        // The command writes nothing for input that does not convert, and
+        // what was drawn for a curve stopped part way.
+        if (desktop.picture) {
+            const difference = firstDifference(spline.picture(), desktop.picture);
+            assert.equal(difference, null, difference);
+        } else {
+            assert.notEqual(result.outcome, Outcome.done);
+        }
+        if (result.outcome === Outcome.done && desktop.picture) {
+            spline.setView(moduleView(plot));
+            assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve']);
+            // Saved at one pixel per pixel, the desktop's PNG byte for byte,
+            // and its two SVGs.
+            if (!plot.ratio) {
+                const png = Buffer.from(spline.png(plot.count, plot.points, true));
+                assert.ok(png.equals(desktop.png), `${png.length} bytes against ${desktop.png.length}`);
+                for (const format of ['svg', 'svg-curve']) {
+                    const svg = Buffer.from(spline.svg(plot.count, plot.points, true, format === 'svg-curve')).toString();
+                    const options = [...desktopOptions(plot), '--format', format];
+                    assert.equal(svg, nativeFile(plot.count, plot.points, options).toString(), format);
+                }
+            }
+        }
+    });
+}
+
+// The separators of German, of Pashto (several bytes each, so the
+// fallbacks) and of a locale whose decimal separator is the point.
+const separatorCases = [
+    { locale: 'de_DE.UTF-8', decimal: ',', thousands: '.', points: ['12,5, 10, 40, 60, 80, 60, 110, 10', '12.5, 10, 40, 60, 80, 60, 110, 10', '1.000, 10, 40, 60, 80, 60, 110, 10'] },
+    { locale: 'ps_AF.UTF-8', decimal: '\u066b', thousands: '\u066c', points: ['10.5, 10, 40, 60, 80, 60, 110, 10', '10\u066b5, 10, 40, 60, 80, 60, 110, 10'] },
+    { locale: 'C.UTF-8', decimal: '.', thousands: ',', points: ['12.5, 10, 40, 60, 80, 60, 110, 10', '1,000, 10, 40, 60, 80, 60, 110, 10'] },
+];
+for (const { locale, decimal, thousands, points } of separatorCases) {
+    for (const text of points) {
+        test(`under ${locale}, ${text.split(' ')[0]}: the desktop's answer`, () => {
+            const plot = { count: '4', points: text, controlPoints: true };
+            const { result, desktop } = plotBoth(plot, { locale, decimal, thousands });
+            if (result.outcome === Outcome.done) {
+                assert.equal(desktop.status, 0, desktop.message);
+                assert.equal(firstDifference(spline.picture(), desktop.picture), null);
+                spline.setView(moduleView(plot));
+                assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve']);
+            } else {
+                assert.equal(moduleMessage(result), desktop.message);
+            }
+        });
+    }
+}
+spline.setSeparators('.', ',');
+
+test('a kept curve is read back as itself, and a hostile one refused with why', () => {
+    spline.setView({ controlPoints: true, degree: 2, ends: 'clamped' });
+    spline.plot(worked.count, worked.points, 770, 504);
+    const read = spline.readCurve(spline.curveText(worked.count, worked.points));
+    assert.equal(read.outcome, Outcome.done);
+    assert.deepEqual([read.count, read.coordinates], [worked.count, worked.points]);
+    assert.deepEqual(read.view, { controlPoints: true, segmentJoins: false, degree: 2, ends: 'clamped' });
+    for (const hostile of ['', 'spline-curve 2\n', 'x'.repeat(100000), 'spline-curve 1\ncount \u0000', '\u202e<script>']) {
+        const refused = spline.readCurve(hostile);
+        assert.equal(refused.outcome, Outcome.refused);
+        assert.ok(refused.why.length > 0);
+    }
+});
+
+test('a drag, an insertion and a removal rewrite only the tokens that change', () => {
+    spline.setView({ controlPoints: true });
+    spline.plot('4', '10, $A, 40, 60, 80, 60, 110, 10', 770, 504);
+    const dragged = spline.dragPoint('4', '10, $A, 40, 60, 80, 60, 110, 10', 1, 250, 100, 755, 504);
+    assert.deepEqual([dragged.count, dragged.coordinates], ['4', '10, $A, 50, 20, 80, 60, 110, 10']);
+    const inserted = spline.insertPoint('4', '10, $A, 40, 60, 80, 60, 110, 10', 1, 25, 35);
+    assert.deepEqual([inserted.count, inserted.coordinates], ['5', '10, $A, 25, 35, 40, 60, 80, 60, 110, 10']);
+    const removed = spline.removePoint('4', '10, $A, 40, 60, 80, 60, 110, 10', 0);
+    assert.deepEqual([removed.count, removed.coordinates], ['3', '40, 60, 80, 60, 110, 10']);
+    assert.equal(spline.markerAt(200, 300, 755, 504), 1);
+    assert.equal(spline.markerAt(0, 0, 755, 504), -1);
+});
+
+test('thirty points take no insertion, and the message says so', () => {
+    const values = Array.from({ length: 30 }, (_, p) => `${10 + p}, 20`).join(', ');
+    spline.plot('30', values, 770, 504);
+    const refused = spline.insertPoint('30', values, 3, 11, 20);
+    assert.equal(refused.outcome, Outcome.refused);
+    assert.match(refused.message, /30 points/);
+});
+
+test('megabytes of text, NUL and right-to-left marks give a message, never a trap', () => {
+    const huge = '1'.repeat(4_000_000);
+    for (const [count, points] of [['30', huge], ['4', '\u0000, 1, 2, 3'], ['\u202e4', ''], ['4', '10\u200f, 10']]) {
+        const result = spline.plot(count, points, 770, 504);
+        assert.notEqual(result.outcome, Outcome.done);
+        assert.ok(result.message.length > 0);
+        assert.ok(result.quote.length <= Math.max(count.length, points.length));
+    }
+});

@@ -1,0 +1,314 @@
+// SPDX-FileCopyrightText: 2026 The Spline developers
+// SPDX-License-Identifier: MIT
+// The page in Debian's chromium, driven as a person would: typing, SPLINE,
+// the error dialog, the menu, a drag, the keys, undo and redo, a saved PNG
+// opened again, a link and Back; every picture compared pixel for pixel
+// with the desktop program's for the same texts and options.
+import assert from 'node:assert/strict';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+import { nativeFile, nativeOpen, nativePlot } from './native.js';
+import { decodePng, firstDifference } from './png.js';
+import { canvasPicture, fields, launch, menuChoice, openPage, serve, typeCurve } from './page_driver.js';
+import { six, worked, zigzag } from './cases.js';
+
+let browser, server, url;
+const folder = mkdtempSync(join(tmpdir(), 'spline-page-'));
+
+before(async () => {
+    ({ server, url } = await serve());
+    browser = await launch();
+});
+after(async () => {
+    await browser?.close();
+    server?.close();
+    rmSync(folder, { recursive: true, force: true });
+});
+
+async function assertShows(page, count, points, options = []) {
+    const desktop = nativePlot(count, points, { options });
+    const difference = firstDifference(await canvasPicture(page), desktop.picture);
+    assert.equal(difference, null, `${count} / ${points} ${options.join(' ')}: ${difference}`);
+}
+
+test('typed texts and SPLINE draw the desktop\'s picture, at 100 % and 200 %', async () => {
+    for (const ratio of [1, 2]) {
+        const page = await openPage(browser, url, { ratio });
+        await typeCurve(page, worked.count, worked.points);
+        await page.click('#Button1');
+        await assertShows(page, worked.count, worked.points, ['--scale', String(ratio)]);
+        assert.equal(await page.getAttribute('#PaintBox1', 'aria-description'), '4 control points, 1 segment drawn.');
+        assert.equal(await page.getAttribute('#PaintBox1', 'role'), 'img');
+        // Enter in a field plots as well.
+        const zig = zigzag();
+        await typeCurve(page, zig.count, zig.points);
+        await page.keyboard.press('Enter');
+        await assertShows(page, zig.count, zig.points, ['--scale', String(ratio)]);
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    }
+});
+
+test('the error dialog: OK keeps the cleared area, Cancel the picture before the click', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, '2', '10, 20, 30');
+    await page.click('#Button1');
+    const text = await page.textContent('#ErrorText');
+    assert.equal(text, '"" is an invalid integer.\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.');
+    // The area cleared and framed, as for no points.
+    await assertShows(page, '0', '');
+    // Cancel on the first plot: the area as the page started.
+    await page.click('#ErrorCancel');
+    await page.waitForFunction(() => document.getElementById('PaintBox1').getAttribute('aria-description') === 'Nothing drawn yet.');
+    const picture = await canvasPicture(page);
+    assert.ok(picture.rgba.every((byte) => byte === 0), 'the canvas shows the window background');
+    assert.deepEqual(await fields(page), ['2', '10, 20, 30']);
+    // OK: the cleared area stays.
+    await page.click('#Button1');
+    await page.click('#ErrorOK');
+    assert.equal(await page.isVisible('#ErrorDialog'), false);
+    await assertShows(page, '0', '');
+    // After a curve, Cancel (and Esc) puts it back; the fields keep their text.
+    for (const cancel of [() => page.click('#ErrorCancel'), () => page.keyboard.press('Escape')]) {
+        await typeCurve(page, worked.count, worked.points);
+        await page.click('#Button1');
+        await typeCurve(page, '1', '12, 7.5');
+        await page.click('#Button1');
+        assert.match(await page.textContent('#ErrorText'), /^"7\.5" is an invalid integer\./);
+        await cancel();
+        await page.waitForFunction(() => document.getElementById('PaintBox1').getAttribute('aria-description') === '4 control points, 1 segment drawn.');
+        assert.equal(await page.isVisible('#ErrorDialog'), false);
+        await assertShows(page, worked.count, worked.points);
+        assert.deepEqual(await fields(page), ['1', '12, 7.5']);
+    }
+    // Megabytes pasted: the quote shortened, the whole behind Show Details.
+    await page.fill('#Edit2', '1');
+    await page.fill('#Edit1', 'x'.repeat(3_000_000));
+    await page.click('#Button1');
+    const shown = await page.textContent('#ErrorText');
+    assert.ok(shown.length < 400 && shown.startsWith('"' + 'x'.repeat(100) + '\u2026'), shown.slice(0, 120));
+    await page.click('#ErrorDetails summary');
+    assert.equal((await page.textContent('#ErrorWhole')).length, 3_000_000 + '"" is an invalid float.'.length);
+    await page.click('#ErrorOK');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('Show Control Points, a drag, the keys, undo and redo', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    await assertShows(page, worked.count, worked.points, ['--control-points']);
+    // The second point, at 40, 60 (pixel 200, 300), dragged up and right.
+    await page.mouse.move(200, 300);
+    assert.equal(await page.getAttribute('#PaintBox1', 'title'), 'Point 2: 40, 60');
+    await page.mouse.down();
+    await page.mouse.move(230, 200, { steps: 5 });
+    await page.mouse.move(250, 100, { steps: 5 });
+    await page.mouse.up();
+    assert.deepEqual(await fields(page), ['4', '10, 10, 50, 20, 80, 60, 110, 10']);
+    await assertShows(page, '4', '10, 10, 50, 20, 80, 60, 110, 10', ['--control-points']);
+    // Undo puts back both fields and the picture; redo brings the drag again.
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, worked.points]);
+    await assertShows(page, worked.count, worked.points, ['--control-points']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 10, 50, 20, 80, 60, 110, 10']);
+    await page.keyboard.press('Control+Z');
+    // The keys: the first point chosen and said, moved, a point inserted
+    // after it, the last removed.
+    await page.keyboard.press('Home');
+    assert.equal(await page.textContent('#Announcer'), 'Point 1 of 4 selected, at 10, 10.');
+    await page.keyboard.press('Shift+ArrowRight');
+    assert.deepEqual(await fields(page), ['4', '20, 10, 40, 60, 80, 60, 110, 10']);
+    assert.equal(await page.textContent('#Announcer'), 'Point 1 of 4 selected, at 20, 10.');
+    await page.keyboard.press('Insert');
+    assert.deepEqual(await fields(page), ['5', '20, 10, 30, 35, 40, 60, 80, 60, 110, 10']);
+    await page.keyboard.press('End');
+    await page.keyboard.press('Delete');
+    // The comma that trailed the token before it stays, as on the desktop.
+    assert.deepEqual(await fields(page), ['4', '20, 10, 30, 35, 40, 60, 80, 60,']);
+    await assertShows(page, '4', '20, 10, 30, 35, 40, 60, 80, 60,', ['--control-points']);
+    for (let i = 0; i < 3; ++i)
+        await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, worked.points]);
+    // Double-click on a side of the polygon inserts a point there.
+    await page.mouse.dblclick(300, 300);
+    assert.deepEqual(await fields(page), ['5', '10, 10, 40, 60, 60, 60, 80, 60, 110, 10']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('typing is never lost: text typed before an edit comes back with its undo, text typed after is a step of its own', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    // Typed, not plotted: the edit starts from the points drawn.
+    await typeCurve(page, worked.count, '10, 10, 40, 60, 80, 60, 110, 20');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('ArrowDown');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, '10, 10, 40, 60, 80, 60, 110, 20']);
+    // Undo never plots text that was not plotted.
+    await assertShows(page, worked.count, worked.points, ['--control-points']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    // Typed after the edit: the first undo takes the typing back, redo brings it.
+    await page.click('#Edit1');
+    await page.keyboard.press('End');
+    await page.keyboard.type(', 5');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 11, 40, 60, 80, 60, 110, 10, 5']);
+    await assertShows(page, '4', '10, 11, 40, 60, 80, 60, 110, 10', ['--control-points']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('the curve kinds and the joins from the menu', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, six.count, six.points);
+    await page.click('#Button1');
+    // The menu by its keys: Shift+F10 on the drawing area, the arrows, Enter.
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Shift+F10');
+    for (let i = 0; i < 8; ++i)
+        await page.keyboard.press('ArrowDown');
+    assert.equal(await page.evaluate(() => document.activeElement.textContent), 'Degree 2');
+    await page.keyboard.press('Enter');
+    assert.equal(await page.isVisible('#PaintBoxMenu'), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'PaintBox1');
+    await menuChoice(page, 'Ends: Closed');
+    await menuChoice(page, 'Show Segment Joins');
+    await assertShows(page, six.count, six.points, ['--degree', '2', '--ends', 'closed', '--segment-joins']);
+    assert.equal(await page.getAttribute('#PaintBox1', 'aria-description'),
+        '6 control points, 6 segments of degree 2 with closed ends drawn.');
+    await page.context().close();
+});
+
+test('a saved PNG holds the picture and the curve, and opens again in the page and on the desktop', async () => {
+    const page = await openPage(browser, url, { ratio: 2 });
+    await typeCurve(page, six.count, six.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    const [download] = await Promise.all([page.waitForEvent('download'), page.keyboard.press('Control+S')]);
+    const saved = join(folder, 'saved.png');
+    await download.saveAs(saved);
+    const png = decodePng(readFileSync(saved));
+    const desktop = nativePlot(six.count, six.points, { options: ['--control-points'] });
+    // The very bytes the desktop program writes.
+    assert.ok(readFileSync(saved).equals(desktop.png), 'the PNG is the desktop\'s byte for byte');
+    assert.equal(firstDifference(png, desktop.picture), null);
+    assert.equal(png.texts['spline-curve'], desktop.picture.texts['spline-curve']);
+    assert.equal(firstDifference(nativeOpen(saved), desktop.picture), null);
+    // The SVGs from the menu: the desktop's bytes too.
+    for (const [label, format] of [['Save Picture As SVG...', 'svg'], ['Save SVG of the Curve Itself...', 'svg-curve']]) {
+        const [svg] = await Promise.all([page.waitForEvent('download'), menuChoice(page, label)]);
+        const file = join(folder, `${format}.svg`);
+        await svg.saveAs(file);
+        assert.ok(readFileSync(file).equals(nativeFile(six.count, six.points, ['--control-points', '--format', format])), format);
+    }
+    // Opened again over other texts: the kept curve's fields and view.
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    await page.setInputFiles('#OpenFile', saved);
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '6');
+    assert.deepEqual(await fields(page), [six.count, six.points]);
+    await assertShows(page, six.count, six.points, ['--control-points', '--scale', '2']);
+    // Dropped on the page, the same.
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await page.evaluate(async (base64) => {
+        const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+        const data = new DataTransfer();
+        data.items.add(new File([bytes], 'dropped.png', { type: 'image/png' }));
+        const form = document.getElementById('Form1');
+        form.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+        form.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+    }, readFileSync(saved).toString('base64'));
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '6');
+    assert.deepEqual(await fields(page), [six.count, six.points]);
+    await assertShows(page, six.count, six.points, ['--control-points', '--scale', '2']);
+    // A damaged one gets a message and nothing else.
+    const damaged = join(folder, 'damaged.png');
+    const bytes = readFileSync(saved);
+    bytes[bytes.length - 20] ^= 0xff;
+    writeFileSync(damaged, bytes);
+    await typeCurve(page, worked.count, worked.points);
+    await page.setInputFiles('#OpenFile', damaged);
+    await page.waitForSelector('#MessageDialog[open]');
+    assert.match(await page.textContent('#MessageText'), /^The curve could not be read from "damaged.png": /);
+    assert.deepEqual(await fields(page), [worked.count, worked.points]);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('the address holds the curve: a link opens it, Back steps through plots, a hostile one is refused', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    const first = page.url();
+    await typeCurve(page, six.count, six.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Degree 4');
+    const link = page.url();
+    assert.ok(link.includes('#spline-curve'));
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '4');
+    assert.equal(page.url(), first);
+    await assertShows(page, worked.count, worked.points);
+    // Back to the page as it started: no curve, the fields empty.
+    await page.goBack();
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '');
+    assert.equal(await page.getAttribute('#PaintBox1', 'aria-description'), 'Nothing drawn yet.');
+    await page.goForward();
+    await page.waitForFunction(() => document.getElementById('Edit2').value === '4');
+    await assertShows(page, worked.count, worked.points);
+    const other = await openPage(browser, link);
+    assert.deepEqual(await fields(other), [six.count, six.points]);
+    await assertShows(other, six.count, six.points, ['--degree', '4']);
+    await other.context().close();
+    for (const hostile of ['#%E0%A4%A', '#spline-curve%201%0Acount%20%00', '#' + 'A'.repeat(100000)]) {
+        const refused = await openPage(browser, url + hostile);
+        await refused.waitForSelector('#MessageDialog[open]');
+        assert.match(await refused.textContent('#MessageText'), /^The curve could not be read from the address: /);
+        assert.deepEqual(await fields(refused), ['', '']);
+        assert.deepEqual(refused.errors, []);
+        await refused.context().close();
+    }
+    await page.context().close();
+});
+
+test('the browser\'s language gives the separators, by the desktop\'s rule', async () => {
+    const page = await openPage(browser, url, { locale: 'de-DE' });
+    await typeCurve(page, '4', '12,5, 10, 40, 60, 80, 60, 110, 10');
+    await page.click('#Button1');
+    const desktop = nativePlot('4', '12,5, 10, 40, 60, 80, 60, 110, 10', { locale: 'de_DE.UTF-8' });
+    assert.equal(firstDifference(await canvasPicture(page), desktop.picture), null);
+    await typeCurve(page, '4', '12.5, 10, 40, 60, 80, 60, 110, 10');
+    await page.click('#Button1');
+    assert.match(await page.textContent('#ErrorText'), /^"12\.5" is an invalid float\./);
+    await page.context().close();
+    // A link made where the point is the decimal separator: the same points,
+    // its fraction rewritten to read here.
+    const english = await openPage(browser, url);
+    await typeCurve(english, '4', '10, 10, 40.5, 60, 80, 60, 110, 10');
+    await english.click('#Button1');
+    const link = english.url();
+    await english.context().close();
+    const german = await openPage(browser, link, { locale: 'de-DE' });
+    assert.deepEqual(await fields(german), ['4', '10, 10, 405e-1, 60, 80, 60, 110, 10']);
+    await assertShows(german, '4', '10, 10, 40.5, 60, 80, 60, 110, 10');
+    assert.deepEqual(german.errors, []);
+    await german.context().close();
+});
