@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "plot/curve_option_table.h"
 
+#include "plot/kept_numbers.h"
 #include "plot/knot_vector.h"
 
 #include <array>
@@ -25,17 +26,9 @@ bool setSwitch(bool &into, std::string_view text)
     return true;
 }
 
-// Only what knotText writes: no sign but '-', no spaces, finite.
 std::optional<double> finiteNumberOf(std::string_view text)
 {
-    double value = 0;
-    const char *const end = text.data() + text.size();
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-    return value;
+    return keptNumberOf(text);
 }
 
 constexpr std::array degrees{

@@ -3,6 +3,7 @@
 #include "plot/curve_text.h"
 
 #include "plot/curve_option_table.h"
+#include "plot/kept_numbers.h"
 #include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
@@ -91,29 +92,7 @@ std::string number(double value)
 
 std::optional<double> numberOf(std::string_view text)
 {
-    double value = 0;
-    const char *const end = text.data() + text.size();
-    // Only what number() writes: no sign but '-', no spaces, finite.
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-#ifdef __wasm__
-    // libc++ 16 has no from_chars for double: strtod, on the characters
-    // from_chars's general format takes alone (no space, no hex, no words).
-    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-        return std::nullopt;
-    const std::string digits(text);
-    char *stop = nullptr;
-    errno = 0;
-    value = std::strtod(digits.c_str(), &stop);
-    if (stop != digits.c_str() + digits.size() || !std::isfinite(value) || (value == 0 && errno == ERANGE))
-        return std::nullopt;
-    (void)end;
-#else
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-#endif
-    return value;
+    return keptNumberOf(text);
 }
 
 std::optional<int> wholeOf(std::string_view text, int lowest, int highest)

@@ -18,6 +18,8 @@
 #include "plot/curve_texts_here.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
+#include "plot/knot_vector.h"
+#include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/saved_curve.h"
 #include "plot/unit1.h"
@@ -78,6 +80,10 @@ void rasterise(double devicePixelRatio)
     changed = bottom < 0 ? raster::Rect() : raster::Rect(raster::Point(left, top), raster::Point(right, bottom));
 }
 std::vector<double> points;
+// The view's options, set by the page, and what the last plot did: the
+// points it read are the ones the markers show.
+Unit1::CurveOptions viewOptions;
+Unit1::PlotOutcome lastOutcome;
 
 // The outcome of an entry point, as the page reads it.
 enum Outcome : int { done = 0, convertError = 1, rangeError = 2, refused = 3 };
@@ -93,7 +99,7 @@ int failed(const Unit1::Exception &error, Outcome outcome)
 void keepPoints()
 {
     points.clear();
-    for (const Unit1::TablePoint &point : Unit1::lastPlotPoints()) {
+    for (const Unit1::TablePoint &point : lastOutcome.points) {
         points.push_back(point.x);
         points.push_back(point.y);
     }
@@ -107,7 +113,7 @@ void giveTexts(const Unit1::PointListTexts &texts)
 
 Unit1::PointTable table()
 {
-    return Unit1::lastPlotPoints();
+    return lastOutcome.points;
 }
 
 } // namespace
@@ -150,12 +156,12 @@ SPLINE_EXPORT(spline_set_separators) int splineSetSeparators()
 
 SPLINE_EXPORT(spline_set_view) void splineSetView(int controlPoints, int segmentJoins, int degree, int ends)
 {
-    Unit1::showControlPoints = controlPoints != 0;
-    Unit1::showSegmentJoins = segmentJoins != 0;
+    viewOptions.controlPointsShown = controlPoints != 0;
+    viewOptions.segmentJoinsShown = segmentJoins != 0;
     if (degree >= Unit1::minDegree && degree <= Unit1::maxDegree)
-        Unit1::curveKind.degree = degree;
+        viewOptions.kind.degree = degree;
     if (ends >= 0 && ends <= 2)
-        Unit1::curveKind.ends = Unit1::CurveEnds(ends);
+        viewOptions.kind.ends = Unit1::CurveEnds(ends);
 }
 
 // The plot command on the two texts: the area cleared, the texts read and
@@ -167,7 +173,7 @@ SPLINE_EXPORT(spline_plot) int splinePlot(int width, int height, double devicePi
     quoteStart = quoteLength = 0;
     int outcome = done;
     try {
-        Unit1::Button1Click(canvas, in[countIn], in[coordinatesIn]);
+        Unit1::plotOnto(Unit1::moduleState, canvas, in[countIn], in[coordinatesIn], viewOptions, lastOutcome);
     } catch (const Unit1::EConvertError &error) {
         outcome = failed(error, convertError);
     } catch (const Unit1::Exception &error) {
@@ -183,7 +189,7 @@ SPLINE_EXPORT(spline_plot) int splinePlot(int width, int height, double devicePi
 SPLINE_EXPORT(spline_redraw) int splineRedraw(int width, int height, double devicePixelRatio)
 {
     canvas.startOver(raster::Size(width, height));
-    Unit1::drawLastPlot(canvas);
+    Unit1::drawOutcome(Unit1::moduleState, canvas, lastOutcome, viewOptions);
     rasterise(devicePixelRatio);
     return done;
 }
@@ -300,9 +306,10 @@ SPLINE_EXPORT(spline_curve_text) int splineCurveText()
     curve.coordinatesText = in[coordinatesIn];
     curve.points = table();
     curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    curve.controlPointsShown = Unit1::showControlPoints;
-    curve.segmentJoinsShown = Unit1::showSegmentJoins;
-    curve.kind = Unit1::curveKind;
+    curve.options = viewOptions;
+    // Knots kept aside (another degree chosen since) are not the curve's.
+    if (!Unit1::usesOwnKnots(curve.options.kind, std::int32_t(curve.points.size())))
+        curve.options.kind.knots.clear();
     out[curveOut] = Unit1::curveText(curve);
     return done;
 }
@@ -328,8 +335,13 @@ SPLINE_EXPORT(spline_read_curve) int splineReadCurve()
         return failed(error, refused);
     }
     giveTexts(texts);
-    const Unit1::CurveKind kind = read.curve->kind;
-    return done | (read.curve->controlPointsShown ? 1 << 4 : 0) | (read.curve->segmentJoinsShown ? 1 << 5 : 0) |
+    const Unit1::CurveKind kind = read.curve->options.kind;
+    // The knots and the construction the file keeps, which the page has no
+    // controls of: drawn as the window draws them.
+    viewOptions.kind.knots = kind.knots;
+    viewOptions.constructionAt = read.curve->options.constructionAt;
+    return done | (read.curve->options.controlPointsShown ? 1 << 4 : 0) |
+           (read.curve->options.segmentJoinsShown ? 1 << 5 : 0) |
            kind.degree << 8 | int(kind.ends) << 12;
 }
 
@@ -393,7 +405,7 @@ SPLINE_EXPORT(spline_point_texts) int splinePointTexts(int p)
 SPLINE_EXPORT(spline_describe) int splineDescribe(int stopped)
 {
     out[descriptionOut] = stopped ? accessible::failedPicture(out[messageOut])
-                                  : accessible::drawnPicture(Unit1::pointCount, Unit1::curveKind);
+                                  : accessible::drawnPicture(Unit1::pointCount, viewOptions.kind);
     return done;
 }
 
@@ -458,11 +470,11 @@ SPLINE_EXPORT(spline_svg) int splineSvg(int trueCurve, int withCurve)
         return done;
     }
     std::vector<double> xs, ys;
-    for (const Unit1::TablePoint &p : Unit1::lastPlotPoints()) {
+    for (const Unit1::TablePoint &p : lastOutcome.points) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const TrueCurve curve{Unit1::curveSegments(Unit1::curveKind, xs, ys, Unit1::curveTraced),
+    const TrueCurve curve{Unit1::curveSegments(viewOptions.kind, xs, ys, lastOutcome.traced),
                           raster::Stroke{raster::rgbOf(Unit1::curveStyle.pen.Color, 0), Unit1::curveStyle.pen.Width}};
     out[svgOut] = svgFile(canvas.steps(), canvas.size(), canvas.blankColor(), text, &curve);
     return done;
