@@ -32,4 +32,8 @@ def main(name):
     return 1
 
 
-sys.exit(main(sys.argv[1]))
+try:
+    sys.exit(main(sys.argv[1]))
+except Exception as error:  # the tree changes under the walk: asked again
+    print(f"knots_probe: {error}", file=sys.stderr)
+    sys.exit(1)
