@@ -80,10 +80,12 @@ void rasterise(double devicePixelRatio)
     changed = bottom < 0 ? raster::Rect() : raster::Rect(raster::Point(left, top), raster::Point(right, bottom));
 }
 std::vector<double> points;
-// The view's options, set by the page, and what the last plot did: the
-// points it read are the ones the markers show.
-Unit1::CurveOptions viewOptions;
-Unit1::PlotOutcome lastOutcome;
+
+// The page's curve: the view its menu sets, and the last plot, drawn in a
+// plotter state of the page's own.
+Unit1::CurveOptions view;
+Unit1::PlotterState plotter;
+Unit1::PlotOutcome lastPlot;
 
 // The outcome of an entry point, as the page reads it.
 enum Outcome : int { done = 0, convertError = 1, rangeError = 2, refused = 3 };
@@ -99,7 +101,7 @@ int failed(const Unit1::Exception &error, Outcome outcome)
 void keepPoints()
 {
     points.clear();
-    for (const Unit1::TablePoint &point : lastOutcome.points) {
+    for (const Unit1::TablePoint &point : lastPlot.points) {
         points.push_back(point.x);
         points.push_back(point.y);
     }
@@ -113,7 +115,7 @@ void giveTexts(const Unit1::PointListTexts &texts)
 
 Unit1::PointTable table()
 {
-    return lastOutcome.points;
+    return lastPlot.points;
 }
 
 } // namespace
@@ -156,12 +158,12 @@ SPLINE_EXPORT(spline_set_separators) int splineSetSeparators()
 
 SPLINE_EXPORT(spline_set_view) void splineSetView(int controlPoints, int segmentJoins, int degree, int ends)
 {
-    viewOptions.controlPointsShown = controlPoints != 0;
-    viewOptions.segmentJoinsShown = segmentJoins != 0;
+    view.controlPointsShown = controlPoints != 0;
+    view.segmentJoinsShown = segmentJoins != 0;
     if (degree >= Unit1::minDegree && degree <= Unit1::maxDegree)
-        viewOptions.kind.degree = degree;
+        view.kind.degree = degree;
     if (ends >= 0 && ends <= 2)
-        viewOptions.kind.ends = Unit1::CurveEnds(ends);
+        view.kind.ends = Unit1::CurveEnds(ends);
 }
 
 // The plot command on the two texts: the area cleared, the texts read and
@@ -173,7 +175,7 @@ SPLINE_EXPORT(spline_plot) int splinePlot(int width, int height, double devicePi
     quoteStart = quoteLength = 0;
     int outcome = done;
     try {
-        Unit1::plotOnto(Unit1::moduleState, canvas, in[countIn], in[coordinatesIn], viewOptions, lastOutcome);
+        Unit1::plotOnto(plotter, canvas, in[countIn], in[coordinatesIn], view, lastPlot);
     } catch (const Unit1::EConvertError &error) {
         outcome = failed(error, convertError);
     } catch (const Unit1::Exception &error) {
@@ -189,7 +191,7 @@ SPLINE_EXPORT(spline_plot) int splinePlot(int width, int height, double devicePi
 SPLINE_EXPORT(spline_redraw) int splineRedraw(int width, int height, double devicePixelRatio)
 {
     canvas.startOver(raster::Size(width, height));
-    Unit1::drawOutcome(Unit1::moduleState, canvas, lastOutcome, viewOptions);
+    Unit1::drawOutcome(plotter, canvas, lastPlot, view);
     rasterise(devicePixelRatio);
     return done;
 }
@@ -306,7 +308,7 @@ SPLINE_EXPORT(spline_curve_text) int splineCurveText()
     curve.coordinatesText = in[coordinatesIn];
     curve.points = table();
     curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
-    curve.options = viewOptions;
+    curve.options = view;
     // Knots kept aside (another degree chosen since) are not the curve's.
     if (!Unit1::usesOwnKnots(curve.options.kind, std::int32_t(curve.points.size())))
         curve.options.kind.knots.clear();
@@ -338,8 +340,8 @@ SPLINE_EXPORT(spline_read_curve) int splineReadCurve()
     const Unit1::CurveKind kind = read.curve->options.kind;
     // The knots and the construction the file keeps, which the page has no
     // controls of: drawn as the window draws them.
-    viewOptions.kind.knots = kind.knots;
-    viewOptions.constructionAt = read.curve->options.constructionAt;
+    view.kind.knots = kind.knots;
+    view.constructionAt = read.curve->options.constructionAt;
     return done | (read.curve->options.controlPointsShown ? 1 << 4 : 0) |
            (read.curve->options.segmentJoinsShown ? 1 << 5 : 0) |
            kind.degree << 8 | int(kind.ends) << 12;
@@ -405,7 +407,7 @@ SPLINE_EXPORT(spline_point_texts) int splinePointTexts(int p)
 SPLINE_EXPORT(spline_describe) int splineDescribe(int stopped)
 {
     out[descriptionOut] = stopped ? accessible::failedPicture(out[messageOut])
-                                  : accessible::drawnPicture(Unit1::pointCount, viewOptions.kind);
+                                  : accessible::drawnPicture(std::int32_t(lastPlot.points.size()), view.kind);
     return done;
 }
 
@@ -470,11 +472,11 @@ SPLINE_EXPORT(spline_svg) int splineSvg(int trueCurve, int withCurve)
         return done;
     }
     std::vector<double> xs, ys;
-    for (const Unit1::TablePoint &p : lastOutcome.points) {
+    for (const Unit1::TablePoint &p : lastPlot.points) {
         xs.push_back(p.x);
         ys.push_back(p.y);
     }
-    const TrueCurve curve{Unit1::curveSegments(viewOptions.kind, xs, ys, lastOutcome.traced),
+    const TrueCurve curve{Unit1::curveSegments(view.kind, xs, ys, lastPlot.traced),
                           raster::Stroke{raster::rgbOf(Unit1::curveStyle.pen.Color, 0), Unit1::curveStyle.pen.Width}};
     out[svgOut] = svgFile(canvas.steps(), canvas.size(), canvas.blankColor(), text, &curve);
     return done;
