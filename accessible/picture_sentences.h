@@ -6,11 +6,13 @@
 #pragma once
 
 #include "plot/curve_kind.h"
+#include "plot/unit1.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace accessible {
 
@@ -22,6 +24,10 @@ std::string failedPicture(std::string_view message);
 // The point the keys act on: its number, of how many, and its coordinates as
 // the point list would write them.
 std::string selectedPoint(std::size_t point, std::size_t count, std::string_view x, std::string_view y);
+// De Boor's construction at parameter at of the curve on points: where it
+// is in the curve's range, the point it finds and the control points it
+// uses; that it shows nothing when at lies outside the range.
+std::string construction(const Unit1::CurveKind &kind, const std::vector<Unit1::TablePoint> &points, double at);
 // Before the first plot.
 std::string blankPicture();
 

@@ -21,6 +21,8 @@
 // moves, the polygon's two sides at it and its marker, where they were and
 // where they go). Then 1,000 steps of one drag, the median of the first
 // hundred and of the last; and the floor, the whole area pushed by bare Xlib.
+// BM_KnotDragStep drags a knot of the same curve in the basis panel, up to
+// the repaint of the area and of the panel, beside the point's step.
 // The other benchmarks run at the designed size.
 // Needs an X display (xcb), as under Xvfb; the ratio is QT_SCALE_FACTOR's.
 // The steps vary from run to run on a shared machine: repeat them, in an
@@ -31,6 +33,7 @@
 //   done
 #include "window/tapplication.h"
 #include "document/curve_document.h"
+#include "window/basis_panel.h"
 #include "window/tform1.h"
 #include "window/tpaintbox.h"
 
@@ -347,6 +350,68 @@ void BM_ThousandDragSteps(benchmark::State &state)
     state.counters["ratio"] = form->devicePixelRatioF();
 }
 
+// A knot of the zigzag's curve dragged in the basis panel: one pointer move
+// on the panel while the handle is held, up to the repaint of the drawing
+// area and of the panel itself flushed and the X server's answer, the two
+// places alternating; beside the point's drag step at the designed size
+// (knot_to_point). Esc puts the knot back at the end.
+void BM_KnotDragStep(benchmark::State &state)
+{
+    Display *const x = real_window::qtDisplay();
+    if (!x) {
+        state.SkipWithError("needs the xcb platform");
+        return;
+    }
+    if (!plotZigzag()) {
+        state.SkipWithError("the window did not take the size");
+        return;
+    }
+    form->basisFunctionsAction()->setChecked(true);
+    BasisPanel &panel = form->basisPanel();
+    if (!QTest::qWaitForWindowExposed(&panel)) {
+        state.SkipWithError("the basis panel did not show");
+        return;
+    }
+    // t16, inside the range of the 30 points' 34 knots, moved a little left.
+    constexpr std::size_t knot = 16;
+    const QPoint grab = panel.knotHandleRect(knot).center();
+    const double at = panel.knots().at(knot);
+    const std::array<QPoint, 2> places{QPoint(int(std::lround(panel.pixelOf(at - 0.3))), grab.y()),
+                                       QPoint(int(std::lround(panel.pixelOf(at - 0.6))), grab.y())};
+    PaintWatch areaWatch, panelWatch;
+    form->PaintBox1->installEventFilter(&areaWatch);
+    panel.installEventFilter(&panelWatch);
+    QTest::mousePress(&panel, Qt::LeftButton, {}, grab);
+    const int gap = stepGap();
+    std::vector<double> times;
+    int which = 0;
+    for (auto _ : state) {
+        waitBusily(gap);
+        const std::optional<double> time =
+            timedStep(areaWatch, &panelWatch, x, [&panel, &places, which] { QTest::mouseMove(&panel, places[std::size_t(which)]); });
+        if (!time) {
+            state.SkipWithError("a step brought no repaint");
+            break;
+        }
+        state.SetIterationTime(*time);
+        times.push_back(*time);
+        which ^= 1;
+    }
+    QTest::keyClick(&panel, Qt::Key_Escape);
+    QTest::mouseRelease(&panel, Qt::LeftButton, {}, grab);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    form->PaintBox1->removeEventFilter(&areaWatch);
+    panel.removeEventFilter(&panelWatch);
+    form->basisFunctionsAction()->setChecked(false);
+    if (times.empty())
+        return;
+    state.counters["median_us"] = median(times) * 1e6;
+    if (dragStepMedian)
+        state.counters["knot_to_point"] = median(times) * 1e6 / *dragStepMedian;
+    if (!form->document().knots().empty())
+        state.SkipWithError("Esc did not put the knot back");
+}
+
 void BM_WholeAreaFloor(benchmark::State &state)
 {
     if (!real_window::resizeWindow(*form, designedSize)) {
@@ -420,6 +485,10 @@ int main(int argc, char *argv[])
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond)
             ->MinTime(0.5);
+    benchmark::RegisterBenchmark("BM_KnotDragStep", BM_KnotDragStep)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond)
+        ->MinTime(0.5);
     benchmark::RegisterBenchmark("BM_SplineClickSamePicture", BM_SplineClickSamePicture)
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)

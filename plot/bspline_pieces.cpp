@@ -12,27 +12,14 @@ std::int32_t pieceCount(const CurveKind &kind, std::int32_t count)
     // A degree beyond those the evaluator knows makes no curve.
     if (kind.degree < minDegree || kind.degree > maxDegree || count < fewestPoints(kind))
         return 0;
-    return kind.ends == CurveEnds::closed ? count : count - kind.degree;
+    if (!usesOwnKnots(kind, count))
+        return kind.ends == CurveEnds::closed ? count : count - kind.degree;
+    return std::int32_t(curveKnots(kind, count).spans.size());
 }
-
-namespace {
-
-// Knot u_j.
-double knotAt(const CurveKind &kind, std::int32_t count, std::int32_t j)
-{
-    return kind.ends == CurveEnds::clamped ? double(std::clamp(j - kind.degree, 0, count - kind.degree)) : double(j);
-}
-
-} // namespace
 
 std::vector<double> knotVector(const CurveKind &kind, std::int32_t count)
 {
-    const int k = kind.degree;
-    const std::int32_t controls = kind.ends == CurveEnds::closed ? count + k : count;
-    std::vector<double> knots(std::size_t(controls + k + 1));
-    for (std::size_t j = 0; j < knots.size(); ++j)
-        knots[j] = knotAt(kind, count, std::int32_t(j));
-    return knots;
+    return usesOwnKnots(kind, count) ? kind.knots : presetKnots(kind, count);
 }
 
 std::int32_t controlPointIndex(const CurveKind &kind, std::int32_t count, std::int32_t j)
@@ -50,24 +37,28 @@ struct LocalKnots {
     double at(int offset) const { return u[std::size_t(offset + degree - 1)]; } // u_(i+offset) - u_i
 };
 
-LocalKnots localKnots(const CurveKind &kind, std::int32_t count, std::int32_t piece)
+// In units of the span's own length, so that the piece's parameter runs
+// from 0 to 1 whatever the knots; the ends' own knots are one apart, and
+// their offsets are as they were.
+LocalKnots localKnots(const CurveKnots &knots, std::int32_t span)
 {
-    const int k = kind.degree;
-    const std::int32_t i = k + piece;
+    const int k = knots.degree;
+    const double start = knots.u[std::size_t(span)];
+    const double length = knots.u[std::size_t(span + 1)] - start;
     LocalKnots local{k, {}};
     for (int a = 0; a < 2 * k; ++a)
-        local.u[std::size_t(a)] = knotAt(kind, count, i - k + 1 + a) - knotAt(kind, count, i);
+        local.u[std::size_t(a)] = (knots.u[std::size_t(span - k + 1 + a)] - start) / length;
     return local;
 }
 
-// The control points piece p reads, d_0 .. d_k, one coordinate.
+// The control points the span reads, d_0 .. d_k, one coordinate.
 std::array<double, maxDegree + 1> pieceControls(const CurveKind &kind, std::span<const double> values,
-                                                std::int32_t piece)
+                                                std::int32_t span)
 {
     const std::int32_t count = std::int32_t(values.size());
     std::array<double, maxDegree + 1> d{};
     for (int s = 0; s <= kind.degree; ++s)
-        d[std::size_t(s)] = values[std::size_t(controlPointIndex(kind, count, piece + s))];
+        d[std::size_t(s)] = values[std::size_t(controlPointIndex(kind, count, span - kind.degree + s))];
     return d;
 }
 
@@ -126,21 +117,30 @@ double blossomOf(const LocalKnots &knots, std::array<double, maxDegree + 1> d,
 
 } // namespace
 
+PiecePolynomial piecePolynomial(const CurveKnots &curve, const CurveKind &kind, std::span<const double> xs,
+                                std::span<const double> ys, std::int32_t piece)
+{
+    const std::int32_t span = curve.spans[std::size_t(piece)];
+    const LocalKnots knots = localKnots(curve, span);
+    PiecePolynomial polynomial{kind.degree, {}, {}};
+    polynomialOf(knots, pieceControls(kind, xs, span), pieceControls(kind, ys, span), polynomial.x, polynomial.y);
+    return polynomial;
+}
+
 PiecePolynomial piecePolynomial(const CurveKind &kind, std::span<const double> xs, std::span<const double> ys,
                                 std::int32_t piece)
 {
-    const LocalKnots knots = localKnots(kind, std::int32_t(xs.size()), piece);
-    PiecePolynomial polynomial{kind.degree, {}, {}};
-    polynomialOf(knots, pieceControls(kind, xs, piece), pieceControls(kind, ys, piece), polynomial.x, polynomial.y);
-    return polynomial;
+    return piecePolynomial(curveKnots(kind, std::int32_t(xs.size())), kind, xs, ys, piece);
 }
 
 BezierPiece bezierPiece(const CurveKind &kind, std::span<const double> xs, std::span<const double> ys,
                         std::int32_t piece)
 {
     const int k = kind.degree;
-    const LocalKnots knots = localKnots(kind, std::int32_t(xs.size()), piece);
-    const auto dx = pieceControls(kind, xs, piece), dy = pieceControls(kind, ys, piece);
+    const CurveKnots curve = curveKnots(kind, std::int32_t(xs.size()));
+    const std::int32_t span = curve.spans[std::size_t(piece)];
+    const LocalKnots knots = localKnots(curve, span);
+    const auto dx = pieceControls(kind, xs, span), dy = pieceControls(kind, ys, span);
     BezierPiece bezier{k, {}, {}};
     // Bézier point q is the blossom at the piece's start taken k - q times
     // and its end q times.

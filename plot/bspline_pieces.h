@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The general evaluator: a B-spline of any kind, piece by piece. Every kind
-// has knots one apart inside, so each piece is a polynomial in its own
-// parameter t from 0 to 1, worked out once by de Boor's algorithm and then
-// evaluated by Horner's rule; the same de Boor scheme gives each piece's
-// Bézier control points. The uniform cubic's own segment code stays what
-// the plot command draws the default kind with.
+// The general evaluator: a B-spline of any kind and any knots, piece by
+// piece. Each piece, one span of knots that is not empty, is a polynomial
+// in its own parameter t from 0 (the span's first knot) to 1 (its last),
+// worked out once by de Boor's algorithm and then evaluated by Horner's
+// rule; the same de Boor scheme gives each piece's Bézier control points.
+// The uniform cubic's own segment code stays what the plot command draws
+// the default kind with.
 #pragma once
 
 #include "plot/curve_kind.h"
+#include "plot/knot_vector.h"
 
 #include <array>
 #include <cstdint>
@@ -20,14 +22,17 @@ namespace Unit1 {
 // The fewest points that make a curve of the kind: one piece needs k + 1.
 constexpr std::int32_t fewestPoints(const CurveKind &kind) { return kind.degree + 1; }
 
-// How many pieces count points make: n - k open or clamped, n closed; none
-// for fewer than fewestPoints, or for a degree outside 1 to 5. Every other
-// function here takes only a piece below that count.
+// How many pieces count points make: with the ends' own knots n - k open
+// or clamped, n closed; with knots a person set, one for each span of the
+// range that is not empty; none for fewer than fewestPoints, or for a degree
+// outside 1 to 5. Every other function here takes only a piece below that
+// count.
 std::int32_t pieceCount(const CurveKind &kind, std::int32_t count);
 
-// The knots u_0 .. u_(m+k) of the curve on m control points: the count
-// points themselves, or for a closed curve those followed by the first k
-// again. Piece p spans [u_(k+p), u_(k+p+1)], always one long.
+// The knots u_0 .. u_(m+k) the curve on m control points is drawn with
+// (knot_vector.h): the count points themselves, or for a closed curve those
+// followed by the first k again. With the ends' own knots piece p spans
+// [u_(k+p), u_(k+p+1)], always one long.
 std::vector<double> knotVector(const CurveKind &kind, std::int32_t count);
 
 // Which of the count points is control point j of the curve (j from 0):
@@ -56,6 +61,9 @@ inline double valueAt(const PieceCoefficients &c, int degree, double t)
 // the points (xs[i], ys[i]), in input units.
 PiecePolynomial piecePolynomial(const CurveKind &kind, std::span<const double> xs, std::span<const double> ys,
                                 std::int32_t piece);
+// The same with the curve's knots worked out once (curveKnots(kind, count)).
+PiecePolynomial piecePolynomial(const CurveKnots &knots, const CurveKind &kind, std::span<const double> xs,
+                                std::span<const double> ys, std::int32_t piece);
 
 // The same piece as a Bézier curve of its own degree: degree + 1 points,
 // from the piece's start to its end, in input units.

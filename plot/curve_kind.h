@@ -6,6 +6,9 @@
 // evaluator beside it.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 namespace Unit1 {
 
 enum class CurveEnds {
@@ -18,13 +21,25 @@ inline constexpr int minDegree = 1;
 inline constexpr int maxDegree = 5;
 
 struct CurveKind {
+    // Written {degree, ends} where the knots are the ends' own.
+    CurveKind(int degree_ = 3, CurveEnds ends_ = CurveEnds::open, std::vector<double> knots_ = {})
+        : degree(degree_), ends(ends_), knots(std::move(knots_))
+    {
+    }
+
     int degree = 3;
     CurveEnds ends = CurveEnds::open;
+    // The knots a person set, t0 .. t(m+k); none for the ends' own. Knots
+    // that do not fit the points (plot/knot_vector.h) are kept but not used.
+    std::vector<double> knots;
 
     friend bool operator==(const CurveKind &, const CurveKind &) = default;
 };
 
 // Whether kind is the plot command's own uniform cubic.
-constexpr bool isDefaultKind(const CurveKind &kind) { return kind == CurveKind{}; }
+inline bool isDefaultKind(const CurveKind &kind)
+{
+    return kind.degree == 3 && kind.ends == CurveEnds::open && kind.knots.empty();
+}
 
 } // namespace Unit1

@@ -2,7 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "plot/curve_option_table.h"
 
+#include "plot/kept_numbers.h"
+#include "plot/knot_vector.h"
+
 #include <array>
+#include <charconv>
+#include <cmath>
 
 namespace Unit1 {
 
@@ -19,6 +24,11 @@ bool setSwitch(bool &into, std::string_view text)
         return false;
     into = text == "yes";
     return true;
+}
+
+std::optional<double> finiteNumberOf(std::string_view text)
+{
+    return keptNumberOf(text);
 }
 
 constexpr std::array degrees{
@@ -49,6 +59,7 @@ const std::array table{
         "whether control points show",
         [](const CurveOptions &o) { return yesNo(o.controlPointsShown); },
         [](CurveOptions &o, std::string_view text) { return setSwitch(o.controlPointsShown, text); },
+        false,
     },
     CurveOption{
         "segment-joins",
@@ -65,6 +76,7 @@ const std::array table{
         "whether segment joins show",
         [](const CurveOptions &o) { return yesNo(o.segmentJoinsShown); },
         [](CurveOptions &o, std::string_view text) { return setSwitch(o.segmentJoinsShown, text); },
+        false,
     },
     CurveOption{
         "degree",
@@ -88,6 +100,7 @@ const std::array table{
             }
             return false;
         },
+        false,
     },
     CurveOption{
         "ends",
@@ -126,10 +139,93 @@ const std::array table{
             }
             return false;
         },
+        false,
+    },
+    CurveOption{
+        "knots",
+        false,
+        "",
+        {},
+        {},
+        {},
+        "T0,T1,...",
+        "the knots, n + k + 1 numbers that never decrease (n + 2k + 1 for closed\n"
+        "ends), none repeated more than the degree inside the curve's range (the\n"
+        "ends' own)",
+        "The curve's knots t0 to t(n+k) (to t(n+2k) with closed ends), numbers apart\n"
+        "by commas that never decrease; a knot may be repeated up to k times inside\n"
+        "the curve's range [t_k, t_n], k+1 times at its ends. Each span of the range\n"
+        "that is not empty is one piece, drawn as 100 straight pieces. Without it the\n"
+        "knots are the ends' own.",
+        " is not a list of numbers apart by commas",
+        "the knots",
+        [](const CurveOptions &o) { return textOfKnots(o.kind.knots); },
+        [](CurveOptions &o, std::string_view text) {
+            auto knots = knotsOfText(text);
+            if (!knots)
+                return false;
+            o.kind.knots = std::move(*knots);
+            return true;
+        },
+        true,
+    },
+    CurveOption{
+        "construction",
+        false,
+        "",
+        {},
+        {},
+        {},
+        "T",
+        "draws de Boor's construction at T on the knots, as Show Construction does",
+        "Draw de Boor's construction of the curve's point at the parameter T on its\n"
+        "knots, as Show Construction does: the control points T uses, each level's\n"
+        "points joined in a colour of its own, and the point on the curve. T must\n"
+        "lie in the curve's range [t_k, t_n].",
+        " is not a number",
+        "the construction",
+        [](const CurveOptions &o) { return o.constructionAt ? knotText(*o.constructionAt) : std::string(); },
+        [](CurveOptions &o, std::string_view text) {
+            if (text.empty()) {
+                o.constructionAt.reset();
+                return true;
+            }
+            const auto at = finiteNumberOf(text);
+            if (!at)
+                return false;
+            o.constructionAt = *at;
+            return true;
+        },
+        true,
     },
 };
 
 } // namespace
+
+std::optional<std::vector<double>> knotsOfText(std::string_view text)
+{
+    std::vector<double> knots;
+    if (text.empty())
+        return knots;
+    for (;;) {
+        const std::size_t comma = text.find(',');
+        const auto knot = finiteNumberOf(text.substr(0, comma));
+        if (!knot)
+            return std::nullopt;
+        knots.push_back(*knot);
+        if (comma == std::string_view::npos)
+            return knots;
+        text.remove_prefix(comma + 1);
+    }
+}
+
+std::string textOfKnots(const std::vector<double> &knots)
+{
+    std::string text;
+    for (const double knot : knots)
+        text += (text.empty() ? "" : ",") + knotText(knot);
+    return text;
+}
 
 std::span<const CurveOption> curveOptionTable()
 {

@@ -10,6 +10,9 @@
 
 #include "plot/curve_options.h"
 
+#include <optional>
+#include <vector>
+
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,7 +49,16 @@ struct CurveOption {
     // Sets the value in options; false, with options as they were, when
     // text is none of its values.
     bool (*setValue)(CurveOptions &options, std::string_view text) = nullptr;
+    // An option whose value is free (numbers, not choices): no menu of its
+    // own, and kept in the text only when it is not its default, so that a
+    // curve without it is kept as it was before there was the option.
+    bool keptOnlyWhenSet = false;
 };
+
+// A list of knots as the kept text and the command line write it: numbers
+// apart by commas, each finite, with no space; none for an empty text.
+std::optional<std::vector<double>> knotsOfText(std::string_view text);
+std::string textOfKnots(const std::vector<double> &knots);
 
 // In the order the kept text writes them and --help lists them.
 std::span<const CurveOption> curveOptionTable();

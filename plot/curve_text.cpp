@@ -3,6 +3,8 @@
 #include "plot/curve_text.h"
 
 #include "plot/curve_option_table.h"
+#include "plot/kept_numbers.h"
+#include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
 #include <cerrno>
@@ -90,29 +92,7 @@ std::string number(double value)
 
 std::optional<double> numberOf(std::string_view text)
 {
-    double value = 0;
-    const char *const end = text.data() + text.size();
-    // Only what number() writes: no sign but '-', no spaces, finite.
-    if (text.empty() || text.front() == '+')
-        return std::nullopt;
-#ifdef __wasm__
-    // libc++ 16 has no from_chars for double: strtod, on the characters
-    // from_chars's general format takes alone (no space, no hex, no words).
-    if (text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-        return std::nullopt;
-    const std::string digits(text);
-    char *stop = nullptr;
-    errno = 0;
-    value = std::strtod(digits.c_str(), &stop);
-    if (stop != digits.c_str() + digits.size() || !std::isfinite(value) || (value == 0 && errno == ERANGE))
-        return std::nullopt;
-    (void)end;
-#else
-    const auto [stop, error] = std::from_chars(text.data(), end, value, std::chars_format::general);
-    if (error != std::errc() || stop != end || !std::isfinite(value))
-        return std::nullopt;
-#endif
-    return value;
+    return keptNumberOf(text);
 }
 
 std::optional<int> wholeOf(std::string_view text, int lowest, int highest)
@@ -155,6 +135,7 @@ public:
     bool atEnd() const { return rest_.empty(); }
     // The line last asked for, counted from 1.
     int lineNumber() const { return attempted_; }
+    int linesRead() const { return number_; }
 
 private:
     std::string_view rest_;
@@ -179,8 +160,12 @@ std::string curveText(const SavedCurve &curve)
     text += "points " + std::to_string(curve.points.size()) + '\n';
     for (const TablePoint &point : curve.points)
         text += "point " + number(point.x) + ' ' + number(point.y) + '\n';
-    for (const CurveOption &option : curveOptionTable())
-        text += std::string(option.key) + ' ' + option.valueOf(curve.options) + '\n';
+    for (const CurveOption &option : curveOptionTable()) {
+        const std::string value = option.valueOf(curve.options);
+        if (option.keptOnlyWhenSet && value == option.defaultValue)
+            continue;
+        text += std::string(option.key) + ' ' + value + '\n';
+    }
     return text;
 }
 
@@ -240,6 +225,7 @@ CurveTextRead readCurveText(std::string_view text)
     // them as it likes. An option it leaves out has its default.
     bool count = false, coordinates = false, separator = false, points = false;
     std::vector<bool> optionGiven(curveOptionTable().size());
+    int knotsLine = 0;
     while (!lines.atEnd()) {
         const std::string_view key = lines.nextKey();
         if (key == "count") {
@@ -272,9 +258,13 @@ CurveTextRead readCurveText(std::string_view text)
         } else if (const CurveOption *option = curveOptionNamed(key)) {
             const std::size_t index = std::size_t(option - curveOptionTable().data());
             const auto value = lines.value(key);
-            if (optionGiven[index] || !value || !option->setValue(curve.options, *value))
+            // An option kept only when set is never written at its default.
+            if (optionGiven[index] || !value || (option->keptOnlyWhenSet && *value == option->defaultValue) ||
+                !option->setValue(curve.options, *value))
                 return broken(option->whatItHolds);
             optionGiven[index] = true;
+            if (option->key == "knots")
+                knotsLine = lines.lineNumber();
         } else {
             // A newer version's line, maybe: never dropped, or the file
             // would open as another curve than it holds.
@@ -297,6 +287,9 @@ CurveTextRead readCurveText(std::string_view text)
         return missing("the decimal separator");
     if (!points)
         return missing("the number of points");
+    // Knots are kept only where they fit the points and the kind.
+    if (knotsLine && knotsRefusal(curve.options.kind.knots, curve.options.kind, std::int32_t(curve.points.size())))
+        return refused("its curve is damaged at line " + std::to_string(knotsLine) + " (the knots)");
     return {std::move(curve), {}};
 }
 

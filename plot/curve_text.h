@@ -15,6 +15,7 @@
 //   segment-joins no
 //   degree 3
 //   ends open
+//   knots 0 1 2 2.5 4 5 6 7    (only for knots a person set)
 //
 // Texts keep every byte: a byte outside printable ASCII, and each of
 // % < > & " ', is written as %XX, so the whole text is printable ASCII that

@@ -131,9 +131,10 @@ std::optional<CanvasPoint> pixelOf(double x, double y)
 void drawCurveOfKind(PlotterState &state, TCanvas &canvas, const CurveKind &kind, TracedCurve &traced)
 {
     const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
-    const std::int32_t pieces = pieceCount(kind, count);
+    const CurveKnots knots = curveKnots(kind, count);
+    const auto pieces = std::int32_t(knots.spans.size());
     for (std::int32_t p = 0; p < pieces; ++p) {
-        const PiecePolynomial piece = piecePolynomial(kind, tableXs(state, count), tableYs(state, count), p);
+        const PiecePolynomial piece = piecePolynomial(knots, kind, tableXs(state, count), tableYs(state, count), p);
         try {
             tracePieceOfDegree(state, canvas, piece);
         } catch (...) {
@@ -147,10 +148,11 @@ void drawCurveOfKind(PlotterState &state, TCanvas &canvas, const CurveKind &kind
 void drawSegmentJoins(const PlotterState &state, TDrawingArea &paintBox, const CurveKind &kind)
 {
     const std::int32_t count = std::clamp(state.pointCount, 0, maxPoints);
-    const std::int32_t pieces = pieceCount(kind, count);
+    const CurveKnots knots = curveKnots(kind, count);
+    const auto pieces = std::int32_t(knots.spans.size());
     std::vector<std::optional<CanvasPoint>> joins;
     for (std::int32_t p = 0; p < pieces; ++p) {
-        const PiecePolynomial piece = piecePolynomial(kind, tableXs(state, count), tableYs(state, count), p);
+        const PiecePolynomial piece = piecePolynomial(knots, kind, tableXs(state, count), tableYs(state, count), p);
         joins.push_back(pixelOf(piece.x[0], piece.y[0]));
         // A closed curve ends where it began.
         if (p + 1 == pieces && kind.ends != CurveEnds::closed)

@@ -4,8 +4,10 @@
 // outcome told; and the same drawing again from what a plot read.
 #include "plot/plot_outcome.h"
 
+#include "plot/construction_drawing.h"
 #include "plot/curve_tracing.h"
 #include "plot/errors.h"
+#include "plot/knot_vector.h"
 
 #include <algorithm>
 #include <exception>
@@ -21,6 +23,8 @@ void drawPoints(PlotterState &state, TDrawingArea &paintBox, const CurveOptions 
     drawCurve(state, paintBox.Canvas(), options.kind, traced);
     if (options.segmentJoinsShown)
         drawSegmentJoins(state, paintBox, options.kind);
+    if (options.constructionAt)
+        drawConstruction(state, paintBox, options.kind, *options.constructionAt);
 }
 
 PointTable tablePoints(const PlotterState &state)
@@ -47,7 +51,11 @@ void clearArea(TDrawingArea &paintBox)
 void drawCurve(PlotterState &state, TCanvas &canvas, const CurveKind &kind, TracedCurve &traced)
 {
     traced = {};
-    if (!isDefaultKind(kind)) {
+    // The uniform cubic's own code for its own knots, whatever knots that
+    // do not fit the points are kept.
+    const bool uniformCubic = kind.degree == 3 && kind.ends == CurveEnds::open &&
+                              !usesOwnKnots(kind, std::clamp(state.pointCount, 0, maxPoints));
+    if (!uniformCubic) {
         drawCurveOfKind(state, canvas, kind, traced);
         return;
     }

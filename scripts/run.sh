@@ -24,7 +24,8 @@ without_window() {
         -o* | --help | --version) return 0 ;;
         --output | --output=* | --format | --format=* | --count | --count=* | --points | --points=* | \
             --input | --input=* | --size | --size=* | --scale | --scale=* | --degree | --degree=* | \
-            --ends | --ends=* | --control-points | --segment-joins | --batch | --batch=* | --jobs | --jobs=*) return 0 ;;
+            --ends | --ends=* | --control-points | --segment-joins | --knots | --knots=* | \
+            --construction | --construction=* | --basis-functions | --batch | --batch=* | --jobs | --jobs=*) return 0 ;;
         esac
     done
     return 1

@@ -18,6 +18,7 @@
 #include "plot/curve_texts_here.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
+#include "plot/knot_vector.h"
 #include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/saved_curve.h"
@@ -308,6 +309,9 @@ SPLINE_EXPORT(spline_curve_text) int splineCurveText()
     curve.points = table();
     curve.decimalSeparator = Unit1::DefaultFormatSettings.DecimalSeparator;
     curve.options = view;
+    // Knots kept aside (another degree chosen since) are not the curve's.
+    if (!Unit1::usesOwnKnots(curve.options.kind, std::int32_t(curve.points.size())))
+        curve.options.kind.knots.clear();
     out[curveOut] = Unit1::curveText(curve);
     return done;
 }
@@ -334,6 +338,10 @@ SPLINE_EXPORT(spline_read_curve) int splineReadCurve()
     }
     giveTexts(texts);
     const Unit1::CurveKind kind = read.curve->options.kind;
+    // The knots and the construction the file keeps, which the page has no
+    // controls of: drawn as the window draws them.
+    view.kind.knots = kind.knots;
+    view.constructionAt = read.curve->options.constructionAt;
     return done | (read.curve->options.controlPointsShown ? 1 << 4 : 0) |
            (read.curve->options.segmentJoinsShown ? 1 << 5 : 0) |
            kind.degree << 8 | int(kind.ends) << 12;

@@ -46,6 +46,10 @@ int makePicture(const PictureOptions &options)
 
     OffscreenApplication application;
     const MadePicture made = makePictureBytes(options, *inputs, application.background());
+    if (!made.usageError.empty()) {
+        printUsageError(made.usageError);
+        return 2;
+    }
     if (!made.failure.isEmpty() && !made.encodingFailed) {
         printError(QStringLiteral("spline: ") + made.failure);
         return 1;

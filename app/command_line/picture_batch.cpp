@@ -333,6 +333,10 @@ Result makeJob(const Job &job, QRgb background, const std::atomic<bool> &stoppin
             return result;
         }
         made = makePictureBytes(job.options, *inputs, background);
+        if (!made.usageError.empty()) {
+            result.failure = QString::fromStdString(made.usageError);
+            return result;
+        }
     } catch (const std::exception &error) {
         result.failure = QString::fromLocal8Bit(error.what());
         return result;

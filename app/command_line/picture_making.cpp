@@ -8,7 +8,10 @@
 #include "formats/picture_formats.h"
 #include "picture/plot_canvas.h"
 
+#include "plot/basis_figure.h"
+#include "plot/curve_option_table.h"
 #include "plot/curve_texts_here.h"
+#include "plot/knot_vector.h"
 #include "plot/errors.h"
 #include "plot/format_settings.h"
 #include "plot/plot_outcome.h"
@@ -93,6 +96,34 @@ std::optional<Unit1::SavedCurve> curveOfFile(const std::string &path, QString &w
     return read.curve;
 }
 
+// Knots and a construction given must suit the points read; ones kept in a
+// file that no longer fit (another degree asked for) are left aside, as the
+// window leaves them.
+std::string unsuitedOptions(const PictureOptions &options, const Unit1::CurveOptions &curveOptions,
+                            std::int32_t pointsRead)
+{
+    if (options.gives("knots") && !curveOptions.kind.knots.empty()) {
+        if (const auto why = Unit1::knotsRefusal(curveOptions.kind.knots, curveOptions.kind, pointsRead)) {
+            // A long list quoted by its start.
+            std::string quoted = Unit1::textOfKnots(curveOptions.kind.knots);
+            if (quoted.size() > 64)
+                quoted = quoted.substr(0, 60) + "...";
+            return "knots '" + quoted + "': " + *why;
+        }
+    }
+    if (options.gives("construction") && curveOptions.constructionAt) {
+        const auto range = Unit1::parameterRange(Unit1::curveKnots(curveOptions.kind, pointsRead));
+        const double at = *curveOptions.constructionAt;
+        if (!range)
+            return "construction " + Unit1::knotText(at) + ": " + std::to_string(pointsRead) +
+                   " points make no curve of degree " + std::to_string(curveOptions.kind.degree);
+        if (at < range->from || at > range->to)
+            return "construction " + Unit1::knotText(at) + " is outside the curve's range, " +
+                   Unit1::knotText(range->from) + " to " + Unit1::knotText(range->to);
+    }
+    return {};
+}
+
 } // namespace
 
 std::string pixelLimitError(const PictureOptions &options)
@@ -162,11 +193,26 @@ MadePicture makePictureBytes(const PictureOptions &options, const PictureInputs 
         made.drawnPartly = oneLineMessage(*outcome.error) +
                            (outcome.pointsRead ? QStringLiteral(" The picture shows what was drawn before it.")
                                                : QStringLiteral(" The picture shows the frame only."));
+    made.usageError = unsuitedOptions(options, curveOptions, std::int32_t(outcome.points.size()));
+    if (!made.usageError.empty())
+        return made;
 
     // What the picture keeps: the texts drawn, what they read to here.
     const Unit1::SavedCurve kept =
         Unit1::keptCurveOf(texts, outcome.points, curveOptions, Unit1::DefaultFormatSettings.DecimalSeparator);
-    made.bytes = options.format->write({area.record(), kept, outcome.traced, options.scale}, made.failure);
+    // The basis functions in place of the curve, on an area of their own,
+    // keeping the same curve.
+    CommandLineArea figureArea(QSize(options.width, options.height), background);
+    if (options.basisFunctions) {
+        Unit1::BasisFigure figure;
+        figure.kind = curveOptions.kind;
+        figure.pointCount = std::int32_t(outcome.points.size());
+        figure.constructionAt = curveOptions.constructionAt;
+        Unit1::drawBasisFunctions(figureArea, figure);
+    }
+    made.bytes = options.format->write(
+        {options.basisFunctions ? figureArea.record() : area.record(), kept, outcome.traced, options.scale},
+        made.failure);
     made.encodingFailed = !made.failure.isEmpty();
     return made;
 }

@@ -61,6 +61,10 @@ struct MadePicture {
     // message, on one line), or the encoding's failure.
     QString failure;
     bool encodingFailed = false;
+    // Options that do not suit the points read (knots that do not fit
+    // them, a construction outside the curve's range): a usage error, no
+    // file; empty when they do.
+    std::string usageError;
     // Why the picture shows less than the whole curve, the whole sentence: a
     // range error that stopped it part way, or a file's texts that do not
     // read, drawn as the window opens them, the frame alone.

@@ -24,7 +24,7 @@ struct OptionName {
 const std::vector<OptionName> longOptions = [] {
     std::vector<OptionName> options{
         {"output", true}, {"format", true}, {"count", true}, {"points", true},
-        {"size", true},   {"scale", true},  {"input", true},
+        {"size", true},   {"scale", true},  {"input", true}, {"basis-functions", false},
     };
     for (const Unit1::CurveOption &option : Unit1::curveOptionTable())
         options.push_back({option.key, !option.isSwitch});
@@ -108,6 +108,14 @@ PictureCommand failed(std::string why)
 }
 
 } // namespace
+
+bool PictureOptions::gives(std::string_view key) const
+{
+    for (const auto &[option, value] : curveOptions)
+        if (option->key == key)
+            return true;
+    return false;
+}
 
 Unit1::CurveOptions PictureOptions::curveOptionsOver(Unit1::CurveOptions kept) const
 {
@@ -242,10 +250,19 @@ std::optional<PictureCommand> parsePictureCommand(const std::vector<std::string>
         // A switch given turns it on.
         const std::string text = option.isSwitch ? std::string("yes") : *value;
         Unit1::CurveOptions tried;
-        if (!option.setValue(tried, text))
-            return failed(std::string(option.key) + " '" + *value + "'" + std::string(option.notAValue));
+        if (!option.setValue(tried, text)) {
+            // A long value (a list of knots) quoted by its start.
+            const std::string quoted = value->size() > 64 ? value->substr(0, 60) + "..." : *value;
+            return failed(std::string(option.key) + " '" + quoted + "'" + std::string(option.notAValue));
+        }
         options.curveOptions.emplace_back(&option, text);
     }
+    options.basisFunctions = valueOf("basis-functions").has_value();
+    // The basis functions are a picture: the curve's own formats hold a curve.
+    if (options.basisFunctions && options.format->name != "png" && options.format->name != "svg" &&
+        options.format->name != "pdf")
+        return failed("option --basis-functions makes a picture: png, svg or pdf, not " +
+                      std::string(options.format->name));
     if (const auto &scale = valueOf("scale")) {
         if (!options.format->scales)
             return failed("option --scale is for PNG pictures only");

@@ -29,12 +29,17 @@ struct PictureOptions {
     int width = 770;
     int height = 504;
     double scale = 1.0;
+    // The picture is the curve's basis functions (the window's Show Basis
+    // Functions) in place of the curve.
+    bool basisFunctions = false;
     // The curve's options given (a switch as "yes"), each a value of its
     // own: set over the kept curve's (--input), or the defaults.
     std::vector<std::pair<const Unit1::CurveOption *, std::string>> curveOptions;
 
     // The options given, set over `kept`.
     Unit1::CurveOptions curveOptionsOver(Unit1::CurveOptions kept) const;
+    // Whether the curve's option of that key was given.
+    bool gives(std::string_view key) const;
 };
 
 // Either the options, or why the command line is not a valid one.

@@ -47,7 +47,7 @@ std::optional<ErrorMessage> CurveDocument::draw(const Unit1::PointListTexts &tex
 {
     // Nothing leaves a drawing: the window decides what a person is told.
     surface_.drawWith(
-        [&](Unit1::TDrawingArea &area) { outcome_ = Unit1::plotCurve(plotter_, area, texts, options_); });
+        [&](Unit1::TDrawingArea &area) { outcome_ = Unit1::plotCurve(plotter_, area, texts, drawnOptions()); });
     std::optional<ErrorMessage> failure;
     if (outcome_.error)
         failure = errorMessageOf(*outcome_.error);
@@ -64,7 +64,8 @@ void CurveDocument::setState(const CurveState &state)
         state_.fields = state.fields;
         emit fieldsChanged();
     }
-    if (state.drawn != state_.drawn) {
+    if (state.drawn != state_.drawn || state.knots != state_.knots) {
+        state_.knots = state.knots;
         if (state.drawn)
             draw(*state.drawn);
         state_.drawn = state.drawn;
@@ -89,12 +90,59 @@ void CurveDocument::keepTyping()
 
 bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after)
 {
+    return edit(name, after, state_.knots);
+}
+
+bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after, const std::vector<double> &knots)
+{
     if (!fitsTheFields(after))
         return false;
     const CurveState before = state_;
-    setState({after, after});
+    setState({after, after, knots});
     record(name, before);
     return true;
+}
+
+CurveOptions CurveDocument::drawnOptions() const
+{
+    CurveOptions options = options_;
+    options.kind.knots = state_.knots;
+    return options;
+}
+
+Unit1::CurveKnots CurveDocument::drawnKnots() const
+{
+    return Unit1::curveKnots(drawnOptions().kind, std::int32_t(outcome_.points.size()));
+}
+
+CurveOptions CurveDocument::keptOptions(std::int32_t count) const
+{
+    CurveOptions options = drawnOptions();
+    options.kind.knots = Unit1::usesOwnKnots(options.kind, count)
+                             ? Unit1::keptKnots(options.kind.knots, options.kind, count)
+                             : std::vector<double>{};
+    return options;
+}
+
+void CurveDocument::showKnots(const std::vector<double> &knots)
+{
+    CurveState state = state_;
+    state.knots = knots;
+    setState(state);
+}
+
+void CurveDocument::editKnots(const QString &name, const std::vector<double> &knots)
+{
+    const CurveState before = state_;
+    showKnots(knots);
+    record(name, before);
+}
+
+void CurveDocument::setConstruction(std::optional<double> at)
+{
+    CurveOptions options = options_;
+    options.constructionAt = at;
+    setOptions(options);
 }
 
 void CurveDocument::record(const QString &name, const CurveState &before)
@@ -142,8 +190,11 @@ void CurveDocument::setKind(const Unit1::CurveKind &kind)
     setOptions(options);
 }
 
-void CurveDocument::setOptions(const CurveOptions &options)
+void CurveDocument::setOptions(const CurveOptions &given)
 {
+    // The knots are the state's, set by their own steps.
+    CurveOptions options = given;
+    options.kind.knots.clear();
     if (options == options_)
         return;
     const bool wasModified = isModified();
@@ -157,7 +208,7 @@ void CurveDocument::setOptions(const CurveOptions &options)
         draw(*state_.drawn);
     else
         surface_.drawWith(
-            [this](Unit1::TDrawingArea &area) { Unit1::drawOutcome(plotter_, area, outcome_, options_); });
+            [this](Unit1::TDrawingArea &area) { Unit1::drawOutcome(plotter_, area, outcome_, drawnOptions()); });
     emit optionsChanged();
     emit pictureChanged();
     if (isModified() != wasModified)
@@ -171,7 +222,8 @@ bool CurveDocument::isModified() const
     if (!asSaved_)
         return false;
     return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
-           state_.fields.coordinates != asSaved_->coordinatesText || options_ != asSaved_->options;
+           state_.fields.coordinates != asSaved_->coordinatesText ||
+           keptOptions(std::int32_t(outcome_.points.size())) != asSaved_->options;
 }
 
 bool CurveDocument::holdsUnsavedWork() const
@@ -188,7 +240,7 @@ std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
 {
     if (!state_.drawn)
         return std::nullopt;
-    return Unit1::keptCurveOf(*state_.drawn, outcome_.points, options_,
+    return Unit1::keptCurveOf(*state_.drawn, outcome_.points, keptOptions(std::int32_t(outcome_.points.size())),
                               Unit1::DefaultFormatSettings.DecimalSeparator);
 }
 
@@ -202,10 +254,10 @@ std::optional<Unit1::DrawnCurve> CurveDocument::drawnCurve() const
 Unit1::SavedCurve CurveDocument::currentCurve() const
 {
     // Text that does not read keeps no points: it opens as typed.
-    return Unit1::keptCurveOf(
-        state_.fields,
-        Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{}), options_,
-        Unit1::DefaultFormatSettings.DecimalSeparator);
+    const Unit1::PointTable points =
+        Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
+    return Unit1::keptCurveOf(state_.fields, points, keptOptions(std::int32_t(points.size())),
+                              Unit1::DefaultFormatSettings.DecimalSeparator);
 }
 
 bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
@@ -215,8 +267,11 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     // A field would cut a longer text short, and SPLINE then plot another curve.
     if (!fitsTheFields(texts))
         return false;
-    if (curve.options != options_) {
-        options_ = curve.options;
+    CurveOptions opened = curve.options;
+    opened.kind.knots.clear();
+    state_.knots = curve.options.kind.knots;
+    if (opened != options_) {
+        options_ = opened;
         emit optionsChanged();
     }
     if (texts != state_.fields) {

@@ -28,6 +28,7 @@
 #include "messages/error_message.h"
 
 #include "plot/curve_options.h"
+#include "plot/knot_vector.h"
 #include "plot/plot_outcome.h"
 #include "plot/point_list_edit.h"
 #include "plot/saved_curve.h"
@@ -86,6 +87,9 @@ public:
     // the picture. False, with nothing changed, when they do not fit the
     // fields.
     bool edit(const QString &name, const Unit1::PointListTexts &after);
+    // The same with the knots after it too (an insertion fits them to the
+    // points it makes).
+    bool edit(const QString &name, const Unit1::PointListTexts &after, const std::vector<double> &knots);
     // One step, already shown, from before to the state now (a drag's).
     void record(const QString &name, const CurveState &before);
     void undo();
@@ -95,7 +99,21 @@ public:
 
     // The view options -------------------------------------------------------
 
+    // The options as the menu sets them: their kind's knots are none, as
+    // the knots are the state's.
     const CurveOptions &options() const { return options_; }
+    // The knots a person set (none: the ends' own), fitting or not.
+    const std::vector<double> &knots() const { return state_.knots; }
+    // The options the picture is drawn with: the kind with the knots set.
+    CurveOptions drawnOptions() const;
+    // The knots the last drawing used, whoever set them.
+    Unit1::CurveKnots drawnKnots() const;
+    // A knot drag's frame: the knots shown, no step yet.
+    void showKnots(const std::vector<double> &knots);
+    // One step to these knots, drawn.
+    void editKnots(const QString &name, const std::vector<double> &knots);
+    // De Boor's construction at this parameter of the knots, or none.
+    void setConstruction(std::optional<double> at);
     void setControlPointsShown(bool shown);
     void setSegmentJoinsShown(bool shown);
     // The curve's degree and ends: the last plot drawn again as that kind.
@@ -150,6 +168,8 @@ private:
     std::optional<ErrorMessage> draw(const Unit1::PointListTexts &texts);
     // Text typed since the last step as a step of its own.
     void keepTyping();
+    // The options kept in a file: the knots only where they are drawn.
+    CurveOptions keptOptions(std::int32_t count) const;
     void setFilePath(const QString &path);
 
     DrawingSurface &surface_;

@@ -9,10 +9,14 @@
 #include "plot/point_list_edit.h"
 
 #include <optional>
+#include <vector>
 
 struct CurveState {
     Unit1::PointListTexts fields;
     std::optional<Unit1::PointListTexts> drawn; // none before the first plot
+    // The knots a person set, t0 .. t(m+k); none for the ends' own. Drawn
+    // where they fit the points drawn and the kind, kept aside where not.
+    std::vector<double> knots;
 
     friend bool operator==(const CurveState &, const CurveState &) = default;
 };

@@ -50,6 +50,8 @@ const char *const helpTemplate =
     "      --size WxH        the drawing area in pixels, each side 1 to 32767 (770x504)\n"
     "{CURVE_OPTIONS}"
     "      --scale R         a PNG at R device pixels per pixel, 1 to 8, as on a HiDPI screen (1)\n"
+    "      --basis-functions the picture is the curve's basis functions N_i,k over its knots, their\n"
+    "                        sum and the knots, as Show Basis Functions draws them (png, svg or pdf)\n"
     "A value may start with - (-o -o.png names the file -o.png); -- ends the options.\n"
     "\n"
     "Many pictures in one run go into the folder -o FOLDER names (made if need be):\n"
@@ -73,6 +75,8 @@ const char *const helpTemplate =
     "  spline -o curve.pdf --count 4 --points - < points.txt\n"
     "  spline -o big.pdf --size 3000x2000 --input curve.png\n"
     "  spline -o curve.svg --format svg-curve --degree 2 --ends closed --input curve.png\n"
+    "  spline -o basis.png --count 7 --points '10 10 30 60 50 20 70 80 90 30 110 70 130 20'\n"
+    "         --knots 0,1,2,3,4,5.6,6,7,8,9,10 --basis-functions\n"
     "  spline -o curve.csv --degree 5 --ends clamped --count 6 --points '10, 10, 40, 60, 80, 60, 110, 10, 130, 50, 150, 20'\n"
     "  spline -o figures --batch figures.txt --control-points\n"
     "  spline -o vectors --format svg-curve --input one.png --input two.png\n";

@@ -21,6 +21,12 @@ QString selectedPointDescription(std::size_t point, std::size_t count, const QSt
     return QString::fromStdString(accessible::selectedPoint(point, count, x.toStdString(), y.toStdString()));
 }
 
+QString constructionDescription(const Unit1::CurveKind &kind, const std::vector<Unit1::TablePoint> &points,
+                                double at)
+{
+    return QString::fromStdString(accessible::construction(kind, points, at));
+}
+
 QString blankPictureDescription()
 {
     return QString::fromStdString(accessible::blankPicture());

@@ -9,6 +9,7 @@
 
 #include "plot/errors.h"
 #include "plot/format_settings.h"
+#include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -240,7 +241,7 @@ void PointEditor::showPendingMove()
         return;
     drag.shown = to;
     drag.written = texts;
-    document_.setState({texts, texts});
+    document_.setState({texts, texts, document_.knots()});
     sinceFrame_.restart();
 }
 
@@ -372,8 +373,12 @@ void PointEditor::insertPoint(std::size_t at, Unit1::TablePoint point)
         return;
     }
     try {
+        // Knots set by a person gain one where the point goes.
+        const std::vector<double> knots = Unit1::knotsWithPointInserted(
+            document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(at));
         if (!document_.edit(QStringLiteral("Insert Point %1").arg(at + 1),
-                            Unit1::insertPoint(document_.fields(), table, at, point, Unit1::DefaultFormatSettings)))
+                            Unit1::insertPoint(document_.fields(), table, at, point, Unit1::DefaultFormatSettings),
+                            knots))
             return;
     } catch (const Unit1::Exception &) {
         return;
@@ -388,8 +393,10 @@ void PointEditor::removeSelected()
         return;
     const Unit1::PointTable table = document_.drawnPoints();
     try {
+        const std::vector<double> knots = Unit1::knotsWithPointRemoved(
+            document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(*p));
         if (!document_.edit(QStringLiteral("Delete Point %1").arg(*p + 1),
-                            Unit1::removePoint(document_.fields(), table, *p, Unit1::DefaultFormatSettings)))
+                            Unit1::removePoint(document_.fields(), table, *p, Unit1::DefaultFormatSettings), knots))
             return;
     } catch (const Unit1::Exception &) {
         return;

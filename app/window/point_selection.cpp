@@ -9,6 +9,7 @@
 
 #include "plot/drawing_styles.h"
 #include "plot/format_settings.h"
+#include "plot/knot_vector.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -79,6 +80,7 @@ void PointSelection::select(std::optional<std::size_t> point)
     selected_ = point;
     placeRing();
     describe();
+    emit selectionChanged();
 }
 
 bool PointSelection::eventFilter(QObject *watched, QEvent *event)
@@ -147,14 +149,22 @@ void PointSelection::describe()
     QString description = blankPictureDescription();
     if (document_.plotError())
         description = failedPictureDescription(*document_.plotError());
-    else if (document_.drawn())
-        description = drawnPictureDescription(std::int32_t(document_.drawnPoints().size()), document_.options().kind);
+    else if (document_.drawn()) {
+        // Knots kept aside (they fit another count or kind) are not the curve's.
+        const auto count = std::int32_t(document_.drawnPoints().size());
+        Unit1::CurveKind kind = document_.drawnOptions().kind;
+        if (!Unit1::usesOwnKnots(kind, count))
+            kind.knots.clear();
+        description = drawnPictureDescription(count, kind);
+    }
     const std::optional<std::size_t> p = selected();
     if (p && document_.options().controlPointsShown) {
         const Unit1::PointTable points = document_.drawnPoints();
         const auto [x, y] = writtenCoordinates(points[*p]);
         description += QLatin1Char(' ') + selectedPointDescription(*p, points.size(), x, y);
     }
+    if (const auto at = document_.options().constructionAt; at && document_.drawn() && !document_.plotError())
+        description += QLatin1Char(' ') + constructionDescription(document_.drawnOptions().kind, document_.drawnPoints(), *at);
     // Unchanged, a screen reader is told nothing.
     if (description != area_.accessibleDescription())
         area_.setAccessibleDescription(description);

@@ -34,6 +34,10 @@ public:
     // the marker, two pixels thick.
     static int ringReach();
 
+signals:
+    // Another point chosen, or none.
+    void selectionChanged();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

@@ -9,6 +9,9 @@
 #include "ui_tform1.h"
 #include "window/field_history.h"
 #include "window/accessible_roles.h"
+#include "window/basis_panel.h"
+#include "window/construction_editor.h"
+#include "window/support_overlay.h"
 #include "window/curve_opening.h"
 #include "window/picture_description.h"
 #include "window/point_editor.h"
@@ -16,6 +19,7 @@
 #include "window/tpaintbox.h"
 #include "window/window_placement.h"
 
+#include "plot/basis_functions.h"
 #include "plot/unit1.h"
 
 #include <QAction>
@@ -30,10 +34,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
+#include <QSignalBlocker>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 TForm1 *Form1 = nullptr;
 
@@ -119,6 +126,9 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     connect(editor, &PointEditor::refused, this, [this](const QString &why) {
         QMessageBox::information(this, TApplication::instance()->title(), why);
     });
+    // The construction's point, dragged along the curve before a marker is.
+    new ConstructionEditor(*PaintBox1, *document_);
+    setUpBasisPanel(*selection);
     // Opening a curve again, from the menu, Ctrl+O anywhere in the window,
     // or a file dropped on it.
     opening_ = new CurveOpening(*this, *document_);
@@ -137,6 +147,135 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent)
     PaintBox1->setKeptCurve([this] { return document_->drawnCurve().value_or(Unit1::DrawnCurve{}); });
     PaintBox1->setAccessibleName(QStringLiteral("Spline plot"));
     Button1->setFocus();
+}
+
+void TForm1::setUpBasisPanel(PointSelection &selection)
+{
+    // In the window, under its controls: one window on the screen, whose
+    // picture and panel a drag step brings up together.
+    basisPanel_ = new BasisPanel(this);
+    basisPanel_->hide();
+    basisFunctionsAction_ = new QAction(QStringLiteral("Show &Basis Functions"), this);
+    basisFunctionsAction_->setCheckable(true);
+    constructionAction_ = new QAction(QStringLiteral("Show Co&nstruction"), this);
+    constructionAction_->setCheckable(true);
+    PaintBox1->setViewActions({basisFunctionsAction_, constructionAction_});
+
+    // The chosen point's part of the curve, marked while the panel shows.
+    auto *support = new SupportOverlay(PaintBox1);
+    // What the panel shows: the curve drawn, its knots, the point chosen.
+    const auto feed = [this, &selection, support] {
+        const std::optional<std::size_t> chosen =
+            document_->options().controlPointsShown ? selection.selected() : std::nullopt;
+        std::vector<QPolygonF> runs;
+        if (basisPanel_->isVisibleTo(this) && chosen && document_->drawn() && !document_->plotError()) {
+            std::vector<double> xs, ys;
+            for (const Unit1::TablePoint &point : document_->drawnPoints()) {
+                xs.push_back(point.x);
+                ys.push_back(point.y);
+            }
+            for (const auto &run :
+                 Unit1::supportOnTheCurve(document_->drawnOptions().kind, xs, ys, std::int32_t(*chosen))) {
+                QPolygonF line;
+                for (const Unit1::ConstructionPoint &point : run)
+                    line << QPointF(point.x * Unit1::plotScale, point.y * Unit1::plotScale);
+                runs.push_back(line);
+            }
+        }
+        support->setRuns(std::move(runs));
+        if (!basisPanel_->isVisibleTo(this))
+            return;
+        Unit1::BasisFigure figure;
+        figure.kind = document_->drawnOptions().kind;
+        figure.pointCount = document_->drawn() ? std::int32_t(document_->drawnPoints().size()) : 0;
+        if (document_->options().controlPointsShown)
+            figure.selectedPoint = selection.selected();
+        figure.constructionAt = document_->options().constructionAt;
+        basisPanel_->setFigure(figure);
+    };
+    connect(document_, &CurveDocument::pictureChanged, this, feed);
+    connect(document_, &CurveDocument::optionsChanged, this, feed);
+    connect(&selection, &PointSelection::selectionChanged, this, feed);
+    connect(basisFunctionsAction_, &QAction::toggled, this, [this, feed](bool shown) {
+        if (shown == basisPanel_->isVisibleTo(this))
+            return;
+        const auto refeed = qScopeGuard(feed);
+        // The window grows by the panel and shrinks back; the drawing area
+        // keeps its size.
+        basisPanel_->setVisible(shown);
+        resize(width(), std::max(0, height() + (shown ? basisPanelHeight : -basisPanelHeight)));
+        if (shown)
+            basisPanel_->setGeometry(0, height() - basisPanelHeight, width(), basisPanelHeight);
+    });
+    connect(basisPanel_, &BasisPanel::hidden, this, [this] {
+        // Closed some other way: the item and the window follow.
+        if (basisFunctionsAction_->isChecked())
+            basisFunctionsAction_->setChecked(false);
+    });
+
+    // A knot dragged: each frame shown, one step at the release; a uniform
+    // curve's knots are kept as none.
+    const auto fitted = [this](const std::vector<double> &knots) {
+        const Unit1::CurveKind kind = document_->drawnOptions().kind;
+        return Unit1::keptKnots(knots, kind, std::int32_t(document_->drawnPoints().size()));
+    };
+    connect(basisPanel_, &BasisPanel::knotsDragged, this, [this, fitted](const std::vector<double> &knots) {
+        if (!knotDragBefore_)
+            knotDragBefore_ = document_->state();
+        document_->showKnots(fitted(knots));
+    });
+    connect(basisPanel_, &BasisPanel::knotDragFinished, this, [this](std::size_t j) {
+        if (const auto before = std::exchange(knotDragBefore_, std::nullopt))
+            document_->record(QStringLiteral("Move Knot t%1").arg(j), *before);
+    });
+    connect(basisPanel_, &BasisPanel::knotDragCancelled, this, [this] {
+        if (const auto before = std::exchange(knotDragBefore_, std::nullopt))
+            document_->setState(*before);
+    });
+    connect(basisPanel_, &BasisPanel::knotsStepped, this,
+            [this, fitted](std::size_t j, const std::vector<double> &knots) {
+                document_->editKnots(QStringLiteral("Move Knot t%1").arg(j), fitted(knots));
+            });
+    connect(basisPanel_, &BasisPanel::constructionMoved, this,
+            [this](double at) { document_->setConstruction(at); });
+    // The panel's Undo and Redo keys reach the document's history, as the
+    // drawing area's do; not in the middle of a knot's drag.
+    auto *undo = new QAction(basisPanel_);
+    undo->setShortcuts(QKeySequence::Undo);
+    auto *redo = new QAction(basisPanel_);
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!knotDragBefore_ && !basisPanel_->isDragging())
+            document_->undo();
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        if (!knotDragBefore_ && !basisPanel_->isDragging())
+            document_->redo();
+    });
+    for (QAction *action : {undo, redo}) {
+        action->setShortcutContext(Qt::WidgetShortcut);
+        basisPanel_->addAction(action);
+    }
+
+    // Show Construction: in the middle of the curve's range when turned on.
+    connect(constructionAction_, &QAction::toggled, this, [this](bool shown) {
+        if (shown == document_->options().constructionAt.has_value())
+            return;
+        const auto range = Unit1::parameterRange(document_->drawnKnots());
+        if (shown && !range) {
+            // No curve to construct a point of.
+            const QSignalBlocker quiet(constructionAction_);
+            constructionAction_->setChecked(false);
+            return;
+        }
+        TApplication::instance()->deliver([this, shown, range] {
+            document_->setConstruction(shown ? std::optional((range->from + range->to) / 2) : std::nullopt);
+        });
+    });
+    connect(document_, &CurveDocument::optionsChanged, this, [this] {
+        const QSignalBlocker quiet(constructionAction_);
+        constructionAction_->setChecked(document_->options().constructionAt.has_value());
+    });
 }
 
 TForm1::~TForm1()
@@ -245,9 +384,14 @@ void TForm1::drawSpline()
 
 void TForm1::resizeEvent(QResizeEvent *event)
 {
+    // The basis panel, when shown, takes a strip at the bottom that the
+    // window grew by; everything else keeps its place.
+    const int panel = basisPanel_ && basisPanel_->isVisibleTo(this) ? basisPanelHeight : 0;
     const QMargins &anchors = paintBoxAnchors_;
     PaintBox1->setGeometry(anchors.left(), anchors.top(),
                            std::max(0, width() - anchors.left() - anchors.right()),
-                           std::max(0, height() - anchors.top() - anchors.bottom()));
+                           std::max(0, height() - panel - anchors.top() - anchors.bottom()));
+    if (panel)
+        basisPanel_->setGeometry(0, height() - panel, width(), panel);
     QWidget::resizeEvent(event);
 }

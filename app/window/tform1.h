@@ -23,11 +23,15 @@
 // it in the state folder; the title bar follows its file.
 #pragma once
 
+#include "document/curve_state.h"
+
 #include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 
+class BasisPanel;
 class CurveDocument;
 class CurveOpening;
 class FieldHistory;
@@ -56,6 +60,12 @@ public:
     CurveDocument &document() const { return *document_; }
     // Open, Open Recent, Open Last Curve, and the curve kept as it goes.
     CurveOpening &opening() const { return *opening_; }
+    // The basis functions' panel, a window of its own shown by Show Basis
+    // Functions; its knots are the document's, moved as its points are.
+    BasisPanel &basisPanel() const { return *basisPanel_; }
+    QAction *basisFunctionsAction() const { return basisFunctionsAction_; }
+    // Show Construction: de Boor's construction at a parameter of the curve.
+    QAction *constructionAction() const { return constructionAction_; }
 
     // The plot command, run by a click on Button1.
     void Button1Click();
@@ -73,6 +83,10 @@ private:
     void onButton1Clicked();
     // The fields get the document's texts.
     void showFields();
+    // The basis panel's strip under the controls, in pixels.
+    static constexpr int basisPanelHeight = 240;
+    // The basis panel and the knots' steps, the construction's item.
+    void setUpBasisPanel(class PointSelection &selection);
     // The title bar: "Form1" until a file is opened or saved, then the
     // file's name, marked the platform's way while there are changes.
     void showFileState();
@@ -81,6 +95,11 @@ private:
     QMargins paintBoxAnchors_;
     CurveDocument *document_ = nullptr;
     CurveOpening *opening_ = nullptr;
+    BasisPanel *basisPanel_ = nullptr;
+    // The state before a knot drag, while one lasts.
+    std::optional<CurveState> knotDragBefore_;
+    QAction *basisFunctionsAction_ = nullptr;
+    QAction *constructionAction_ = nullptr;
     bool showingFields_ = false;
     // The bounds on the two fields' undo histories, owned by the fields.
     FieldHistory *edit1History_ = nullptr;

@@ -36,6 +36,10 @@ TPaintBox::TPaintBox(QWidget *parent) : QWidget(parent)
 
     // One value of each option with choices at a time.
     for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        // A free value (the knots, the construction's parameter) is set in
+        // the picture and the basis panel, not by a menu of values.
+        if (option.keptOnlyWhenSet)
+            continue;
         if (option.isSwitch) {
             auto *item = new QAction(QString::fromUtf8(option.menuText.data(), qsizetype(option.menuText.size())), this);
             item->setCheckable(true);
@@ -79,6 +83,8 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
         menu.addSeparator();
     }
     for (const Unit1::CurveOption &option : Unit1::curveOptionTable()) {
+        if (option.keptOnlyWhenSet)
+            continue;
         if (option.isSwitch) {
             menu.addAction(optionAction(option.key));
             continue;
@@ -86,6 +92,10 @@ void TPaintBox::contextMenuEvent(QContextMenuEvent *event)
         QMenu *submenu = menu.addMenu(QString::fromUtf8(option.menuText.data(), qsizetype(option.menuText.size())));
         submenu->setObjectName(QString::fromUtf8(option.menuName.data(), qsizetype(option.menuName.size())));
         submenu->addActions(optionChoices(option.key));
+    }
+    if (!viewActions_.isEmpty()) {
+        menu.addSeparator();
+        menu.addActions(viewActions_);
     }
     menu.exec(event->globalPos());
 }

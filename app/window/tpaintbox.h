@@ -93,6 +93,9 @@ public:
     // Open..., Open Recent and Open Last Curve, offered by the context menu
     // after saving; the window owns them.
     void setOpenActions(QList<QAction *> actions) { openActions_ = std::move(actions); }
+    // Show Basis Functions and Show Construction, offered last; the window
+    // owns them.
+    void setViewActions(QList<QAction *> actions) { viewActions_ = std::move(actions); }
 
 signals:
     // Save Picture As wrote the picture, with its curve, to path.
@@ -117,5 +120,6 @@ private:
     QAction *saveAction_ = nullptr;
     std::vector<OptionItem> optionItems_;
     QList<QAction *> openActions_;
+    QList<QAction *> viewActions_;
     std::function<Unit1::DrawnCurve()> keptCurve_ = [] { return Unit1::DrawnCurve{}; };
 };

@@ -411,7 +411,8 @@ private slots:
                                      QStringLiteral("De&gree "), QStringLiteral("  &1"), QStringLiteral("  &2"),
                                      QStringLiteral("  &3 *"), QStringLiteral("  &4"), QStringLiteral("  &5"),
                                      QStringLiteral("&Ends "), QStringLiteral("  &Open *"), QStringLiteral("  &Clamped"),
-                                     QStringLiteral("  C&losed")}));
+                                     QStringLiteral("  C&losed"), QStringLiteral(" "),
+                                     QStringLiteral("Show &Basis Functions "), QStringLiteral("Show Co&nstruction ")}));
         // The window's Ctrl+S is the same action.
         QVERIFY(form->actions().contains(form->PaintBox1->saveAction()));
     }

@@ -357,7 +357,7 @@ std::vector<CanvasCall> joinMarks(const std::vector<CanvasCall> &calls)
 
 TEST_F(CurveKindTest, SegmentJoinsMarkEveryKnotOverTheCurveWhenShown)
 {
-    for (const CurveKind kind : {CurveKind{}, CurveKind{2, CurveEnds::clamped}, CurveKind{4, CurveEnds::closed}}) {
+    for (const CurveKind &kind : {CurveKind{}, CurveKind{2, CurveEnds::clamped}, CurveKind{4, CurveEnds::closed}}) {
         const Points points = wanderingPoints(9);
         curveKind = kind;
         std::string text;

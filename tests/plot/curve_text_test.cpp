@@ -93,6 +93,10 @@ const RoundTrip roundTrips[] = {
     {"percent_separator", with([](SavedCurve &c) { c.decimalSeparator = '%'; })},
     {"clamped_quintic", with([](SavedCurve &c) { c.options.kind = {maxDegree, CurveEnds::clamped}; })},
     {"closed_linear", with([](SavedCurve &c) { c.options.kind = {minDegree, CurveEnds::closed}; })},
+    {"knots_set", with([](SavedCurve &c) { c.options.kind = {2, CurveEnds::open, {-0.5, 1, 2, 2, 4.25, 1e-3 + 5, 7}}; })},
+    {"closed_knots_set", with([](SavedCurve &c) { c.options.kind = {1, CurveEnds::closed, {0, 1.5, 2, 3, 4, 4, 7}}; })},
+    {"construction", with([](SavedCurve &c) { c.options.constructionAt = 3.25; })},
+    {"construction_outside_the_range", with([](SavedCurve &c) { c.options.constructionAt = -1e300; })},
 };
 
 class CurveTextRoundTrip : public testing::TestWithParam<RoundTrip> {};
@@ -193,6 +197,18 @@ const Refusal refusals[] = {
     {"degree_zero", replaced("degree 3", "degree 0"), "its curve is damaged at line 12 (the degree)"},
     {"degree_six", replaced("degree 3", "degree 6"), "its curve is damaged at line 12 (the degree)"},
     {"unknown_ends", replaced("ends open", "ends wavy"), "its curve is damaged at line 13 (the ends)"},
+    {"knots_too_few", worked + "knots 0,1,2,3,4,5,6\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_decreasing", worked + "knots 0,1,2,3,5,4,6,7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_not_numbers", worked + "knots 0,1,2,3,4,5,6,x\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_infinite", worked + "knots 0,1,2,3,4,5,6,inf\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_with_a_space", worked + "knots 0,1,2,3, 4,5,6,7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_an_empty_one", worked + "knots 0,1,2,3,,5,6,7\n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_none", worked + "knots \n", "its curve is damaged at line 14 (the knots)"},
+    {"knots_twice", worked + "knots 0,1,2,3,4,5,6,8\nknots 0,1,2,3,4,5,6,8\n",
+     "its curve is damaged at line 15 (the knots)"},
+    {"construction_none", worked + "construction \n", "its curve is damaged at line 14 (the construction)"},
+    {"construction_not_a_number", worked + "construction 3.5x\n", "its curve is damaged at line 14 (the construction)"},
+    {"construction_infinite", worked + "construction inf\n", "its curve is damaged at line 14 (the construction)"},
 };
 
 class CurveTextRefusal : public testing::TestWithParam<Refusal> {};
@@ -205,6 +221,18 @@ TEST_P(CurveTextRefusal, SaysWhy)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, CurveTextRefusal, testing::ValuesIn(refusals), testing_support::CaseName{});
+
+TEST(CurveText, ACurveOnItsEndsOwnKnotsKeepsNoKnotsLine)
+{
+    // Today's files stay as they were, byte for byte.
+    EXPECT_EQ(curveText(workedExample()).find("knots"), std::string::npos);
+    EXPECT_TRUE(worked.ends_with("degree 3\nends open\n"));
+    SavedCurve curve = workedExample();
+    curve.options.kind.knots = {0, 1, 2, 3, 4.5, 5, 6, 7};
+    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0,1,2,3,4.5,5,6,7\n"));
+    curve.options.constructionAt = 4.5;
+    EXPECT_TRUE(curveText(curve).ends_with("ends open\nknots 0,1,2,3,4.5,5,6,7\nconstruction 4.5\n"));
+}
 
 // Lines in another order, and options left out, as another version may
 // write them: the same curve, each option left out at its default.
@@ -293,8 +321,11 @@ TEST(CurveOptionTable, DefaultsAreTheCurvesAndEveryValueReadsBack)
         EXPECT_EQ(option.valueOf(CurveOptions{}), option.defaultValue);
         EXPECT_TRUE(option.setValue(defaults, option.defaultValue));
         EXPECT_EQ(curveOptionNamed(option.key), &option);
+        // The free values: a few of each, and none.
         const std::vector<std::string_view> values =
-            option.isSwitch ? std::vector<std::string_view>{"yes", "no"}
+            option.key == "knots"          ? std::vector<std::string_view>{"0,1,2.5,3,4,5,6,7", "-1e-300,0", "", "7"}
+            : option.key == "construction" ? std::vector<std::string_view>{"3.25", "-0", "1e+300", ""}
+            : option.isSwitch              ? std::vector<std::string_view>{"yes", "no"}
                             : [&] {
                                   std::vector<std::string_view> v;
                                   for (const CurveOptionChoice &choice : option.choices)
@@ -307,7 +338,11 @@ TEST(CurveOptionTable, DefaultsAreTheCurvesAndEveryValueReadsBack)
             EXPECT_EQ(option.valueOf(set), value);
         }
         CurveOptions untouched;
-        for (const std::string_view wrong : {"", "maybe", "0", "6", "Open", " 3", "yes "})
+        EXPECT_EQ(option.keptOnlyWhenSet, option.choices.empty() && !option.isSwitch);
+        std::vector<std::string_view> wrongs{"maybe", "Open", " 3", "yes ", "1,,2", "1, 2", "+1", "inf", "nan", "1,", "0x1"};
+        if (!option.keptOnlyWhenSet)
+            wrongs.insert(wrongs.end(), {"", "0", "6"});
+        for (const std::string_view wrong : wrongs)
             if (std::find(values.begin(), values.end(), wrong) == values.end()) {
                 EXPECT_FALSE(option.setValue(untouched, wrong)) << wrong;
                 EXPECT_EQ(untouched, CurveOptions{});

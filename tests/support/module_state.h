@@ -4,6 +4,7 @@
 // each test sees only what it sets itself.
 #pragma once
 
+#include "plot/construction_drawing.h"
 #include "plot/format_settings.h"
 #include "plot/unit1.h"
 

@@ -71,4 +71,64 @@ inline std::pair<double, double> referencePoint(const Unit1::CurveKind &kind, co
     return {double(x), double(y)};
 }
 
+// The curve on any knots u of degree k at parameter at, the control points
+// wrapping around the count points as a closed curve's do, with the
+// recursion started in span `span`.
+inline std::pair<long double, long double> referencePointOnKnots(const std::vector<double> &u, int k,
+                                                                 const std::vector<double> &xs,
+                                                                 const std::vector<double> &ys, int span,
+                                                                 long double at)
+{
+    const int count = int(xs.size());
+    const int controls = int(u.size()) - k - 1;
+    long double x = 0, y = 0;
+    for (int j = 0; j < controls; ++j) {
+        const long double weight = referenceBasis(u, span, j, k, at);
+        x += weight * xs[std::size_t(j % count)];
+        y += weight * ys[std::size_t(j % count)];
+    }
+    return {x, y};
+}
+
+// De Boor's levels at u in span `span` worked out another way: Boehm's
+// insertion of u into the whole knot vector, r times for level r, in long
+// double; level r is the new control points that the r-th insertion makes
+// (points span - k + r .. span after it).
+inline std::vector<std::vector<std::pair<long double, long double>>>
+referenceLevels(const std::vector<double> &knots, int k, const std::vector<double> &xs,
+                const std::vector<double> &ys, int span, long double u)
+{
+    const int count = int(xs.size());
+    std::vector<long double> t(knots.begin(), knots.end());
+    std::vector<std::pair<long double, long double>> p;
+    for (int j = 0; j + k + 1 < int(knots.size()); ++j)
+        p.push_back({xs[std::size_t(j % count)], ys[std::size_t(j % count)]});
+    std::vector<std::vector<std::pair<long double, long double>>> levels;
+    levels.emplace_back(p.begin() + (span - k), p.begin() + span + 1);
+    int i = span;
+    for (int r = 1; r <= k; ++r) {
+        // Inserting u once into t, which holds u r - 1 times already after
+        // t_i: every control point is made anew from the old ones.
+        std::vector<std::pair<long double, long double>> q;
+        for (int j = 0; j <= int(p.size()); ++j) {
+            if (j <= i - k) {
+                q.push_back(p[std::size_t(j)]);
+            } else if (j > i) {
+                q.push_back(p[std::size_t(j - 1)]);
+            } else {
+                const long double a = (u - t[std::size_t(j)]) / (t[std::size_t(j + k)] - t[std::size_t(j)]);
+                q.push_back({(1 - a) * p[std::size_t(j - 1)].first + a * p[std::size_t(j)].first,
+                             (1 - a) * p[std::size_t(j - 1)].second + a * p[std::size_t(j)].second});
+            }
+        }
+        t.insert(t.begin() + i + 1, u);
+        p = q;
+        // The points this insertion made that the next one reads: the
+        // last one made is the level before's, as u is now a knot.
+        levels.emplace_back(p.begin() + (span - k + r), p.begin() + span + 1);
+        ++i;
+    }
+    return levels;
+}
+
 } // namespace testing_support
