@@ -222,8 +222,13 @@ std::optional<std::vector<double>> knotsOfText(std::string_view text)
 std::string textOfKnots(const std::vector<double> &knots)
 {
     std::string text;
-    for (const double knot : knots)
-        text += (text.empty() ? "" : ",") + knotText(knot);
+    // Appended piece by piece: GCC 12 at -O2 takes a sum of strings here for
+    // an overlapping copy.
+    for (const double knot : knots) {
+        if (!text.empty())
+            text += ',';
+        text += knotText(knot);
+    }
     return text;
 }
 

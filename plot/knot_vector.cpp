@@ -18,7 +18,10 @@ bool knownDegree(const CurveKind &kind)
 
 std::string knotName(std::size_t j)
 {
-    return "t" + std::to_string(j);
+    // Appended, not summed: GCC 12 at -O2 takes the sum for an overlapping copy.
+    std::string name = "t";
+    name += std::to_string(j);
+    return name;
 }
 
 // Knots that differ must be this much of their whole spread apart: closer,
