@@ -62,15 +62,36 @@ wait_until() {
     done
 }
 
+x_display_answers_or_ended() {
+    xdpyinfo >/dev/null 2>&1 || ! kill -0 "$1" 2>/dev/null
+}
+
 # Starts Xvfb on a free display, and openbox unless told "bare". The screen
 # is 1280 x 1024 unless X_SESSION_SCREEN says otherwise (WIDTHxHEIGHTxDEPTH).
 x_session_start() {
     trap x_session_end EXIT
     x_session_dir=$(mktemp -d)
-    Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_session_dir/display" 2>"$x_session_dir/xvfb.log" &
-    x_session_pids+=($!)
-    wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
-    export DISPLAY=":$(cat "$x_session_dir/display")"
+    # A display number is not yet a display that answers: with many servers
+    # starting and ending beside it, Xvfb at times names one that no client
+    # can open (seen on two busy cores). Such a server is ended and another
+    # started.
+    local attempt xvfb
+    for attempt in 1 2 3; do
+        : >"$x_session_dir/display"
+        Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_session_dir/display" 2>>"$x_session_dir/xvfb.log" &
+        xvfb=$!
+        x_session_pids+=("$xvfb")
+        wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
+        export DISPLAY=":$(cat "$x_session_dir/display")"
+        # Until it answers, or has ended (another server took its number).
+        wait_until 10 x_display_answers_or_ended "$xvfb"
+        xdpyinfo >/dev/null 2>&1 && break
+        echo "attempt $attempt: Xvfb named $DISPLAY, which does not answer" >>"$x_session_dir/xvfb.log"
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+        unset 'x_session_pids[-1]'
+        ((attempt < 3)) || fail "Xvfb did not start a display that answers"
+    done
     # What the program keeps between runs stays in the session.
     export XDG_STATE_HOME="$x_session_dir/state"
     if [[ "${1:-}" != "bare" ]]; then
