@@ -8,18 +8,8 @@
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
-# A private D-Bus session, and
-# a runtime folder of its own for the accessibility bus's socket, which would
-# otherwise be shared (~/.cache/at-spi/bus) with another test's session, and
-# go with it.
-if [[ -z "${SPLINE_IN_DBUS_SESSION:-}" ]]; then
-    runtime=$(mktemp -d)
-    chmod 700 "$runtime"
-    status=0
-    XDG_RUNTIME_DIR=$runtime SPLINE_IN_DBUS_SESSION=1 dbus-run-session -- bash "$0" "$@" || status=$?
-    rm -rf "$runtime"
-    exit "$status"
-fi
+# A private D-Bus session.
+source "$here/private_bus.sh" "$@"
 source "$here/x_session.sh"
 x_session_start
 # Qt's bridge starts with the bus; the bus launcher comes up on demand.
