@@ -71,35 +71,61 @@ x_display_answers_or_ended() {
 x_session_start() {
     trap x_session_end EXIT
     x_session_dir=$(mktemp -d)
-    # A display number is not yet a display that answers: with many servers
-    # starting and ending beside it, Xvfb at times names one that no client
-    # can open (seen on two busy cores). Such a server is ended and another
-    # started.
-    local attempt xvfb
-    for attempt in 1 2 3; do
-        : >"$x_session_dir/display"
-        Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_session_dir/display" 2>>"$x_session_dir/xvfb.log" &
-        xvfb=$!
-        x_session_pids+=("$xvfb")
-        wait_until 10 test -s "$x_session_dir/display" || fail "Xvfb did not start"
-        export DISPLAY=":$(cat "$x_session_dir/display")"
-        # Until it answers, or has ended (another server took its number).
-        wait_until 10 x_display_answers_or_ended "$xvfb"
-        xdpyinfo >/dev/null 2>&1 && break
-        echo "attempt $attempt: Xvfb named $DISPLAY, which does not answer" >>"$x_session_dir/xvfb.log"
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-        unset 'x_session_pids[-1]'
-        ((attempt < 3)) || fail "Xvfb did not start a display that answers"
-    done
     # What the program keeps between runs stays in the session.
     export XDG_STATE_HOME="$x_session_dir/state"
-    if [[ "${1:-}" != "bare" ]]; then
-        openbox --sm-disable >"$x_session_dir/openbox.log" 2>&1 &
-        x_session_pids+=($!)
-        wait_until 10 wmctrl -m || fail "the window manager did not start"
-        x_session_managed=1
-    fi
+    # A display number is not yet a display that stays ours: with many
+    # servers starting and ending beside it (two busy cores), Xvfb at times
+    # names one that no client can open, or one that answers a first client
+    # and not the window manager after it. Such a session is ended and
+    # another started.
+    local attempt
+    for attempt in 1 2 3; do
+        x_session_try "${1:-}" && return 0
+        echo "attempt $attempt failed: $x_session_failure" >>"$x_session_dir/xvfb.log"
+        x_session_stop_servers
+    done
+    fail "$x_session_failure"
+}
+
+# Ends the session's server and window manager, before another try.
+x_session_stop_servers() {
+    local pid
+    for pid in "${x_session_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in "${x_session_pids[@]}"; do
+        wait "$pid" 2>/dev/null || true
+    done
+    x_session_pids=()
+    x_session_managed=0
+}
+
+window_manager_answers_or_ended() {
+    wmctrl -m >/dev/null 2>&1 || ! kill -0 "$1" 2>/dev/null
+}
+
+# One try at a session; x_session_failure says why it failed.
+x_session_try() {
+    local xvfb wm
+    : >"$x_session_dir/display"
+    Xvfb -displayfd 3 -screen 0 "${X_SESSION_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$x_session_dir/display" 2>>"$x_session_dir/xvfb.log" &
+    xvfb=$!
+    x_session_pids+=("$xvfb")
+    x_session_failure="Xvfb did not start"
+    wait_until 10 test -s "$x_session_dir/display" || return 1
+    export DISPLAY=":$(cat "$x_session_dir/display")"
+    # Until it answers, or has ended (another server took its number).
+    x_session_failure="Xvfb named $DISPLAY, which does not answer"
+    wait_until 10 x_display_answers_or_ended "$xvfb"
+    xdpyinfo >/dev/null 2>&1 || return 1
+    [[ "$1" == "bare" ]] && return 0
+    openbox --sm-disable >>"$x_session_dir/openbox.log" 2>&1 &
+    wm=$!
+    x_session_pids+=("$wm")
+    x_session_failure="the window manager did not start on $DISPLAY"
+    wait_until 10 window_manager_answers_or_ended "$wm"
+    wmctrl -m >/dev/null 2>&1 && kill -0 "$wm" 2>/dev/null || return 1
+    x_session_managed=1
 }
 
 # Starts a program; sets app_pid and app_window once its window is on screen,
