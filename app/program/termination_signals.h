@@ -3,7 +3,8 @@
 
 // SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in a terminal, a
 // closed terminal) close the main window as its close box does, so the
-// program ends the usual way, with exit code 0.
+// program ends the usual way, with exit code 0. A signal ignored by whoever
+// started the program (nohup's SIGHUP) stays ignored.
 #pragma once
 
 class QWidget;

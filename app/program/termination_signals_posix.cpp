@@ -22,6 +22,26 @@ namespace {
 // other end and does the rest.
 int signalPipe[2] = {-1, -1};
 
+// The signals whoever started the program ignored (nohup ignores SIGHUP, a
+// shell's background job SIGINT): they stay ignored, or nohup would not
+// keep the program running after the terminal closes.
+sigset_t ignoredByStarter;
+
+bool ignoredAtStart(int signal)
+{
+    return sigismember(&ignoredByStarter, signal) == 1;
+}
+
+void noteIgnoredSignals()
+{
+    sigemptyset(&ignoredByStarter);
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM}) {
+        struct sigaction inherited = {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN)
+            sigaddset(&ignoredByStarter, signal);
+    }
+}
+
 void onSignal(int signal)
 {
     // Never blocks: both ends are non-blocking, and when the socket is full
@@ -58,6 +78,7 @@ void endWithoutUnfinishedFile(int signal)
 
 void catchTerminationSignals()
 {
+    noteIgnoredSignals();
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, signalPipe) != 0)
         return;
     for (int &end : signalPipe)
@@ -71,6 +92,8 @@ void catchTerminationSignals()
     sigset_t caught;
     sigemptyset(&caught);
     for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        if (ignoredAtStart(signal))
+            continue;
         sigaction(signal, &action, nullptr);
         sigaddset(&caught, signal);
     }
@@ -118,9 +141,7 @@ void endOnTerminationSignals()
     for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE, SIGALRM}) {
         // Ignored by whoever started it (a closed pipe then fails the write
         // with a message): they stay so.
-        struct sigaction inherited = {};
-        if ((signal == SIGPIPE || signal == SIGALRM) && sigaction(signal, nullptr, &inherited) == 0 &&
-            inherited.sa_handler == SIG_IGN)
+        if (ignoredAtStart(signal))
             continue;
         sigaction(signal, &action, nullptr);
     }

@@ -68,6 +68,29 @@ for signal in PIPE ALRM; do
     check "SIG$signal while the picture is written: the old file whole" test "$(cat "$folder/out.png")" == old
 done
 
+# A hangup its starter ignores (nohup) does not end a command: the picture
+# under way is finished.
+folder="$work/nohup"
+mkdir "$folder"
+touch "$work/hold"
+env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
+    bash -c 'trap "" HUP; exec "$0" "$@"' "$program" -o "$folder/out.png" --count 30 --points "$thirty" 2>"$work/err" &
+command_pid=$!
+for _ in $(seq 6000); do
+    compgen -G "$folder/.spline-*.tmp" >/dev/null && break
+    [[ -r /proc/$command_pid/stat ]] || break
+    sleep 0.01
+done
+kill -HUP "$command_pid" 2>/dev/null
+rm -f "$work/hold"
+timeout 60 tail --pid="$command_pid" -f /dev/null || kill -KILL "$command_pid" 2>/dev/null || true
+code=0
+wait "$command_pid" || code=$?
+check "SIGHUP ignored by its starter: exit $code" test "$code" == 0
+check "SIGHUP ignored by its starter: the picture written" only_in "$folder" "out.png "
+check "SIGHUP ignored by its starter: the picture whole" test "$(head -c 8 "$folder/out.png" | od -An -tx1 | tr -d ' ')" == 89504e470d0a1a0a
+
 # A file-size limit: the write fails with the system's reason, exit 1, and
 # neither the unfinished file nor a picture cut short is left; the old file
 # stays whole.

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The termination signals: one caught before the window exists still closes
 // it, a burst of thousands while the event loop is busy never blocks the
-// thread that takes them, and the program ends as through the close box.
+// thread that takes them, and the program ends as through the close box;
+// one its starter ignored (nohup's SIGHUP) stays ignored.
 #include "program/termination_signals.h"
 
 #include <QApplication>
@@ -16,6 +17,37 @@ class TerminationSignalsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Run first: the signals are caught from the first catchTerminationSignals on.
+    void aSignalTheStarterIgnoredStaysIgnored()
+    {
+        // As nohup starts a program.
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        QCOMPARE(sigaction(SIGHUP, &ignore, nullptr), 0);
+        catchTerminationSignals();
+
+        QWidget window;
+        closeOnTerminationSignals(&window);
+        window.show();
+        ::kill(::getpid(), SIGHUP);
+        // A byte the handler wrote would be taken by this pass of the loop.
+        QCoreApplication::processEvents();
+        QVERIFY(window.isVisible());
+        struct sigaction now = {};
+        QCOMPARE(sigaction(SIGHUP, nullptr, &now), 0);
+        QVERIFY(now.sa_handler == SIG_IGN);
+
+        // The others still close it.
+        ::kill(::getpid(), SIGTERM);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!window.isVisible());
+
+        // The next test's start, with nothing ignored.
+        ignore.sa_handler = SIG_DFL;
+        QCOMPARE(sigaction(SIGHUP, &ignore, nullptr), 0);
+    }
+
     void aSignalBeforeTheWindowAndABurstWhileBusyEndTheLoopWithZero()
     {
         catchTerminationSignals();
