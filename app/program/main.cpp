@@ -18,6 +18,8 @@
 
 #include "plot/format_settings.h"
 
+#include <QMetaObject>
+
 int main(int argc, char *argv[])
 {
     // First of all: a polite end that comes while the program starts ends
@@ -44,8 +46,11 @@ int main(int argc, char *argv[])
     Form1 = &form;
     closeOnTerminationSignals(&form);
     form.show();
+    // Opened once the event loop runs: a file that cannot be opened says so
+    // in a box, which a termination signal must be able to end with the
+    // program, as it ends any other.
     if (const auto file = fileArgument(argumentsLeft(argc, argv)))
-        form.opening().open(*file);
+        QMetaObject::invokeMethod(&form, [&form, path = *file] { form.opening().open(path); }, Qt::QueuedConnection);
     const int exitCode = application.exec();
     Form1 = nullptr;
     return exitCode;

@@ -285,4 +285,15 @@ xdotool windowfocus --sync "$(question_shown)" key Return
 close_window
 passed=$((passed + 1))
 
+echo "- spline FILE of a file that is not there: SIGTERM while its message shows ends the program with 0"
+# The message takes the focus, so the window is not waited for as active.
+"$program" "$x_session_dir/not-there.png" >"$x_session_dir/program.log" 2>&1 &
+app_pid=$!
+x_session_pids+=("$app_pid")
+wait_until 10 question_shown || fail "no message that the file could not be opened"
+kill -TERM "$app_pid"
+wait_for_exit 10
+((app_exit_code == 0)) || fail "exit code $app_exit_code after SIGTERM"
+passed=$((passed + 1))
+
 echo "curve opening window: $passed passed, 0 failed"
