@@ -56,6 +56,10 @@ std::optional<int> runAskedToEnd(int signal)
     const pid_t child = fork();
     if (child == 0) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        // Blocked, not ignored: one that the test's own starter ignores
+        // (nohup) would be ignored by the program too, as it should be.
+        for (const int s : {SIGTERM, SIGINT, SIGHUP})
+            std::signal(s, SIG_DFL);
         execl(programPath.c_str(), programPath.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }

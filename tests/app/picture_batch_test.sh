@@ -184,7 +184,9 @@ single p.png --count 4 --points "$worked"
 for signal in TERM INT; do
     folder="$work/signal-$signal"
     rm -f "$work/hold"
-    env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+    # SIGINT at its default, as Ctrl+C finds it (a script's background
+    # command starts with it ignored, which the program keeps).
+    env -u DISPLAY --default-signal=INT SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         "$program" -o "$folder" --batch forty.txt --jobs 4 2>"$work/err" &
     command_pid=$!

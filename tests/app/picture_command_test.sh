@@ -346,7 +346,9 @@ if [[ "$(ls -A "$work/hundred")" == out.svg ]]; then pass; else fail "left after
 for signal in INT TERM; do
     mkfifo "$work/never-$signal"
     exec {held}<>"$work/never-$signal"
-    env -u DISPLAY "$program" -o "$work/never-$signal.png" --count 4 --points - <"$work/never-$signal" 2>/dev/null &
+    # A script's background command starts with SIGINT ignored, which the
+    # program keeps; Ctrl+C comes to one started with it at its default.
+    env -u DISPLAY --default-signal=INT "$program" -o "$work/never-$signal.png" --count 4 --points - <"$work/never-$signal" 2>/dev/null &
     command_pid=$!
     # Polled until it waits on the pipe (half a minute at most), then the signal.
     for _ in $(seq 600); do
@@ -377,7 +379,7 @@ for signal in TERM INT HUP; do
     mkdir "$folder"
     printf old >"$folder/out.png"
     touch "$work/hold"
-    env -u DISPLAY SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
+    env -u DISPLAY --default-signal=INT,HUP SPLINE_TEST_HOLD_FLUSH="$work/hold" LD_PRELOAD="$held_flush" \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" \
         "$program" -o "$folder/out.png" --size 16384x16384 --count 30 --points "$thirty" 2>"$work/err" &
     command_pid=$!

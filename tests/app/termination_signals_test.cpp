@@ -85,6 +85,9 @@ private slots:
 
 int main(int argc, char **argv)
 {
+    // Whatever the test's starter ignores (nohup), these are the default.
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
+        std::signal(signal, SIG_DFL);
     QApplication application(argc, argv);
     TerminationSignalsTest test;
     return QTest::qExec(&test, argc, argv);
