@@ -476,6 +476,31 @@ private slots:
         QVERIFY(editor()->redoAction()->isEnabled());
     }
 
+    // Their texts through typing: a redo over typed text keeps the typing as
+    // a step and drops the steps ahead; the bare words when there is none.
+    void undoAndRedoNameTheTyping()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo"));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo"));
+        drag(workedMarkers[1], {QPoint(250, 100)});
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Move Point 2"));
+        retypeTheCoordinates(QStringLiteral("10, 10, 40, 60, 80, 60, 110, 30"));
+        focusTheArea();
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 30"));
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Typing"));
+        QVERIFY(!editor()->redoAction()->isEnabled());
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo"));
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Typing"));
+        QVERIFY(!editor()->undoAction()->isEnabled());
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo"));
+        QCOMPARE(editor()->undoAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    }
+
     // Thirty points, and one far beyond the canvas's range whose curve
     // stops: each move draws what SPLINE draws, without a dialog per move.
     void thirtyPointsAndAPointBeyondTheRange()
