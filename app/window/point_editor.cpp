@@ -16,7 +16,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -77,15 +76,14 @@ PointEditor::PointEditor(TPaintBox &area, CurveDocument &document, PointSelectio
     });
 
     // The area's own: in a field, Ctrl+Z is the field's. Not in the middle
-    // of a drag, whose step is not on the stack yet; and through the
+    // of a drag, whose step is not in the history yet; and through the
     // document, which first makes a step of text typed since.
-    QUndoStack &history = document_.undoStack();
-    undoAction_ = history.createUndoAction(&area_);
+    undoAction_ = new QAction(&area_);
     undoAction_->setShortcuts(QKeySequence::Undo);
-    redoAction_ = history.createRedoAction(&area_);
+    redoAction_ = new QAction(&area_);
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    disconnect(undoAction_, &QAction::triggered, &history, &QUndoStack::undo);
-    disconnect(redoAction_, &QAction::triggered, &history, &QUndoStack::redo);
+    showHistory();
+    connect(&document_, &CurveDocument::historyChanged, this, &PointEditor::showHistory);
     connect(undoAction_, &QAction::triggered, this, [this] {
         if (!drag_)
             document_.undo();
@@ -100,9 +98,23 @@ PointEditor::PointEditor(TPaintBox &area, CurveDocument &document, PointSelectio
     }
 }
 
-const QUndoStack &PointEditor::undoStack() const
+const editing::CurveHistory &PointEditor::history() const
 {
-    return document_.undoStack();
+    return document_.history();
+}
+
+void PointEditor::showHistory()
+{
+    // The words and the step's name, or the word alone when there is none;
+    // off when there is none.
+    const editing::CurveHistory &steps = document_.history();
+    const auto named = [](const QString &word, const std::string &name) {
+        return name.empty() ? word : word + u' ' + QString::fromStdString(name);
+    };
+    undoAction_->setText(named(QStringLiteral("Undo"), steps.undoText()));
+    undoAction_->setEnabled(steps.canUndo());
+    redoAction_->setText(named(QStringLiteral("Redo"), steps.redoText()));
+    redoAction_->setEnabled(steps.canRedo());
 }
 
 bool PointEditor::markersShown() const
