@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
-#include <deque>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -59,10 +59,10 @@ public:
     // None when the state opened or saved can no longer be reached.
     std::optional<int> cleanIndex() const { return clean_ ? std::optional<int>(int(*clean_)) : std::nullopt; }
     std::size_t limit() const { return limit_; }
-    const std::deque<CurveStep> &steps() const { return steps_; }
+    const std::vector<CurveStep> &steps() const { return steps_; }
 
 private:
-    std::deque<CurveStep> steps_;
+    std::vector<CurveStep> steps_;
     std::size_t index_ = 0;
     std::optional<std::size_t> clean_ = 0;
     std::size_t limit_;

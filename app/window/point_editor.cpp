@@ -3,6 +3,7 @@
 #include "window/point_editor.h"
 
 #include "document/curve_document.h"
+#include "editing/step_names.h"
 #include "window/point_dragging.h"
 #include "window/point_selection.h"
 #include "window/tpaintbox.h"
@@ -54,6 +55,12 @@ UnitBounds unitBounds(const QRect &bounds)
 double onGrid(double value, bool fifths)
 {
     return fifths ? std::round(value * Unit1::plotScale) / Unit1::plotScale : std::round(value);
+}
+
+// A step's name as the actions show it, the page's too.
+QString stepText(editing::StepKind kind, std::size_t number)
+{
+    return QString::fromStdString(editing::stepName(kind, number));
 }
 
 } // namespace
@@ -266,7 +273,7 @@ void PointEditor::finishDrag()
     if (!drag.written)
         return;
     selection_.select(drag.point);
-    document_.record(QStringLiteral("Move Point %1").arg(drag.point + 1), drag.before);
+    document_.record(stepText(editing::StepKind::movePoint, drag.point + 1), drag.before);
 }
 
 std::optional<std::size_t> PointEditor::selectedPoint() const
@@ -340,7 +347,7 @@ void PointEditor::moveSelected(int dx, int dy)
     if (to == from)
         return;
     try {
-        document_.edit(QStringLiteral("Move Point %1").arg(*p + 1),
+        document_.edit(stepText(editing::StepKind::movePoint, *p + 1),
                        Unit1::movePoint(document_.fields(), table, *p, to, Unit1::DefaultFormatSettings));
     } catch (const Unit1::Exception &) {
         // A value that cannot be written (a y beyond 32 bits): the point stays.
@@ -388,7 +395,7 @@ void PointEditor::insertPoint(std::size_t at, Unit1::TablePoint point)
         // Knots set by a person gain one where the point goes.
         const std::vector<double> knots = Unit1::knotsWithPointInserted(
             document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(at));
-        if (!document_.edit(QStringLiteral("Insert Point %1").arg(at + 1),
+        if (!document_.edit(stepText(editing::StepKind::insertPoint, at + 1),
                             Unit1::insertPoint(document_.fields(), table, at, point, Unit1::DefaultFormatSettings),
                             knots))
             return;
@@ -407,7 +414,7 @@ void PointEditor::removeSelected()
     try {
         const std::vector<double> knots = Unit1::knotsWithPointRemoved(
             document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(*p));
-        if (!document_.edit(QStringLiteral("Delete Point %1").arg(*p + 1),
+        if (!document_.edit(stepText(editing::StepKind::deletePoint, *p + 1),
                             Unit1::removePoint(document_.fields(), table, *p, Unit1::DefaultFormatSettings), knots))
             return;
     } catch (const Unit1::Exception &) {
