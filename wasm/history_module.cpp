@@ -119,21 +119,27 @@ SPLINE_EXPORT(spline_history_area) void splineHistoryArea(int width, int height,
     view.ratio = devicePixelRatio;
 }
 
-// The state and the history in the answer's slots: bit 0 something drawn,
-// 1 an undo to take, 2 a redo, 3 clean; the count of steps from bit 4 and
-// the index from bit 16 (the limit keeps both below 2^11).
+// Where the history stands: bit 0 something drawn, 1 an undo to take, 2 a
+// redo, 3 clean; the count of steps from bit 4 and the index from bit 16
+// (the limit keeps both below 2^11).
 SPLINE_EXPORT(spline_history_state) int splineHistoryState()
 {
-    const editing::CurveState &state = curve.state();
     const editing::CurveHistory &history = curve.history();
+    return int(curve.state().drawn.has_value()) | int(history.canUndo()) << 1 | int(history.canRedo()) << 2 |
+           int(history.isClean()) << 3 | history.count() << 4 | history.index() << 16;
+}
+
+// The state's texts and the steps' names Undo and Redo would take, in the
+// answer's slots.
+SPLINE_EXPORT(spline_history_texts) void splineHistoryTexts()
+{
+    const editing::CurveState &state = curve.state();
     out[fieldsCountOut] = state.fields.count;
     out[fieldsCoordinatesOut] = state.fields.coordinates;
     out[drawnCountOut] = state.drawn ? state.drawn->count : std::string();
     out[drawnCoordinatesOut] = state.drawn ? state.drawn->coordinates : std::string();
-    out[undoOut] = history.undoText();
-    out[redoOut] = history.redoText();
-    return int(state.drawn.has_value()) | int(history.canUndo()) << 1 | int(history.canRedo()) << 2 |
-           int(history.isClean()) << 3 | history.count() << 4 | history.index() << 16;
+    out[undoOut] = curve.history().undoText();
+    out[redoOut] = curve.history().redoText();
 }
 
 // Step i's name in the undo slot, for the tests' reading of the history.

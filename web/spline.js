@@ -133,7 +133,7 @@ async function splineClick() {
         if (answer === 'cancel') {
             // Cancel leaves the picture as it was before the click.
             throughHistory(() => spline.putBack(fieldsNow()));
-            if (!spline.historyState().drawn)
+            if (!spline.historyFlags().drawn)
                 blank();
         }
         return;
@@ -273,14 +273,14 @@ function applyEdit(result, kind, number) {
 // nothing while a drag lasts or when there is no step to take; text typed
 // since the last step is a step of its own first.
 function undo() {
-    if (drag || !spline.historyState().canUndo)
+    if (drag || !spline.historyFlags().canUndo)
         return;
     throughHistory(() => spline.undo(fieldsNow()));
     remember();
 }
 
 function redo() {
-    if (drag || !spline.historyState().canRedo)
+    if (drag || !spline.historyFlags().canRedo)
         return;
     throughHistory(() => spline.redo(fieldsNow()));
     remember();

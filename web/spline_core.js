@@ -324,17 +324,28 @@ export class Spline {
         this.x.spline_history_save();
     }
 
-    historyState() {
+    // Where the history stands, without its texts.
+    historyFlags() {
         const code = this.x.spline_history_state();
-        const texts = (count, coordinates) => ({ count: this.historyText(count), coordinates: this.historyText(coordinates) });
         return {
-            fields: texts(HistoryOut.fieldsCount, HistoryOut.fieldsCoordinates),
-            drawn: code & 1 ? texts(HistoryOut.drawnCount, HistoryOut.drawnCoordinates) : null,
+            drawn: (code & 1) !== 0,
             canUndo: (code & 2) !== 0,
             canRedo: (code & 4) !== 0,
             clean: (code & 8) !== 0,
             count: (code >> 4) & 0xfff,
             index: code >>> 16,
+        };
+    }
+
+    // ... and with the state's texts and the names of the steps Undo and Redo take.
+    historyState() {
+        const flags = this.historyFlags();
+        this.x.spline_history_texts();
+        const texts = (count, coordinates) => ({ count: this.historyText(count), coordinates: this.historyText(coordinates) });
+        return {
+            ...flags,
+            fields: texts(HistoryOut.fieldsCount, HistoryOut.fieldsCoordinates),
+            drawn: flags.drawn ? texts(HistoryOut.drawnCount, HistoryOut.drawnCoordinates) : null,
             undoText: this.historyText(HistoryOut.undo),
             redoText: this.historyText(HistoryOut.redo),
         };
