@@ -282,7 +282,7 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
 TForm1::~TForm1()
 {
     // The document goes with the form's children, after the form itself:
-    // its history, cleared then, must not tell a form that is no more.
+    // nothing it says then may reach a form that is no more.
     document_->blockSignals(true);
 }
 
