@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The page: the window's parts, wired to the module as the window wires
 // them to the plotter. The module draws every pixel; this script puts them
-// on the canvas, and carries the texts, the view, the undo steps, the files
-// and the address.
-import { In, loadSpline, Outcome } from './spline_core.js';
+// on the canvas, and carries the texts, the view, the files and the
+// address; the undo steps are the module's, by the window's rules.
+import { In, loadSpline, Outcome, Step } from './spline_core.js';
 
 const area = { width: 770, height: 504 };
 // The part of the area the window shows: its right-hand columns lie beyond
@@ -35,11 +35,6 @@ const view = { controlPoints: false, segmentJoins: false, degree: 3, ends: 'open
 // The texts the picture was drawn from, and whether that plot read them.
 let drawn = null;
 let selected = -1;
-let undoSteps = [], redoSteps = [];
-// The fields as the last plot, edit, undo or redo left them: text typed
-// since is a step of its own when an undo or a redo in the picture would
-// leave it.
-let settled = { count: '', coordinates: '' };
 let drag = null;
 
 function ratio() {
@@ -100,34 +95,46 @@ function announce(text) {
     paintBox.setAttribute('aria-description', text);
 }
 
-// The plot command on the fields as they stand.
-function plotFields() {
-    settled = { count: countField.value, coordinates: coordinatesField.value };
+// The fields as they stand, typed text included.
+function fieldsNow() {
+    return { count: countField.value, coordinates: coordinatesField.value };
+}
+
+// A call of the module's history, in the area and the view as they are;
+// what it showed put on the page: the fields' texts, and the picture with
+// what is said of it. The plot's outcome, with its message.
+function throughHistory(call) {
     spline.setView(view);
-    const result = spline.plot(countField.value, coordinatesField.value, area.width, area.height, ratio());
-    drawn = { count: countField.value, coordinates: coordinatesField.value, read: result.outcome === Outcome.done };
-    show();
-    describe(result);
-    drawn.description = paintBox.getAttribute('aria-description');
+    spline.setHistoryArea(area.width, area.height, ratio());
+    const shown = call();
+    const result = spline.outcome(shown.outcome);
+    if (shown.fields || shown.picture) {
+        const state = spline.historyState();
+        if (shown.fields) {
+            countField.value = state.fields.count;
+            coordinatesField.value = state.fields.coordinates;
+        }
+        if (shown.picture) {
+            drawn = { ...state.drawn, read: result.outcome === Outcome.done };
+            show();
+            describe(result);
+            drawn.description = paintBox.getAttribute('aria-description');
+        }
+    }
     return result;
 }
 
 // SPLINE: a plot, the error dialog for input that does not convert, and a
 // step in the address, so that Back brings the plot before.
 async function splineClick() {
-    const before = drawn;
-    const result = plotFields();
+    const result = throughHistory(() => spline.plotFields(fieldsNow()));
     if (result.outcome !== Outcome.done) {
         const answer = await errorDialog(result);
-        if (answer === 'cancel' && before) {
-            // Cancel leaves the page as it was before the click.
-            spline.setView(view);
-            spline.plot(before.count, before.coordinates, area.width, area.height, ratio());
-            drawn = before;
-            show();
-            paintBox.setAttribute('aria-description', before.description);
-        } else if (answer === 'cancel') {
-            blank();
+        if (answer === 'cancel') {
+            // Cancel leaves the picture as it was before the click.
+            throughHistory(() => spline.putBack(fieldsNow()));
+            if (!spline.historyFlags().drawn)
+                blank();
         }
         return;
     }
@@ -219,13 +226,14 @@ function changeView(next) {
 function openCurve(read, where) {
     if (read.outcome !== Outcome.done)
         return message(`The curve could not be read from ${where}: ${read.why}.`);
-    countField.value = read.count;
-    coordinatesField.value = read.coordinates;
     setView(read.view);
-    undoSteps = [];
-    redoSteps = [];
+    return openTexts(read);
+}
+
+// Texts opened: both fields, a plot, and a clean undo history.
+function openTexts(texts) {
     selected = -1;
-    const result = plotFields();
+    const result = throughHistory(() => spline.openHistory(fieldsNow(), texts));
     if (result.outcome !== Outcome.done)
         return errorDialog(result);
     return undefined;
@@ -248,83 +256,33 @@ function curveFromAddress() {
 
 // Edits in the picture ------------------------------------------------------
 
-// An edit's texts put in the fields and plotted, as one undo step from the
-// fields (typed text included) and the picture as they were.
-function applyEdit(result, before) {
+// An edit's texts in the fields and the picture, as one undo step (of this
+// kind, at point number) from the fields (typed text included) and the
+// picture as they were.
+function applyEdit(result, kind, number) {
     if (result.outcome !== Outcome.done) {
         message(result.message.endsWith('.') ? result.message : result.message + '.');
         return false;
     }
-    countField.value = result.count;
-    coordinatesField.value = result.coordinates;
-    plotFields();
-    if (before) {
-        undoSteps.push({ before, after: { count: result.count, coordinates: result.coordinates } });
-        redoSteps = [];
-        remember();
-    }
+    throughHistory(() => spline.editStep(fieldsNow(), kind, number, result));
+    remember();
     return true;
 }
 
-function fieldsAndPicture() {
-    return { count: countField.value, coordinates: coordinatesField.value, drawn };
-}
-
-// Puts back the fields as they were and the picture that was drawn: an
-// undo never plots text that was not plotted.
-function restore(state) {
-    spline.setView(view);
-    spline.plot(state.drawn.count, state.drawn.coordinates, area.width, area.height, ratio());
-    drawn = state.drawn;
-    show();
-    describe({ outcome: Outcome.done });
-    countField.value = state.count;
-    coordinatesField.value = state.coordinates;
-    settled = { count: state.count, coordinates: state.coordinates };
-}
-
-// Text typed since the fields were settled, as an undo step of its own over
-// the picture drawn ("Undo Typing"); none when nothing was typed.
-function typingStep() {
-    if (!drawn || (countField.value === settled.count && coordinatesField.value === settled.coordinates))
-        return null;
-    return {
-        before: { ...settled, drawn },
-        after: { count: countField.value, coordinates: coordinatesField.value, drawn, typing: true },
-    };
-}
-
+// Ctrl+Z and Ctrl+Y in the picture, as the window's drawing area has them:
+// nothing while a drag lasts or when there is no step to take; text typed
+// since the last step is a step of its own first.
 function undo() {
-    const typing = typingStep();
-    if (typing) {
-        // The first undo takes the typing back; a redo brings it again.
-        redoSteps.push(typing);
-        restore(typing.before);
+    if (drag || !spline.historyFlags().canUndo)
         return;
-    }
-    const step = undoSteps.pop();
-    if (!step)
-        return;
-    redoSteps.push(step);
-    restore(step.before);
+    throughHistory(() => spline.undo(fieldsNow()));
     remember();
 }
 
 function redo() {
-    const typing = typingStep();
-    if (typing)
-        undoSteps.push(typing);
-    const step = redoSteps.pop();
-    if (!step)
+    if (drag || !spline.historyFlags().canRedo)
         return;
-    undoSteps.push(step);
-    if (step.after.typing) {
-        restore(step.after);
-        return;
-    }
-    countField.value = step.after.count;
-    coordinatesField.value = step.after.coordinates;
-    plotFields();
+    throughHistory(() => spline.redo(fieldsNow()));
     remember();
 }
 
@@ -356,7 +314,8 @@ paintBox.addEventListener('pointerdown', (event) => {
     } catch {
         // A pointer the browser no longer knows: the drag ends with its up.
     }
-    drag = { p, before: fieldsAndPicture(), moved: false };
+    spline.beginDrag(fieldsNow());
+    drag = { p };
     selected = p;
     paintBox.classList.add('dragging');
 });
@@ -376,17 +335,8 @@ paintBox.addEventListener('pointermove', (event) => {
     }
     const result = spline.dragPoint(countField.value, coordinatesField.value, drag.p, x, y, visible.width, visible.height);
     // The drag starts from the points drawn when it began.
-    if (result.outcome === Outcome.done && (result.count !== countField.value || result.coordinates !== coordinatesField.value)) {
-        drag.moved = true;
-        countField.value = result.count;
-        coordinatesField.value = result.coordinates;
-        spline.setView(view);
-        const plotted = spline.plot(result.count, result.coordinates, area.width, area.height, ratio());
-        drawn = { count: result.count, coordinates: result.coordinates, read: plotted.outcome === Outcome.done };
-        show();
-        describe(plotted);
-        drawn.description = paintBox.getAttribute('aria-description');
-    }
+    if (result.outcome === Outcome.done && (result.count !== countField.value || result.coordinates !== coordinatesField.value))
+        throughHistory(() => spline.dragTo(result));
 });
 
 function endDrag(cancelled) {
@@ -395,16 +345,10 @@ function endDrag(cancelled) {
     const ended = drag;
     drag = null;
     paintBox.classList.remove('dragging');
-    if (cancelled) {
-        restore(ended.before);
-        return;
-    }
-    if (ended.moved) {
-        settled = { count: countField.value, coordinates: coordinatesField.value };
-        undoSteps.push({ before: ended.before, after: { count: countField.value, coordinates: coordinatesField.value } });
-        redoSteps = [];
+    // One step from where the drag began, or that put back.
+    throughHistory(() => spline.endDrag(ended.p + 1, cancelled));
+    if (!cancelled)
         remember();
-    }
 }
 
 paintBox.addEventListener('pointerup', () => endDrag(false));
@@ -420,8 +364,7 @@ paintBox.addEventListener('dblclick', (event) => {
     const side = spline.sideAt(x, y);
     if (side < 0)
         return;
-    const before = fieldsAndPicture();
-    applyEdit(spline.edit(before.count, before.coordinates, () => spline.x.spline_insert_at(side, x, y, visible.width, visible.height)), before);
+    applyEdit(spline.edit(countField.value, coordinatesField.value, () => spline.x.spline_insert_at(side, x, y, visible.width, visible.height)), Step.insert, side + 2);
 });
 
 // The keys of the drawing area.
@@ -471,18 +414,18 @@ paintBox.addEventListener('keydown', (event) => {
         return;
     const step = event.shiftKey ? 10 : 1;
     const moves = { ArrowLeft: [-step, 0], ArrowRight: [step, 0], ArrowUp: [0, -step], ArrowDown: [0, step] };
-    const before = fieldsAndPicture();
+    const before = fieldsNow();
     let done = false;
     if (moves[key]) {
-        done = applyEdit(spline.movePoint(before.count, before.coordinates, selected, ...moves[key]), before);
+        done = applyEdit(spline.movePoint(before.count, before.coordinates, selected, ...moves[key]), Step.move, selected + 1);
     } else if (key === 'Insert') {
         const points = spline.points();
         const from = points[selected], to = points[selected + 1] ?? from;
-        done = applyEdit(spline.insertPoint(before.count, before.coordinates, selected + 1, (from.x + to.x) / 2, Math.round((from.y + to.y) / 2)), before);
+        done = applyEdit(spline.insertPoint(before.count, before.coordinates, selected + 1, (from.x + to.x) / 2, Math.round((from.y + to.y) / 2)), Step.insert, selected + 2);
         if (done)
             selected += 1;
     } else if (key === 'Delete') {
-        done = applyEdit(spline.removePoint(before.count, before.coordinates, selected), before);
+        done = applyEdit(spline.removePoint(before.count, before.coordinates, selected), Step.delete, selected + 1);
         if (done)
             selected = Math.min(selected, spline.points().length - 1);
     } else {
@@ -661,15 +604,9 @@ async function openFile(file) {
     if (found.text !== undefined)
         return openCurve(spline.readCurve(found.text), `"${file.name}"`);
     // A text file of points: its two lines as the fields' texts.
-    countField.value = found.count;
-    coordinatesField.value = found.coordinates;
-    undoSteps = [];
-    redoSteps = [];
-    const result = plotFields();
-    if (result.outcome !== Outcome.done)
-        return errorDialog(result);
+    const opened = openTexts(found);
     remember();
-    return undefined;
+    return opened;
 }
 
 $('OpenFile').addEventListener('change', async (event) => {
@@ -726,11 +663,7 @@ followRatio();
 
 // Back to the address without a curve: the page as it starts.
 function startAgain() {
-    countField.value = '';
-    coordinatesField.value = '';
-    settled = { count: '', coordinates: '' };
-    undoSteps = [];
-    redoSteps = [];
+    throughHistory(() => spline.openHistory(fieldsNow(), { count: '', coordinates: '' }, true));
     blank();
 }
 

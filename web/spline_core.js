@@ -12,6 +12,9 @@ export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4
 const Out = { message: 0, count: 1, coordinates: 2, curve: 3, png: 4, description: 5, svg: 6 };
 export const Outcome = { done: 0, convertError: 1, rangeError: 2, refused: 3 };
 export const Ends = ['open', 'clamped', 'closed'];
+// The kinds of step an edit is, named as the window names them.
+export const Step = { move: 1, insert: 2, delete: 3 };
+const HistoryOut = { fieldsCount: 0, fieldsCoordinates: 1, drawnCount: 2, drawnCoordinates: 3, undo: 4, redo: 5 };
 
 // The few system calls the C library may make: only its last words before
 // an abort, written to the console.
@@ -238,5 +241,121 @@ export class Spline {
                 ends: Ends[(code >> 12) & 0xf],
             },
         };
+    }
+
+    // The history: the window's editing and undo rules, in the module. Each
+    // call is given the fields as they stand (typed text included) and
+    // answers what it showed: the fields' texts, the picture (with its
+    // plot's outcome); historyState() has the texts to show.
+
+    historyTexts({ count, coordinates }) {
+        for (const [slot, text] of [[0, count], [1, coordinates]]) {
+            const utf8 = encoder.encode(text);
+            this.bytes(this.x.spline_history_in(slot, utf8.length), utf8.length).set(utf8);
+        }
+    }
+
+    historyText(slot) {
+        return decoder.decode(this.bytes(this.x.spline_history_out(slot), this.x.spline_history_out_size(slot)));
+    }
+
+    shown(code) {
+        return { fields: (code & 1) !== 0, picture: (code & 2) !== 0, outcome: code >> 2 };
+    }
+
+    // The fields given, then the call.
+    withFields(fields, call) {
+        this.historyTexts(fields);
+        return this.shown(call());
+    }
+
+    // The area the history's pictures are drawn in.
+    setHistoryArea(width, height, ratio = 1) {
+        this.x.spline_history_area(width, height, ratio);
+    }
+
+    typed(fields) {
+        this.withFields(fields, () => this.x.spline_history_type());
+    }
+
+    // SPLINE; and its error dialog's Cancel, the picture before it put back.
+    plotFields(fields) {
+        return this.withFields(fields, () => this.x.spline_history_plot());
+    }
+
+    putBack(fields) {
+        return this.withFields(fields, () => this.x.spline_history_put_back());
+    }
+
+    // An edit's texts as one step (a Step, at point number from 1).
+    editStep(fields, kind, number, after) {
+        this.typed(fields);
+        return this.withFields(after, () => this.x.spline_history_edit(kind, number));
+    }
+
+    beginDrag(fields) {
+        this.typed(fields);
+        this.x.spline_history_begin_drag();
+    }
+
+    dragTo(texts) {
+        return this.withFields(texts, () => this.x.spline_history_drag_to());
+    }
+
+    endDrag(number, cancelled) {
+        return this.shown(this.x.spline_history_end_drag(Step.move, number, cancelled ? 1 : 0));
+    }
+
+    undo(fields) {
+        return this.withFields(fields, () => this.x.spline_history_undo());
+    }
+
+    redo(fields) {
+        return this.withFields(fields, () => this.x.spline_history_redo());
+    }
+
+    // A curve opened (or, blank, the page as it starts): a history of its own, clean.
+    openHistory(fields, texts, blank = false) {
+        this.typed(fields);
+        return this.withFields(texts, () => this.x.spline_history_open(blank ? 1 : 0));
+    }
+
+    markSaved() {
+        this.x.spline_history_save();
+    }
+
+    // Where the history stands, without its texts.
+    historyFlags() {
+        const code = this.x.spline_history_state();
+        return {
+            drawn: (code & 1) !== 0,
+            canUndo: (code & 2) !== 0,
+            canRedo: (code & 4) !== 0,
+            clean: (code & 8) !== 0,
+            count: (code >> 4) & 0xfff,
+            index: code >>> 16,
+        };
+    }
+
+    // ... and with the state's texts and the names of the steps Undo and Redo take.
+    historyState() {
+        const flags = this.historyFlags();
+        this.x.spline_history_texts();
+        const texts = (count, coordinates) => ({ count: this.historyText(count), coordinates: this.historyText(coordinates) });
+        return {
+            ...flags,
+            fields: texts(HistoryOut.fieldsCount, HistoryOut.fieldsCoordinates),
+            drawn: flags.drawn ? texts(HistoryOut.drawnCount, HistoryOut.drawnCoordinates) : null,
+            undoText: this.historyText(HistoryOut.undo),
+            redoText: this.historyText(HistoryOut.redo),
+        };
+    }
+
+    // The steps' names, oldest first.
+    stepNames() {
+        const names = [];
+        for (let i = 0; this.x.spline_history_step(i); ++i)
+            names.push(this.historyText(HistoryOut.undo));
+        return names;
     }
 }

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "document/curve_document.h"
 
-#include "document/curve_edit_command.h"
 #include "document/drawing_surface.h"
 
 #include "plot/curve_texts_here.h"
@@ -15,18 +14,14 @@
 CurveDocument::CurveDocument(DrawingSurface &surface, QObject *parent, Unit1::PlotterState *plotter)
     : QObject(parent), surface_(surface), plotter_(plotter ? *plotter : ownPlotter_)
 {
-    // Enough to go back a long way, bounded so that a long session of key
-    // moves cannot grow without end.
-    undoStack_.setUndoLimit(1000);
-    connect(&undoStack_, &QUndoStack::cleanChanged, this, &CurveDocument::fileStateChanged);
 }
 
 void CurveDocument::setFields(const Unit1::PointListTexts &fields)
 {
-    if (fields == state_.fields)
+    if (fields == state().fields)
         return;
     const bool wasModified = isModified();
-    state_.fields = fields;
+    editing_.type(fields);
     if (isModified() != wasModified)
         emit fileStateChanged();
 }
@@ -51,53 +46,55 @@ std::optional<ErrorMessage> CurveDocument::draw(const Unit1::PointListTexts &tex
     std::optional<ErrorMessage> failure;
     if (outcome_.error)
         failure = errorMessageOf(*outcome_.error);
-    state_.drawn = texts;
     plotError_ = failure ? std::optional(failure->text) : std::nullopt;
     emit pictureChanged();
     return failure;
 }
 
+void CurveDocument::showFields(const Unit1::PointListTexts &)
+{
+    emit fieldsChanged();
+}
+
+void CurveDocument::draw(const Unit1::PointListTexts &texts, const std::vector<double> &)
+{
+    // The knots are the state's already, which drawnOptions() reads.
+    failure_ = draw(texts);
+}
+
+void CurveDocument::historyChangedFrom(bool wasClean)
+{
+    emit historyChanged();
+    if (history().isClean() != wasClean)
+        emit fileStateChanged();
+}
+
 void CurveDocument::setState(const CurveState &state)
 {
     const bool wasModified = isModified();
-    if (state.fields != state_.fields) {
-        state_.fields = state.fields;
-        emit fieldsChanged();
-    }
-    if (state.drawn != state_.drawn || state.knots != state_.knots) {
-        state_.knots = state.knots;
-        if (state.drawn)
-            draw(*state.drawn);
-        state_.drawn = state.drawn;
-    }
+    editing_.setState(state);
     if (isModified() != wasModified)
         emit fileStateChanged();
 }
 
 void CurveDocument::plot()
 {
-    const std::optional<ErrorMessage> failure = draw(state_.fields);
+    editing_.plot();
     emit curveChanged();
-    if (failure)
-        emit plotFailed(*failure);
-}
-
-void CurveDocument::keepTyping()
-{
-    if (state_ != stateAsLeft_)
-        undoStack_.push(new CurveEditCommand(QStringLiteral("Typing"), *this, stateAsLeft_, state_));
+    if (failure_)
+        emit plotFailed(*failure_);
 }
 
 bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after)
 {
-    return edit(name, after, state_.knots);
+    return edit(name, after, state().knots);
 }
 
 bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after, const std::vector<double> &knots)
 {
     if (!fitsTheFields(after))
         return false;
-    const CurveState before = state_;
+    const CurveState before = state();
     setState({after, after, knots});
     record(name, before);
     return true;
@@ -106,7 +103,7 @@ bool CurveDocument::edit(const QString &name, const Unit1::PointListTexts &after
 CurveOptions CurveDocument::drawnOptions() const
 {
     CurveOptions options = options_;
-    options.kind.knots = state_.knots;
+    options.kind.knots = state().knots;
     return options;
 }
 
@@ -126,14 +123,14 @@ CurveOptions CurveDocument::keptOptions(std::int32_t count) const
 
 void CurveDocument::showKnots(const std::vector<double> &knots)
 {
-    CurveState state = state_;
+    CurveState state = this->state();
     state.knots = knots;
     setState(state);
 }
 
 void CurveDocument::editKnots(const QString &name, const std::vector<double> &knots)
 {
-    const CurveState before = state_;
+    const CurveState before = state();
     showKnots(knots);
     record(name, before);
 }
@@ -147,25 +144,29 @@ void CurveDocument::setConstruction(std::optional<double> at)
 
 void CurveDocument::record(const QString &name, const CurveState &before)
 {
-    if (state_ != before)
-        undoStack_.push(new CurveEditCommand(name, *this, before, state_));
-    stateAsLeft_ = state_;
+    const bool wasClean = history().isClean();
+    editing_.record(name.toStdString(), before);
+    historyChangedFrom(wasClean);
     emit curveChanged();
 }
 
 void CurveDocument::undo()
 {
-    keepTyping();
-    undoStack_.undo();
-    stateAsLeft_ = state_;
+    const bool wasClean = history().isClean(), wasModified = isModified();
+    editing_.undo();
+    if (isModified() != wasModified)
+        emit fileStateChanged();
+    historyChangedFrom(wasClean);
     emit curveChanged();
 }
 
 void CurveDocument::redo()
 {
-    keepTyping();
-    undoStack_.redo();
-    stateAsLeft_ = state_;
+    const bool wasClean = history().isClean(), wasModified = isModified();
+    editing_.redo();
+    if (isModified() != wasModified)
+        emit fileStateChanged();
+    historyChangedFrom(wasClean);
     emit curveChanged();
 }
 
@@ -204,8 +205,8 @@ void CurveDocument::setOptions(const CurveOptions &given)
     // is: a range error it meets (or no longer meets) is the picture's
     // description's, with no dialog. The marks alone draw the last plot
     // again, its points as they were read.
-    if (kindChanged && state_.drawn)
-        draw(*state_.drawn);
+    if (kindChanged && state().drawn)
+        draw(*state().drawn);
     else
         surface_.drawWith(
             [this](Unit1::TDrawingArea &area) { Unit1::drawOutcome(plotter_, area, outcome_, drawnOptions()); });
@@ -221,8 +222,8 @@ bool CurveDocument::isModified() const
 {
     if (!asSaved_)
         return false;
-    return !undoStack_.isClean() || state_.fields.count != asSaved_->countText ||
-           state_.fields.coordinates != asSaved_->coordinatesText ||
+    return !history().isClean() || state().fields.count != asSaved_->countText ||
+           state().fields.coordinates != asSaved_->coordinatesText ||
            keptOptions(std::int32_t(outcome_.points.size())) != asSaved_->options;
 }
 
@@ -233,14 +234,14 @@ bool CurveDocument::holdsUnsavedWork() const
     const auto empty = [](const Unit1::PointListTexts &texts) {
         return texts.count.empty() && texts.coordinates.empty();
     };
-    return !empty(state_.fields) || (state_.drawn && !empty(*state_.drawn)) || undoStack_.count() > 0;
+    return !empty(state().fields) || (state().drawn && !empty(*state().drawn)) || history().count() > 0;
 }
 
 std::optional<Unit1::SavedCurve> CurveDocument::savedCurve() const
 {
-    if (!state_.drawn)
+    if (!state().drawn)
         return std::nullopt;
-    return Unit1::keptCurveOf(*state_.drawn, outcome_.points, keptOptions(std::int32_t(outcome_.points.size())),
+    return Unit1::keptCurveOf(*state().drawn, outcome_.points, keptOptions(std::int32_t(outcome_.points.size())),
                               Unit1::DefaultFormatSettings.DecimalSeparator);
 }
 
@@ -255,8 +256,8 @@ Unit1::SavedCurve CurveDocument::currentCurve() const
 {
     // Text that does not read keeps no points: it opens as typed.
     const Unit1::PointTable points =
-        Unit1::readPointList(state_.fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
-    return Unit1::keptCurveOf(state_.fields, points, keptOptions(std::int32_t(points.size())),
+        Unit1::readPointList(state().fields, Unit1::DefaultFormatSettings).value_or(Unit1::PointTable{});
+    return Unit1::keptCurveOf(state().fields, points, keptOptions(std::int32_t(points.size())),
                               Unit1::DefaultFormatSettings.DecimalSeparator);
 }
 
@@ -269,14 +270,9 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
         return false;
     CurveOptions opened = curve.options;
     opened.kind.knots.clear();
-    state_.knots = curve.options.kind.knots;
     if (opened != options_) {
         options_ = opened;
         emit optionsChanged();
-    }
-    if (texts != state_.fields) {
-        state_.fields = texts;
-        emit fieldsChanged();
     }
     // Drawn as saved, a curve that stops at a range error stopping there
     // again, told in the description only: no dialog whose Cancel ends the
@@ -284,14 +280,13 @@ bool CurveDocument::open(const Unit1::SavedCurve &curve, const QString &path)
     // a text file of points with a typo, typed text kept as the last curve)
     // are plotted as SPLINE plots them: the frame alone, as such a picture
     // shows it. The fields, the picture and what a save keeps then agree.
-    draw(texts);
-    undoStack_.clear();
-    stateAsLeft_ = state_;
+    const bool wasClean = history().isClean();
+    editing_.open({texts, texts, curve.options.kind.knots});
     Unit1::SavedCurve asOpened = curve;
     asOpened.countText = texts.count;
     asOpened.coordinatesText = texts.coordinates;
     asSaved_ = asOpened;
-    undoStack_.setClean();
+    historyChangedFrom(wasClean);
     setFilePath(path);
     emit curveChanged();
     return true;
@@ -302,7 +297,9 @@ void CurveDocument::markSaved(const QString &path)
     // The file has the picture's texts (none before anything was drawn, as
     // the picture keeps none): typing since is a change.
     asSaved_ = savedCurve().value_or(Unit1::SavedCurve{});
-    undoStack_.setClean();
+    const bool wasClean = history().isClean();
+    editing_.markSaved();
+    historyChangedFrom(wasClean);
     setFilePath(path);
 }
 

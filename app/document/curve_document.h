@@ -6,9 +6,10 @@
 //
 // It holds the two texts as the fields hold them; what is drawn (the texts
 // last plotted, and the plot's outcome: the points they read to, how far the
-// curve got, why it stopped); the view options; the undo history (a QUndoStack of CurveEditCommand, each setting
-// the document to its state before or after); and the file the curve came
-// from or was saved to, with the history's clean state for "saved".
+// curve got, why it stopped); the view options; the state and its undo
+// history, whose rules are editing/curve_editing.h's, shared with the web
+// page; and the file the curve came from or was saved to, with the
+// history's clean state for "saved".
 //
 // Every drawing goes through plot() or setState(), which draw on the
 // DrawingSurface: a plot of SPLINE sends its error out as plotFailed, for
@@ -24,8 +25,11 @@
 // Ctrl+Z takes back the typing and Ctrl+Y brings it again.
 #pragma once
 
-#include "document/curve_state.h"
 #include "messages/error_message.h"
+
+#include "editing/curve_editing.h"
+#include "editing/curve_history.h"
+#include "editing/curve_state.h"
 
 #include "plot/curve_options.h"
 #include "plot/knot_vector.h"
@@ -35,7 +39,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QUndoStack>
 
 #include <optional>
 
@@ -44,8 +47,9 @@ class DrawingSurface;
 // What the picture shows beside the curve, kept with it in a file; not part
 // of an undo step.
 using CurveOptions = Unit1::CurveOptions;
+using CurveState = editing::CurveState;
 
-class CurveDocument : public QObject {
+class CurveDocument : public QObject, private editing::CurveView {
     Q_OBJECT
 
 public:
@@ -56,7 +60,7 @@ public:
 
     // The texts ------------------------------------------------------------
 
-    const Unit1::PointListTexts &fields() const { return state_.fields; }
+    const Unit1::PointListTexts &fields() const { return state().fields; }
     // Text a person typed: no step yet, nothing drawn.
     void setFields(const Unit1::PointListTexts &fields);
     // The longest texts the fields hold (a field cuts a longer one short,
@@ -66,7 +70,7 @@ public:
 
     // What is drawn ---------------------------------------------------------
 
-    const std::optional<Unit1::PointListTexts> &drawn() const { return state_.drawn; }
+    const std::optional<Unit1::PointListTexts> &drawn() const { return state().drawn; }
     // What the last drawing did.
     const Unit1::PlotOutcome &outcome() const { return outcome_; }
     // The points the last drawing read, the ones the markers show.
@@ -76,7 +80,7 @@ public:
 
     // The state and its steps ----------------------------------------------
 
-    const CurveState &state() const { return state_; }
+    const CurveState &state() const { return editing_.state(); }
     // The fields and the picture as state has them; the picture is drawn
     // again only where its texts differ. Undo steps and a drag's frames.
     void setState(const CurveState &state);
@@ -94,8 +98,8 @@ public:
     void record(const QString &name, const CurveState &before);
     void undo();
     void redo();
-    QUndoStack &undoStack() { return undoStack_; }
-    const QUndoStack &undoStack() const { return undoStack_; }
+    // The steps, their names and where the curve stands among them.
+    const editing::CurveHistory &history() const { return editing_.history(); }
 
     // The view options -------------------------------------------------------
 
@@ -103,7 +107,7 @@ public:
     // the knots are the state's.
     const CurveOptions &options() const { return options_; }
     // The knots a person set (none: the ends' own), fitting or not.
-    const std::vector<double> &knots() const { return state_.knots; }
+    const std::vector<double> &knots() const { return state().knots; }
     // The options the picture is drawn with: the kind with the knots set.
     CurveOptions drawnOptions() const;
     // The knots the last drawing used, whoever set them.
@@ -162,12 +166,17 @@ signals:
     void fileStateChanged();
     // After each plot and each step: the curve worth keeping.
     void curveChanged();
+    // The steps, or where the curve stands among them, may have changed.
+    void historyChanged();
 
 private:
+    // What the editing rules show.
+    void showFields(const Unit1::PointListTexts &fields) override;
+    void draw(const Unit1::PointListTexts &texts, const std::vector<double> &knots) override;
     // Draws texts; the error, none if it drew all.
     std::optional<ErrorMessage> draw(const Unit1::PointListTexts &texts);
-    // Text typed since the last step as a step of its own.
-    void keepTyping();
+    // After a change of the history: its signals, and "saved" as it now is.
+    void historyChangedFrom(bool wasClean);
     // The options kept in a file: the knots only where they are drawn.
     CurveOptions keptOptions(std::int32_t count) const;
     void setFilePath(const QString &path);
@@ -175,13 +184,12 @@ private:
     DrawingSurface &surface_;
     Unit1::PlotterState ownPlotter_;
     Unit1::PlotterState &plotter_;
-    CurveState state_;
+    editing::CurveEditing editing_{*this};
     Unit1::PlotOutcome outcome_;
-    // The state the last step left (or the history began with).
-    CurveState stateAsLeft_;
     std::optional<QString> plotError_;
+    // The error of the last drawing, for SPLINE's dialog.
+    std::optional<ErrorMessage> failure_;
     CurveOptions options_;
-    QUndoStack undoStack_;
     QString filePath_;
     // The texts and options as opened or saved, for typing since.
     std::optional<Unit1::SavedCurve> asSaved_;

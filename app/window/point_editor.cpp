@@ -3,6 +3,7 @@
 #include "window/point_editor.h"
 
 #include "document/curve_document.h"
+#include "editing/step_names.h"
 #include "window/point_dragging.h"
 #include "window/point_selection.h"
 #include "window/tpaintbox.h"
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +57,12 @@ double onGrid(double value, bool fifths)
     return fifths ? std::round(value * Unit1::plotScale) / Unit1::plotScale : std::round(value);
 }
 
+// A step's name as the actions show it, the page's too.
+QString stepText(editing::StepKind kind, std::size_t number)
+{
+    return QString::fromStdString(editing::stepName(kind, number));
+}
+
 } // namespace
 
 PointEditor::PointEditor(TPaintBox &area, CurveDocument &document, PointSelection &selection)
@@ -77,15 +83,14 @@ PointEditor::PointEditor(TPaintBox &area, CurveDocument &document, PointSelectio
     });
 
     // The area's own: in a field, Ctrl+Z is the field's. Not in the middle
-    // of a drag, whose step is not on the stack yet; and through the
+    // of a drag, whose step is not in the history yet; and through the
     // document, which first makes a step of text typed since.
-    QUndoStack &history = document_.undoStack();
-    undoAction_ = history.createUndoAction(&area_);
+    undoAction_ = new QAction(&area_);
     undoAction_->setShortcuts(QKeySequence::Undo);
-    redoAction_ = history.createRedoAction(&area_);
+    redoAction_ = new QAction(&area_);
     redoAction_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    disconnect(undoAction_, &QAction::triggered, &history, &QUndoStack::undo);
-    disconnect(redoAction_, &QAction::triggered, &history, &QUndoStack::redo);
+    showHistory();
+    connect(&document_, &CurveDocument::historyChanged, this, &PointEditor::showHistory);
     connect(undoAction_, &QAction::triggered, this, [this] {
         if (!drag_)
             document_.undo();
@@ -100,9 +105,23 @@ PointEditor::PointEditor(TPaintBox &area, CurveDocument &document, PointSelectio
     }
 }
 
-const QUndoStack &PointEditor::undoStack() const
+const editing::CurveHistory &PointEditor::history() const
 {
-    return document_.undoStack();
+    return document_.history();
+}
+
+void PointEditor::showHistory()
+{
+    // The words and the step's name, or the word alone when there is none;
+    // off when there is none.
+    const editing::CurveHistory &steps = document_.history();
+    const auto named = [](const QString &word, const std::string &name) {
+        return name.empty() ? word : word + u' ' + QString::fromStdString(name);
+    };
+    undoAction_->setText(named(QStringLiteral("Undo"), steps.undoText()));
+    undoAction_->setEnabled(steps.canUndo());
+    redoAction_->setText(named(QStringLiteral("Redo"), steps.redoText()));
+    redoAction_->setEnabled(steps.canRedo());
 }
 
 bool PointEditor::markersShown() const
@@ -254,7 +273,7 @@ void PointEditor::finishDrag()
     if (!drag.written)
         return;
     selection_.select(drag.point);
-    document_.record(QStringLiteral("Move Point %1").arg(drag.point + 1), drag.before);
+    document_.record(stepText(editing::StepKind::movePoint, drag.point + 1), drag.before);
 }
 
 std::optional<std::size_t> PointEditor::selectedPoint() const
@@ -328,7 +347,7 @@ void PointEditor::moveSelected(int dx, int dy)
     if (to == from)
         return;
     try {
-        document_.edit(QStringLiteral("Move Point %1").arg(*p + 1),
+        document_.edit(stepText(editing::StepKind::movePoint, *p + 1),
                        Unit1::movePoint(document_.fields(), table, *p, to, Unit1::DefaultFormatSettings));
     } catch (const Unit1::Exception &) {
         // A value that cannot be written (a y beyond 32 bits): the point stays.
@@ -376,7 +395,7 @@ void PointEditor::insertPoint(std::size_t at, Unit1::TablePoint point)
         // Knots set by a person gain one where the point goes.
         const std::vector<double> knots = Unit1::knotsWithPointInserted(
             document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(at));
-        if (!document_.edit(QStringLiteral("Insert Point %1").arg(at + 1),
+        if (!document_.edit(stepText(editing::StepKind::insertPoint, at + 1),
                             Unit1::insertPoint(document_.fields(), table, at, point, Unit1::DefaultFormatSettings),
                             knots))
             return;
@@ -395,7 +414,7 @@ void PointEditor::removeSelected()
     try {
         const std::vector<double> knots = Unit1::knotsWithPointRemoved(
             document_.drawnOptions().kind, std::int32_t(table.size()), std::int32_t(*p));
-        if (!document_.edit(QStringLiteral("Delete Point %1").arg(*p + 1),
+        if (!document_.edit(stepText(editing::StepKind::deletePoint, *p + 1),
                             Unit1::removePoint(document_.fields(), table, *p, Unit1::DefaultFormatSettings), knots))
             return;
     } catch (const Unit1::Exception &) {

@@ -25,7 +25,8 @@
 // those points, keeping each token that still does; undo brings it back.
 #pragma once
 
-#include "document/curve_state.h"
+#include "editing/curve_history.h"
+#include "editing/curve_state.h"
 
 #include "plot/point_list_edit.h"
 
@@ -42,7 +43,6 @@ class PointSelection;
 class QAction;
 class QKeyEvent;
 class QMouseEvent;
-class QUndoStack;
 class TPaintBox;
 
 class PointEditor : public QObject {
@@ -53,9 +53,9 @@ public:
     PointEditor(TPaintBox &area, CurveDocument &document, PointSelection &selection);
 
     // The document's history, which the actions below step through.
-    const QUndoStack &undoStack() const;
-    // The area's own Undo and Redo, made by the history: their text names
-    // the step, and they are disabled when there is none.
+    const editing::CurveHistory &history() const;
+    // The area's own Undo and Redo: their text names the step, and they are
+    // disabled when there is none.
     QAction *undoAction() const { return undoAction_; }
     QAction *redoAction() const { return redoAction_; }
     bool isDragging() const { return drag_.has_value(); }
@@ -75,12 +75,14 @@ private:
         Unit1::PointTable table; // as drawn when the drag began
         QPoint pressPixel;
         QPoint startCentre;
-        CurveState before;
+        editing::CurveState before;
         Unit1::TablePoint shown;
         std::optional<Unit1::TablePoint> pending;
         std::optional<Unit1::PointListTexts> written;
     };
 
+    // The actions' texts and states as the history now stands.
+    void showHistory();
     bool press(const QMouseEvent &event);
     void move(const QMouseEvent &event);
     void hover(const QMouseEvent &event);

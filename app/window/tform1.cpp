@@ -4,6 +4,7 @@
 
 #include "designed_geometry.h"
 #include "document/curve_document.h"
+#include "editing/step_names.h"
 #include "messages/error_message.h"
 #include "window/tapplication.h"
 #include "ui_tform1.h"
@@ -226,7 +227,7 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
     });
     connect(basisPanel_, &BasisPanel::knotDragFinished, this, [this](std::size_t j) {
         if (const auto before = std::exchange(knotDragBefore_, std::nullopt))
-            document_->record(QStringLiteral("Move Knot t%1").arg(j), *before);
+            document_->record(QString::fromStdString(editing::stepName(editing::StepKind::moveKnot, j)), *before);
     });
     connect(basisPanel_, &BasisPanel::knotDragCancelled, this, [this] {
         if (const auto before = std::exchange(knotDragBefore_, std::nullopt))
@@ -234,7 +235,7 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
     });
     connect(basisPanel_, &BasisPanel::knotsStepped, this,
             [this, fitted](std::size_t j, const std::vector<double> &knots) {
-                document_->editKnots(QStringLiteral("Move Knot t%1").arg(j), fitted(knots));
+                document_->editKnots(QString::fromStdString(editing::stepName(editing::StepKind::moveKnot, j)), fitted(knots));
             });
     connect(basisPanel_, &BasisPanel::constructionMoved, this,
             [this](double at) { document_->setConstruction(at); });
@@ -281,7 +282,7 @@ void TForm1::setUpBasisPanel(PointSelection &selection)
 TForm1::~TForm1()
 {
     // The document goes with the form's children, after the form itself:
-    // its history, cleared then, must not tell a form that is no more.
+    // nothing it says then may reach a form that is no more.
     document_->blockSignals(true);
 }
 

@@ -23,7 +23,7 @@
 // it in the state folder; the title bar follows its file.
 #pragma once
 
-#include "document/curve_state.h"
+#include "editing/curve_state.h"
 
 #include <QMargins>
 #include <QWidget>
@@ -97,7 +97,7 @@ private:
     CurveOpening *opening_ = nullptr;
     BasisPanel *basisPanel_ = nullptr;
     // The state before a knot drag, while one lasts.
-    std::optional<CurveState> knotDragBefore_;
+    std::optional<editing::CurveState> knotDragBefore_;
     QAction *basisFunctionsAction_ = nullptr;
     QAction *constructionAction_ = nullptr;
     bool showingFields_ = false;

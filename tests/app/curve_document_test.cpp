@@ -261,8 +261,8 @@ TEST_P(DocumentRule, Holds)
     EXPECT_EQ(document.drawn(), c.drawn);
     EXPECT_EQ(document.drawnPoints().size(), c.drawnPoints);
     EXPECT_EQ(document.isModified(), c.modified);
-    EXPECT_EQ(document.undoStack().count(), c.undoSteps);
-    EXPECT_EQ(document.undoStack().index(), c.undoIndex);
+    EXPECT_EQ(document.history().count(), c.undoSteps);
+    EXPECT_EQ(document.history().index(), c.undoIndex);
     EXPECT_EQ(document.filePath(), c.path);
     // What the surface shows is the drawn texts' picture.
     if (c.drawn && c.drawnPoints) {

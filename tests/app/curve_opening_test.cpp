@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(form->windowTitle(), name + QStringLiteral("[*]"));
         QVERIFY(!form->isWindowModified());
         // A clean history: nothing to undo.
-        QVERIFY(!form->document().undoStack().canUndo());
+        QVERIFY(!form->document().history().canUndo());
     }
 
     // Saved where a point is the decimal separator, opened where it is the

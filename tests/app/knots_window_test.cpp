@@ -26,7 +26,6 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
-#include <QUndoStack>
 
 #include <cmath>
 
@@ -114,8 +113,8 @@ private slots:
         QCOMPARE(form->PaintBox1->picture(), expected(knots));
         QVERIFY(form->PaintBox1->picture() != uniform);
         // One step, undone and redone by the panel's keys.
-        QCOMPARE(form->document().undoStack().count(), 1);
-        QCOMPARE(form->document().undoStack().undoText(), QStringLiteral("Move Knot t5"));
+        QCOMPARE(form->document().history().count(), 1);
+        QCOMPARE(QString::fromStdString(form->document().history().undoText()), QStringLiteral("Move Knot t5"));
         QTest::keySequence(&panel, QKeySequence::Undo);
         QCOMPARE(form->document().knots(), std::vector<double>{});
         QCOMPARE(form->PaintBox1->picture(), uniform);
@@ -143,7 +142,7 @@ private slots:
         QTest::mouseRelease(&panel, Qt::LeftButton, {}, from + QPoint(25, 0));
         QCOMPARE(form->document().knots(), std::vector<double>{});
         QCOMPARE(form->PaintBox1->picture(), uniform);
-        QCOMPARE(form->document().undoStack().count(), 0);
+        QCOMPARE(form->document().history().count(), 0);
     }
 
     void theKeysMoveTheChosenKnotOneStepEach()
@@ -157,7 +156,7 @@ private slots:
         QCOMPARE(panel.chosenKnot(), std::optional<std::size_t>(6));
         QTest::keyClick(&panel, Qt::Key_Left);
         QTest::keyClick(&panel, Qt::Key_Left);
-        QCOMPARE(form->document().undoStack().count(), 2);
+        QCOMPARE(form->document().history().count(), 2);
         QCOMPARE(form->document().knots()[6], 5.8);
         QCOMPARE(form->PaintBox1->picture(), expected(form->document().knots()));
     }

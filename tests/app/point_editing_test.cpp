@@ -25,7 +25,6 @@
 #include <QHelpEvent>
 #include <QTest>
 #include <QToolTip>
-#include <QUndoStack>
 
 #include <initializer_list>
 #include <utility>
@@ -244,7 +243,7 @@ private slots:
         QTest::mouseMove(form->PaintBox1, QPoint(350, 150));
         QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(350, 150));
         QCOMPARE(form->Edit1->text(), workedCoordinates);
-        QCOMPARE(editor()->undoStack().count(), 0);
+        QCOMPARE(editor()->history().count(), 0);
     }
 
     void aResizeEndsTheDragWhereItStands()
@@ -258,7 +257,7 @@ private slots:
         QTest::mouseMove(form->PaintBox1, QPoint(300, 300));
         QTest::mouseRelease(form->PaintBox1, Qt::LeftButton, {}, QPoint(300, 300));
         QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 120, 20"));
-        QCOMPARE(editor()->undoStack().count(), 1);
+        QCOMPARE(editor()->history().count(), 1);
     }
 
     // Without the markers shown, or off every marker, a press and moves
@@ -277,7 +276,7 @@ private slots:
         drag(workedMarkers[1] + QPoint(5, 0), {QPoint(300, 100)});
         QCOMPARE(form->Edit1->text(), workedCoordinates);
         QCOMPARE(form->PaintBox1->picture(), marked);
-        QCOMPARE(editor()->undoStack().count(), 0);
+        QCOMPARE(editor()->history().count(), 0);
     }
 
     void theCursorIsAnOpenHandOverAMarkerAndAClosedOneWhileDragging()
@@ -345,7 +344,7 @@ private slots:
         QCOMPARE(form->Edit1->text(), dragged + QStringLiteral(" 7"));
         QTest::keySequence(form->Edit1, QKeySequence(Qt::CTRL | Qt::Key_Z));
         QCOMPARE(form->Edit1->text(), dragged);
-        QCOMPARE(editor()->undoStack().index(), 1);
+        QCOMPARE(editor()->history().index(), 1);
     }
 
     // Typed but not plotted: the drag starts from the markers shown, and
@@ -476,6 +475,31 @@ private slots:
         QVERIFY(editor()->redoAction()->isEnabled());
     }
 
+    // Their texts through typing: a redo over typed text keeps the typing as
+    // a step and drops the steps ahead; the bare words when there is none.
+    void undoAndRedoNameTheTyping()
+    {
+        plotWithMarkers(workedCount, workedCoordinates);
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo"));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo"));
+        drag(workedMarkers[1], {QPoint(250, 100)});
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Move Point 2"));
+        retypeTheCoordinates(QStringLiteral("10, 10, 40, 60, 80, 60, 110, 30"));
+        focusTheArea();
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Y));
+        QCOMPARE(form->Edit1->text(), QStringLiteral("10, 10, 40, 60, 80, 60, 110, 30"));
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo Typing"));
+        QVERIFY(!editor()->redoAction()->isEnabled());
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo"));
+        QTest::keySequence(form->PaintBox1, QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(form->Edit1->text(), workedCoordinates);
+        QCOMPARE(editor()->redoAction()->text(), QStringLiteral("Redo Typing"));
+        QVERIFY(!editor()->undoAction()->isEnabled());
+        QCOMPARE(editor()->undoAction()->text(), QStringLiteral("Undo"));
+        QCOMPARE(editor()->undoAction()->shortcuts(), QKeySequence::keyBindings(QKeySequence::Undo));
+    }
+
     // Thirty points, and one far beyond the canvas's range whose curve
     // stops: each move draws what SPLINE draws, without a dialog per move.
     void thirtyPointsAndAPointBeyondTheRange()
@@ -527,7 +551,7 @@ private slots:
             QCOMPARE(form->Edit1->text(), step.text);
             QCOMPARE(editor()->selectedPoint(), std::optional<std::size_t>(step.selected));
         }
-        QCOMPARE(editor()->undoStack().count(), 4);
+        QCOMPARE(editor()->history().count(), 4);
         QCOMPARE(form->PaintBox1->accessibleDescription(),
                  QStringLiteral("4 control points, 1 segment drawn. Point 3 of 4 selected, at 70, 60."));
         // The ring shows on the screen, around the chosen marker, not in the picture.
@@ -712,7 +736,7 @@ private slots:
         QCOMPARE(form->Edit1->text(), QStringLiteral("429496729.4, 429496728, 50, 70, 80, 60, 429496729.4, 10"));
         QTest::keyClick(form->PaintBox1, Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(form->Edit1->text(), QStringLiteral("429496719.4, 429496728, 50, 70, 80, 60, 429496729.4, 10"));
-        QCOMPARE(editor()->undoStack().count(), 3);
+        QCOMPARE(editor()->history().count(), 3);
         QVERIFY(!QApplication::activeModalWidget());
         answerErrorsWithOk();
         showsWhatSplineDraws();
@@ -738,7 +762,7 @@ private slots:
         drag(QPoint(260, 330), {QPoint(261, 330)}); // 52.2 is longer than 52
         QCOMPARE(form->Edit1->text(), moved);
         QCOMPARE(form->PaintBox1->picture(), shown);
-        QCOMPARE(editor()->undoStack().count(), 1);
+        QCOMPARE(editor()->history().count(), 1);
         showsWhatSplineDraws();
     }
 
@@ -752,7 +776,7 @@ private slots:
         form->PaintBox1->controlPointsAction()->setChecked(true);
         QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(125, 190));
         QCOMPARE(form->Edit1->text(), workedCoordinates);
-        QCOMPARE(editor()->undoStack().count(), 0);
+        QCOMPARE(editor()->history().count(), 0);
 
         QTest::mouseDClick(form->PaintBox1, Qt::LeftButton, {}, QPoint(126, 176));
         QCOMPARE(form->Edit2->text(), QStringLiteral("5"));
@@ -764,7 +788,7 @@ private slots:
                 markerPixels += form->PaintBox1->picture().pixel(x, y) == markerColour;
         QVERIFY2(markerPixels >= 15, qPrintable(QString::number(markerPixels)));
         QCOMPARE(editor()->selectedPoint(), std::optional<std::size_t>(1));
-        QCOMPARE(editor()->undoStack().count(), 1);
+        QCOMPARE(editor()->history().count(), 1);
         showsWhatSplineDraws();
     }
 
@@ -799,7 +823,7 @@ private slots:
         QCOMPARE(form->Edit2->text(), QStringLiteral("30"));
         QCOMPARE(form->Edit1->text(), thirty);
         QCOMPARE(form->PaintBox1->picture(), before);
-        QCOMPARE(editor()->undoStack().count(), 0);
+        QCOMPARE(editor()->history().count(), 0);
     }
 
     // With the markers hidden the keys leave the points alone.

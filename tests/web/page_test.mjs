@@ -174,6 +174,74 @@ test('typing is never lost: text typed before an edit comes back with its undo, 
     await page.context().close();
 });
 
+test('the window\'s typing rules: typed and plotted text is a step, a redo keeps typing, nothing to undo is nothing', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    // No step yet: Ctrl+Z in the picture takes nothing, typed text stays.
+    await typeCurve(page, worked.count, '10, 10, 40, 60, 80, 60, 110, 30');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, '10, 10, 40, 60, 80, 60, 110, 30']);
+    await assertShows(page, worked.count, worked.points, ['--control-points']);
+    // A drag, then text typed and plotted: the first undo takes back the
+    // plotted typing, drawing the drag's picture, the second the drag.
+    await typeCurve(page, worked.count, worked.points);
+    await page.mouse.move(200, 300);
+    await page.mouse.down();
+    await page.mouse.move(250, 100, { steps: 5 });
+    await page.mouse.up();
+    const dragged = '10, 10, 50, 20, 80, 60, 110, 10';
+    assert.deepEqual(await fields(page), ['4', dragged]);
+    await typeCurve(page, '4', '10, 10, 50, 20, 80, 60, 120, 10');
+    await page.click('#Button1');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), ['4', dragged]);
+    await assertShows(page, '4', dragged, ['--control-points']);
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [worked.count, worked.points]);
+    await page.keyboard.press('Control+Y');
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 10, 50, 20, 80, 60, 120, 10']);
+    await assertShows(page, '4', '10, 10, 50, 20, 80, 60, 120, 10', ['--control-points']);
+    // Typed over a step ahead: Ctrl+Y keeps the typing as a step and drops
+    // the step ahead, so the typed text is not replaced.
+    await page.keyboard.press('Control+Z');
+    await typeCurve(page, '4', '10, 10, 50, 20, 80, 60, 110, 40');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 10, 50, 20, 80, 60, 110, 40']);
+    await page.keyboard.press('Control+Y');
+    assert.deepEqual(await fields(page), ['4', '10, 10, 50, 20, 80, 60, 110, 40']);
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), ['4', dragged]);
+    await assertShows(page, '4', dragged, ['--control-points']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+test('a thousand steps are kept: the oldest goes first', async () => {
+    const page = await openPage(browser, url);
+    await typeCurve(page, worked.count, worked.points);
+    await page.click('#Button1');
+    await menuChoice(page, 'Show Control Points');
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Home');
+    // Right and left by turns: each press a step, 1001 in all.
+    for (let i = 1; i <= 1001; ++i)
+        await page.keyboard.press(i % 2 ? 'ArrowRight' : 'ArrowLeft');
+    assert.deepEqual(await fields(page), [worked.count, '11, 10, 40, 60, 80, 60, 110, 10']);
+    for (let i = 0; i < 1001; ++i)
+        await page.keyboard.press('Control+Z');
+    // Back to the first step's state: the one before it is gone.
+    assert.deepEqual(await fields(page), [worked.count, '11, 10, 40, 60, 80, 60, 110, 10']);
+    await assertShows(page, worked.count, '11, 10, 40, 60, 80, 60, 110, 10', ['--control-points']);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
 test('the curve kinds and the joins from the menu', async () => {
     const page = await openPage(browser, url);
     await typeCurve(page, six.count, six.points);

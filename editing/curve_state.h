@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+namespace editing {
+
 struct CurveState {
     Unit1::PointListTexts fields;
     std::optional<Unit1::PointListTexts> drawn; // none before the first plot
@@ -20,3 +22,5 @@ struct CurveState {
 
     friend bool operator==(const CurveState &, const CurveState &) = default;
 };
+
+} // namespace editing
