@@ -22,15 +22,14 @@ constexpr std::size_t pdfTail = 1024;
 // compression flag and method, the two empty tags.
 constexpr std::size_t itxtHead = pngCurveKeyword.size() + 5;
 
-FoundText refusal(std::string why)
+FoundText refusal(std::string_view why)
 {
-    return {std::nullopt, std::move(why)};
+    return {std::nullopt, why};
 }
 
-std::string longerThanACurve()
-{
-    return "its curve is longer than " + std::to_string(Unit1::largestCurveText >> 20) + " MiB";
-}
+static_assert(Unit1::largestCurveText == std::size_t{64} << 20, "the sentences name the bounds");
+static_assert(largestCurveFile == std::uint64_t{256} << 20 && largestTextFile == std::uint64_t{16} << 20);
+constexpr std::string_view longerThanACurve = "its curve is longer than 64 MiB";
 
 std::uint32_t bigEndian(std::string_view bytes, std::size_t at)
 {
@@ -43,26 +42,27 @@ bool isSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-std::string_view trimmed(std::string_view text)
+// Whether text begins, after white space, with markup: read a code unit of
+// `width` bytes at a time (2 for UTF-16, its ASCII byte at `low`), anything
+// but ASCII a unit that begins no markup.
+bool beginsWithMarkup(std::string_view text, std::size_t width, std::size_t low)
 {
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
-// UTF-16 text as far as its beginning tells the kind: ASCII as it stands,
-// anything else a byte that begins no markup.
-std::string asciiOfUtf16(std::string_view bytes, bool bigEndianOrder)
-{
-    std::string ascii;
-    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-        const auto high = static_cast<unsigned char>(bytes[bigEndianOrder ? i : i + 1]);
-        const auto low = static_cast<unsigned char>(bytes[bigEndianOrder ? i + 1 : i]);
-        ascii += high == 0 && low < 0x80 ? char(low) : '\x80';
+    const std::size_t units = text.size() / width;
+    const auto unit = [&](std::size_t i) {
+        const std::size_t at = i * width;
+        return width == 2 && text[at + 1 - low] != '\0' ? '\x80' : text[at + low];
+    };
+    std::size_t start = 0;
+    while (start < units && isSpace(unit(start)))
+        ++start;
+    for (const std::string_view markup : {"<?xml", "<svg", "<!DOCTYPE", "<!--"}) {
+        std::size_t k = 0;
+        while (k < markup.size() && start + k < units && unit(start + k) == markup[k])
+            ++k;
+        if (k == markup.size())
+            return true;
     }
-    return ascii;
+    return false;
 }
 
 } // namespace
@@ -77,24 +77,21 @@ FileKind kindOf(std::string_view head)
     // An editor may have put a byte order mark before the XML, or written it
     // all in UTF-16 (xmllint --encode UTF-16 does), which begins with its
     // mark; the XML reader knows the encoding by it.
-    std::string start(trimmed(head.starts_with(utf8ByteOrderMark) ? head.substr(utf8ByteOrderMark.size()) : head));
-    if (head.starts_with("\xff\xfe"))
-        start = trimmed(asciiOfUtf16(head.substr(2), false));
-    else if (head.starts_with("\xfe\xff"))
-        start = trimmed(asciiOfUtf16(head.substr(2), true));
-    for (const std::string_view markup : {"<?xml", "<svg", "<!DOCTYPE", "<!--"})
-        if (start.starts_with(markup))
-            return FileKind::svg;
+    const bool markup = head.starts_with("\xff\xfe")   ? beginsWithMarkup(head.substr(2), 2, 0)
+                        : head.starts_with("\xfe\xff") ? beginsWithMarkup(head.substr(2), 2, 1)
+                        : head.starts_with(utf8ByteOrderMark) ? beginsWithMarkup(head.substr(utf8ByteOrderMark.size()), 1, 0)
+                                                              : beginsWithMarkup(head, 1, 0);
+    if (markup)
+        return FileKind::svg;
     return FileKind::text;
 }
 
-std::optional<std::string> refusedBySize(FileKind kind, std::uint64_t size)
+std::optional<std::string_view> refusedBySize(FileKind kind, std::uint64_t size)
 {
     if (size > largestCurveFile)
-        return "it is larger than " + std::to_string(largestCurveFile >> 20) + " MiB";
+        return "it is larger than 256 MiB";
     if (kind == FileKind::text && size > largestTextFile)
-        return "it is no picture, and larger than a text file of points (" + std::to_string(largestTextFile >> 20) +
-               " MiB)";
+        return "it is no picture, and larger than a text file of points (16 MiB)";
     return std::nullopt;
 }
 
@@ -104,7 +101,7 @@ FoundText curveTextInPng(std::string_view bytes)
 {
     const std::uint64_t size = bytes.size();
     std::uint64_t at = pngSignature.size();
-    std::optional<std::string> text;
+    std::optional<std::string_view> text;
     for (bool first = true;; first = false) {
         if (at + 8 > size)
             return refusal("it is cut short");
@@ -125,7 +122,7 @@ FoundText curveTextInPng(std::string_view bytes)
             if (text)
                 return refusal("it holds two curves");
             if (length - itxtHead > Unit1::largestCurveText)
-                return refusal(longerThanACurve());
+                return refusal(longerThanACurve);
             if (data[flags] != '\0' || data[flags + 1] != '\0')
                 return refusal("its curve is compressed, which this program never writes");
             if (data[flags + 2] != '\0')
@@ -136,13 +133,13 @@ FoundText curveTextInPng(std::string_view bytes)
             if (pngCrc(reinterpret_cast<const unsigned char *>(typeAndData.data()), typeAndData.size()) !=
                 bigEndian(bytes, at + 8 + length))
                 return refusal("its curve is damaged (its checksum does not match)");
-            text = std::string(data.substr(itxtHead));
+            text = data.substr(itxtHead);
         }
         at += 12 + std::uint64_t(length);
     }
     if (!text)
-        return refusal(std::string(noCurve));
-    return {std::move(text), {}};
+        return refusal(noCurve);
+    return {text, {}};
 }
 
 std::optional<std::string_view> curveInXmp(std::string_view bytes, bool &twice)
@@ -184,10 +181,10 @@ FoundText curveTextInPdf(std::string_view bytes)
     if (twice)
         return refusal("it holds two curves");
     if (!found)
-        return refusal(std::string(noCurve));
+        return refusal(noCurve);
     if (found->size() > Unit1::largestCurveText)
-        return refusal(longerThanACurve());
-    return {std::string(*found), {}};
+        return refusal(longerThanACurve);
+    return {found, {}};
 }
 
 bool isUtf8(std::string_view bytes)
@@ -257,13 +254,13 @@ TextLines linesOfTextFile(std::string_view bytes)
                 "coordinates on its second)"};
     if (count.ends_with('\r'))
         count.remove_suffix(1);
-    return {std::string(count), std::string(coordinates), {}};
+    return {count, coordinates, {}};
 }
 
 FoundCurve curveOfText(const FoundText &found)
 {
     if (!found.text)
-        return {std::nullopt, found.why};
+        return {std::nullopt, std::string(found.why)};
     Unit1::CurveTextRead read = Unit1::readCurveText(*found.text);
     if (!read.curve)
         return {std::nullopt, std::move(read.why)};
@@ -272,14 +269,13 @@ FoundCurve curveOfText(const FoundText &found)
 
 FoundCurve curveOfTextFile(std::string_view bytes, const Unit1::TFormatSettings &settings)
 {
-    TextLines lines = linesOfTextFile(bytes);
+    const TextLines lines = linesOfTextFile(bytes);
     if (!lines.count)
-        return {std::nullopt, std::move(lines.why)};
+        return {std::nullopt, std::string(lines.why)};
     Unit1::SavedCurve curve;
-    curve.points =
-        Unit1::readPointList({*lines.count, *lines.coordinates}, settings).value_or(Unit1::PointTable{});
-    curve.countText = std::move(*lines.count);
-    curve.coordinatesText = std::move(*lines.coordinates);
+    curve.countText = *lines.count;
+    curve.coordinatesText = *lines.coordinates;
+    curve.points = Unit1::readPointList({curve.countText, curve.coordinatesText}, settings).value_or(Unit1::PointTable{});
     curve.decimalSeparator = settings.DecimalSeparator;
     return {std::move(curve), {}};
 }

@@ -35,12 +35,13 @@ enum class FileKind { png, pdf, svg, text };
 FileKind kindOf(std::string_view head);
 
 // Why a file of that kind and size is not read at all; none if it may be.
-std::optional<std::string> refusedBySize(FileKind kind, std::uint64_t size);
+std::optional<std::string_view> refusedBySize(FileKind kind, std::uint64_t size);
 
-// The curve's text as a picture keeps it, or why there is none.
+// The curve's text as a picture keeps it (within the bytes read), or why
+// there is none.
 struct FoundText {
-    std::optional<std::string> text;
-    std::string why;
+    std::optional<std::string_view> text;
+    std::string_view why;
 };
 
 FoundText curveTextInPng(std::string_view bytes);
@@ -51,10 +52,10 @@ FoundText curveTextInPdf(std::string_view bytes);
 // property, and `twice` when there are two.
 std::optional<std::string_view> curveInXmp(std::string_view bytes, bool &twice);
 
-// A text file's two lines, or why it is none.
+// A text file's two lines (within its bytes), or why it is none.
 struct TextLines {
-    std::optional<std::string> count, coordinates;
-    std::string why;
+    std::optional<std::string_view> count, coordinates;
+    std::string_view why;
 };
 TextLines linesOfTextFile(std::string_view bytes);
 

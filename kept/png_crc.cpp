@@ -2,24 +2,25 @@
 // SPDX-License-Identifier: MIT
 #include "kept/png_crc.h"
 
-#include <array>
+#include <mutex>
 
 namespace {
 
 // Made when first needed rather than carried: the web page's module is
-// sent over the network.
-const std::array<std::uint32_t, 256> &crcTable()
+// sent over the network. Once, whichever thread of the command line's
+// needs it first.
+const std::uint32_t *crcTable()
 {
-    static const std::array<std::uint32_t, 256> table = [] {
-        std::array<std::uint32_t, 256> made{};
+    static std::uint32_t table[256];
+    static std::once_flag made;
+    std::call_once(made, [] {
         for (std::uint32_t n = 0; n < 256; ++n) {
             std::uint32_t c = n;
             for (int k = 0; k < 8; ++k)
                 c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            made[n] = c;
+            table[n] = c;
         }
-        return made;
-    }();
+    });
     return table;
 }
 
@@ -29,7 +30,7 @@ namespace kept {
 
 std::uint32_t pngCrc(const unsigned char *bytes, std::size_t size, std::uint32_t crc)
 {
-    const auto &table = crcTable();
+    const std::uint32_t *table = crcTable();
     std::uint32_t c = crc ^ 0xffffffffu;
     for (std::size_t i = 0; i < size; ++i)
         c = table[(c ^ bytes[i]) & 0xff] ^ (c >> 8);

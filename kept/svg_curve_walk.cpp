@@ -10,9 +10,11 @@
 
 namespace kept {
 
-bool SvgCurveWalk::refuse(std::string why)
+static_assert(Unit1::largestCurveText == std::size_t{64} << 20, "the sentence names the bound");
+
+bool SvgCurveWalk::refuse(std::string_view why)
 {
-    refused = std::move(why);
+    refused = why;
     return false;
 }
 
@@ -38,10 +40,9 @@ bool SvgCurveWalk::startElement(std::string_view name, std::string_view namespac
     } else if (depth == 2 && name == "metadata" && namespaceUri == svgNamespace) {
         inMetadata = true;
     } else if (depth == 3 && inMetadata && name == curveElement && namespaceUri == curveNamespace) {
-        if (text)
+        if (curveSeen)
             return refuse("it holds two curves");
-        inCurve = true;
-        collected.clear();
+        inCurve = curveSeen = true;
     } else if (inCurve) {
         return refuse("its curve is damaged (it holds markup)");
     }
@@ -50,11 +51,8 @@ bool SvgCurveWalk::startElement(std::string_view name, std::string_view namespac
 
 void SvgCurveWalk::endElement()
 {
-    if (inCurve && depth == 3) {
+    if (inCurve && depth == 3)
         inCurve = false;
-        text = std::move(collected);
-        collected.clear();
-    }
     if (depth == 2)
         inMetadata = false;
     --depth;
@@ -64,9 +62,9 @@ bool SvgCurveWalk::characters(std::string_view part)
 {
     if (!inCurve)
         return true;
-    if (part.size() > Unit1::largestCurveText - collected.size())
-        return refuse("its curve is longer than " + std::to_string(Unit1::largestCurveText >> 20) + " MiB");
-    collected += part;
+    if (part.size() > Unit1::largestCurveText - text.size())
+        return refuse("its curve is longer than 64 MiB");
+    text += part;
     return true;
 }
 
@@ -74,14 +72,19 @@ FoundText SvgCurveWalk::finish(Ending ending, long long line, std::string_view r
 {
     if (ending == Ending::cutShort)
         return {std::nullopt, "it is cut short"};
-    if (ending == Ending::notWellFormed)
-        return {std::nullopt,
-                "it is not well-formed XML (line " + std::to_string(line) + ": " + std::string(readersWords) + ")"};
+    if (ending == Ending::notWellFormed) {
+        refused = "it is not well-formed XML (line " + std::to_string(line) + ": ";
+        refused += readersWords;
+        refused += ')';
+        return {std::nullopt, refused};
+    }
     if (!rootSeen)
         return {std::nullopt, "it is not an SVG picture"};
-    if (!text)
-        return {std::nullopt, std::string(noCurve)};
-    return {std::move(text), {}};
+    // A curve element still open at the end is one of a file cut short,
+    // which the reader has said.
+    if (!curveSeen || inCurve)
+        return {std::nullopt, noCurve};
+    return {text, {}};
 }
 
 } // namespace kept

@@ -28,19 +28,19 @@ public:
 
     // How the reader's input ended.
     enum class Ending { whole, cutShort, notWellFormed };
-    // The curve's text once the reader is done: for a file that is not
-    // well-formed, the reader's line and its own words say where and why.
+    // The curve's text once the reader is done (valid while the walk
+    // lasts): for a file that is not well-formed, the reader's line and its
+    // own words say where and why.
     FoundText finish(Ending ending, long long line = 0, std::string_view readersWords = {});
 
-    const std::string &why() const { return refused; }
+    std::string_view why() const { return refused; }
 
 private:
-    bool refuse(std::string why);
+    bool refuse(std::string_view why);
 
     int depth = 0;
-    bool inMetadata = false, inCurve = false, rootSeen = false;
-    std::optional<std::string> text;
-    std::string collected, refused;
+    bool inMetadata = false, inCurve = false, rootSeen = false, curveSeen = false;
+    std::string text, refused;
 };
 
 } // namespace kept

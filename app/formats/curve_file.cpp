@@ -123,7 +123,7 @@ Outcome curveInSvg(const QByteArray &bytes)
         }
     }
     if (!going)
-        return refusal(QString::fromStdString(walk.why()));
+        return refusal(QString::fromUtf8(walk.why().data(), qsizetype(walk.why().size())));
     using Ending = kept::SvgCurveWalk::Ending;
     kept::FoundText found;
     if (!xml.hasError())
@@ -159,7 +159,7 @@ CurveFileRead readCurveFile(const QString &path, const Unit1::TFormatSettings &s
         const QByteArray head = file->peek(qint64(kept::fileHead));
         const kept::FileKind kind = kept::kindOf(std::string_view(head.constData(), std::size_t(head.size())));
         if (const auto tooLarge = kept::refusedBySize(kind, std::uint64_t(file->size())))
-            return refusal(QString::fromStdString(*tooLarge));
+            return refusal(QString::fromUtf8(tooLarge->data(), qsizetype(tooLarge->size())));
         const auto bytes = wholeOf(*file);
         if (!bytes)
             return refusal("it could not be read whole");
