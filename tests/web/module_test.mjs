@@ -8,6 +8,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { loadSpline, Outcome } from '../../web/spline_core.js';
+import { curveOfFile } from '../../web/spline_files.js';
+import { curveFileBytes, curveFiles } from './curve_files.js';
 import { nativeFile, nativePlot, pageFolder } from './native.js';
 import { firstDifference } from './png.js';
 import { desktopOptions, moduleView, plots, worked } from './cases.js';
@@ -131,3 +133,40 @@ test('megabytes of text, NUL and right-to-left marks give a message, never a tra
         assert.ok(result.quote.length <= Math.max(count.length, points.length));
     }
 });
+
+// The table of files the desktop program's reader is given too
+// (tests/app/curve_file_table_test.cpp): the same curves and the same
+// reasons, from the same code. An SVG is parsed by the browser's XML parser,
+// which node has not: the page's test in chromium gives it those.
+function fileOf(row, bytes) {
+    if (row.size === undefined)
+        return new Blob([bytes]);
+    // Padded to its size without the memory: what the reading may touch of it.
+    return {
+        size: row.size,
+        slice: (start, end) => new Blob([bytes.subarray(start, end)]),
+        arrayBuffer: () => Promise.reject(new Error('a file this large is read whole')),
+    };
+}
+
+// The kind the module takes a file's beginning for (2: an SVG).
+function kindOf(head) {
+    spline.bytes(spline.x.spline_file_in(0, head.length), head.length).set(head);
+    return spline.x.spline_file_kind();
+}
+
+for (const row of curveFiles.files) {
+    const bytes = curveFileBytes(row);
+    const svg = kindOf(bytes.subarray(0, 1024)) === 2;
+    test(`the file ${row.name}: as the desktop program reads it`, { skip: svg && 'an SVG, for the browser\'s parser' }, async () => {
+        const found = await curveOfFile(spline, fileOf(row, bytes));
+        // A kept curve's text is read as the page reads it.
+        const read = found.text ? spline.readCurve(found.text) : found;
+        if (row.opens) {
+            assert.equal(read.why, undefined);
+            assert.deepEqual([read.count, read.coordinates], row.opens);
+        } else {
+            assert.equal(read.why, row.reason);
+        }
+    });
+}
