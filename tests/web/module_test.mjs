@@ -89,6 +89,18 @@ for (const { locale, decimal, thousands, points } of separatorCases) {
 }
 spline.setSeparators('.', ',');
 
+// The exact digits of a whole number beyond 2^53 that its shortest digits
+// do not give (2^60), which the module prints with the C library's printf
+// rather than libc++'s tables (wasm/float_digits.cpp): the desktop's text.
+test('a whole number beyond 2^53 is kept to its last digit, as on the desktop', () => {
+    for (const x of ['1152921504606846976', '73786976294838206464', '1e21', '123456789012345678901']) {
+        const plot = { count: '4', points: `${x}, 10, 40, 60, 80, 60, 110, 10` };
+        const { desktop } = plotBoth(plot);
+        spline.setView(moduleView(plot));
+        assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve'], x);
+    }
+});
+
 test('a kept curve is read back as itself, and a hostile one refused with why', () => {
     spline.setView({ controlPoints: true, degree: 2, ends: 'clamped' });
     spline.plot(worked.count, worked.points, 770, 504);
