@@ -255,7 +255,8 @@ test('a saved PNG holds the picture and the curve, and opens again in the page a
 });
 
 // The table of files the desktop program's reader is given too
-// (tests/app/curve_file_table_test.cpp), opened from the chooser: each
+// (tests/app/curve_file_table_test.cpp), opened from the chooser (two of
+// them dropped as well): each
 // picture the desktop program made shows its curve as the desktop draws
 // it, pixel for pixel; each hostile one gets the desktop's sentence, and
 // the page stays as it was.
@@ -290,6 +291,23 @@ test('the files of the desktop program open, and hostile ones are refused in its
             assert.equal(firstDifference(await canvasPicture(page), before), null, row.name);
         }
         rmSync(file);
+    }
+    // Dropped on the page, the desktop's SVG of the curve itself and its PDF.
+    for (const name of ['svg_of_the_curve_itself', 'pdf']) {
+        const row = curveFiles.files.find((file) => file.name === name);
+        await typeCurve(page, six.count, six.points);
+        await page.click('#Button1');
+        await page.evaluate(async ([base64, fileName]) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const data = new DataTransfer();
+            data.items.add(new File([bytes], fileName));
+            const form = document.getElementById('Form1');
+            form.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+            form.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+        }, [curveFileBytes(row).toString('base64'), name]);
+        await page.waitForFunction((count) => document.getElementById('Edit2').value === count, row.opens[0]);
+        assert.deepEqual(await fields(page), row.opens);
+        await assertShows(page, ...row.opens, row.made.filter((option, i) => option !== '--format' && row.made[i - 1] !== '--format'));
     }
     assert.deepEqual(page.errors, []);
     await page.context().close();
