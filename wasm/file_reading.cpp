@@ -90,8 +90,8 @@ SPLINE_EXPORT(spline_file_kind) int splineFileKind()
     return int(kept::kindOf(in[bytesIn]));
 }
 
-// Whether a file of that kind and size is read at all (a size beyond what a
-// double holds exactly is no file of a browser's).
+// Whether a file of that kind and size (a double, as the browser gives it)
+// is read at all.
 SPLINE_EXPORT(spline_file_size) int splineFileSize(int kind, double size)
 {
     if (kind < 0 || kind > int(kept::FileKind::text) || !(size >= 0))

@@ -14,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace {
