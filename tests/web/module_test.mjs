@@ -99,6 +99,17 @@ test('a whole number beyond 2^53 is kept to its last digit, as on the desktop', 
         spline.setView(moduleView(plot));
         assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve'], x);
     }
+    // And thirty at a time, whole numbers from 2^53 to 2^74 drawn by a fixed
+    // sequence, most of them beyond what their shortest digits say.
+    let seed = 12345;
+    const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    for (let round = 0; round < 6; ++round) {
+        const xs = Array.from({ length: 30 }, () => Math.floor((1 + next()) * 2 ** (52 + Math.floor(next() * 22))));
+        const plot = { count: '30', points: xs.map((x) => `${x}, 10`).join(', ') };
+        const { desktop } = plotBoth(plot);
+        spline.setView(moduleView(plot));
+        assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve'], plot.points);
+    }
 });
 
 test('a kept curve is read back as itself, and a hostile one refused with why', () => {
