@@ -13,6 +13,7 @@ const Ending = { whole: 0, cutShort: 1, notWellFormed: 2 };
 // Enough of a file's beginning to tell its kind.
 const fileHead = 1024;
 const xhtml = 'http://www.w3.org/1999/xhtml';
+const firefoxErrors = 'http://www.mozilla.org/newlayout/xml/parsererror.xml';
 
 function put(spline, slot, bytes) {
     const at = spline.x.spline_file_in(slot, bytes.length);
@@ -109,9 +110,14 @@ function curveOfSvg(spline, bytes) {
     if (text.startsWith('<!DOCTYPE', prolog.length))
         return found(spline, spline.x.spline_svg_document_type());
     const document = new DOMParser().parseFromString(text, 'image/svg+xml');
-    const error = document.getElementsByTagNameNS(xhtml, 'parsererror')[0];
+    // Chromium's report of a broken document, or Firefox's.
+    const error = document.getElementsByTagNameNS(xhtml, 'parsererror')[0] ??
+        document.getElementsByTagNameNS(firefoxErrors, 'parsererror')[0];
     if (error) {
-        const [, line, column, words] = /line (\d+) at column (\d+): ([^\n]*)/.exec(error.textContent.replace(/Below is a rendering[^]*$/, '')) ?? [0, 0, 0, ''];
+        const report = error.textContent;
+        const firefox = /^XML Parsing Error: ([^\n]*)[^]*Line Number (\d+), Column (\d+)/.exec(report);
+        const [, line, column, words] = firefox ? [0, firefox[2], firefox[3], firefox[1]]
+            : /line (\d+) at column (\d+): ([^\n]*)/.exec(report.replace(/Below is a rendering[^]*$/, '')) ?? [0, 0, 0, report];
         // Broken where the text ends: a file cut short.
         const lines = text.split('\n');
         if (Number(line) >= lines.length && Number(column) > lines[lines.length - 1].length)
