@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "svg_file.h"
 
+#include "kept/kept_places.h"
 #include "plot/curve_text.h"
 
 #include "raster/curve_clipping.h"
@@ -11,8 +12,8 @@
 
 namespace {
 
-constexpr std::string_view curveNamespace = "https://splineplotter.github.io/ns/curve";
-constexpr std::string_view curveElement = "curve";
+using kept::curveElement;
+using kept::curveNamespace;
 
 // As Qt writes a double with 12 significant digits: C's %.12g.
 std::string number(double value)

@@ -584,21 +584,17 @@ async function copyPicture() {
     }
 }
 
-// No file is read beyond this: a picture the program made is far smaller.
-const largestCurveFile = 256 << 20;
-
+// A picture either program made, or a text file of points, read by the
+// module as the desktop program reads it.
 async function openFile(file) {
-    if (file.size > largestCurveFile)
-        return message(`The curve could not be read from "${file.name}": it is larger than ${largestCurveFile >> 20} MiB.`);
-    let bytes;
+    const { curveOfFile } = await files();
+    let found;
     try {
-        bytes = new Uint8Array(await file.arrayBuffer());
+        found = await curveOfFile(spline, file);
     } catch (error) {
         // A folder dropped, a file gone or unreadable.
         return message(`The curve could not be read from "${file.name}": it could not be read (${error.message}).`);
     }
-    const { curveOfFile } = await files();
-    const found = curveOfFile(bytes);
     if (found.why)
         return message(`The curve could not be read from "${file.name}": ${found.why}.`);
     if (found.text !== undefined)

@@ -1,118 +1,145 @@
 // SPDX-FileCopyrightText: 2026 The Spline developers
 // SPDX-License-Identifier: MIT
-// The curve found in a file opened or dropped on the page, without trusting
-// the file: a PNG the program made, or a text file of points.
+// The curve in a file opened or dropped on the page, found by the module
+// with the desktop program's own reading: a PNG's or a PDF's kept curve, or
+// a text file's two lines. An SVG is parsed by the browser's XML parser and
+// what it holds walked by the module's rules. Each refusal is the desktop's
+// sentence; only where the XML itself is broken are the words the parser's.
 
-const signature = [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a];
-const curveKeyword = 'spline-curve';
-// No curve is longer; a text file of points is far smaller.
-const largestCurveText = 64 << 20;
-const largestTextFile = 16 << 20;
-const noCurve = 'it holds no curve made by this program';
+const decoder = new TextDecoder();
+const Kind = { png: 0, pdf: 1, svg: 2, text: 3 };
+const Found = { curve: 0, lines: 1, refused: 3 };
+const Ending = { whole: 0, cutShort: 1, notWellFormed: 2 };
+// Enough of a file's beginning to tell its kind.
+const fileHead = 1024;
+const xhtml = 'http://www.w3.org/1999/xhtml';
+const firefoxErrors = 'http://www.mozilla.org/newlayout/xml/parsererror.xml';
 
-const crcTable = (() => {
-    const table = new Uint32Array(256);
-    for (let n = 0; n < 256; ++n) {
-        let c = n;
-        for (let k = 0; k < 8; ++k)
-            c = c & 1 ? 0xedb88320 ^ (c >>> 1) : c >>> 1;
-        table[n] = c >>> 0;
+function put(spline, slot, bytes) {
+    const at = spline.x.spline_file_in(slot, bytes.length);
+    spline.bytes(at, bytes.length).set(bytes);
+}
+
+function putText(spline, slot, text) {
+    put(spline, slot, new TextEncoder().encode(text ?? ''));
+}
+
+function answer(spline, slot) {
+    return spline.bytes(spline.x.spline_file_out(slot), spline.x.spline_file_out_size(slot)).slice();
+}
+
+function found(spline, code) {
+    if (code === Found.refused)
+        return { why: decoder.decode(answer(spline, 2)) };
+    if (code === Found.lines)
+        return { count: decoder.decode(answer(spline, 0)), coordinates: decoder.decode(answer(spline, 1)) };
+    // The kept curve's bytes as they are, for the module to read.
+    return { text: answer(spline, 0) };
+}
+
+// The document's text in its encoding: its byte order mark's, else its
+// declaration's, else UTF-8; where it breaks that encoding, the line.
+function xmlText(bytes) {
+    let label = 'utf-8';
+    if (bytes[0] === 0xff && bytes[1] === 0xfe)
+        label = 'utf-16le';
+    else if (bytes[0] === 0xfe && bytes[1] === 0xff)
+        label = 'utf-16be';
+    else if (!(bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf)) {
+        const start = new TextDecoder('latin1').decode(bytes.subarray(0, 256));
+        label = /^<\?xml[^>]*?encoding\s*=\s*["']([A-Za-z0-9._-]+)["']/.exec(start)?.[1] ?? label;
     }
-    return table;
-})();
-
-function crc32(bytes) {
-    let c = 0xffffffff;
-    for (const b of bytes)
-        c = crcTable[(c ^ b) & 0xff] ^ (c >>> 8);
-    return (c ^ 0xffffffff) >>> 0;
-}
-
-function startsWith(bytes, prefix) {
-    return bytes.length >= prefix.length && prefix.every((b, i) => bytes[i] === b);
-}
-
-// Each chunk's frame walked to its end: the curve's chunk read and its CRC
-// checked, every other one skipped.
-function curveInPng(bytes) {
-    const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
-    const keyword = new TextEncoder().encode(curveKeyword);
-    const head = keyword.length + 5;
-    let at = signature.length;
-    let text;
-    for (let first = true; ; first = false) {
-        if (at + 8 > bytes.length)
-            return { why: 'it is cut short' };
-        const length = view.getUint32(at);
-        const type = String.fromCharCode(...bytes.subarray(at + 4, at + 8));
-        if (length > 0x7fffffff)
-            return { why: 'it is damaged (a chunk longer than PNG allows)' };
-        if (at + 12 + length > bytes.length)
-            return { why: 'it is cut short' };
-        if (first && type !== 'IHDR')
-            return { why: 'it is damaged (it does not begin with its header)' };
-        if (type === 'IEND')
-            break;
-        const data = bytes.subarray(at + 8, at + 8 + length);
-        if (type === 'iTXt' && length >= head && startsWith(data, [...keyword]) && data[keyword.length] === 0) {
-            if (text !== undefined)
-                return { why: 'it holds two curves' };
-            if (length - head > largestCurveText)
-                return { why: `its curve is longer than ${largestCurveText >> 20} MiB` };
-            if (data[keyword.length + 1] !== 0 || data[keyword.length + 2] !== 0)
-                return { why: 'its curve is compressed, which this program never writes' };
-            if (data[keyword.length + 3] !== 0)
-                return { why: 'its curve carries a language tag, which this program never writes' };
-            if (data[keyword.length + 4] !== 0)
-                return { why: 'its curve carries a translated keyword, which this program never writes' };
-            if (crc32(bytes.subarray(at + 4, at + 8 + length)) !== view.getUint32(at + 8 + length))
-                return { why: 'its curve is damaged (its checksum does not match)' };
-            text = data.slice(head);
-        }
-        at += 12 + length;
-    }
-    if (text === undefined)
-        return { why: noCurve };
-    return { text };
-}
-
-// The count on the first line, the coordinates on the second; a line end
-// after the second (or only) line is no part of it.
-function curveInText(bytes) {
-    if (bytes.length > largestTextFile)
-        return { why: `it is no picture, and larger than a text file of points (${largestTextFile >> 20} MiB)` };
-    if (bytes.length === 0)
-        return { why: 'it is empty' };
-    let text;
     try {
-        text = new TextDecoder('utf-8', { fatal: true, ignoreBOM: true }).decode(bytes);
-    } catch {
-        return { why: 'it is neither a picture nor a text file' };
+        return { text: new TextDecoder(label, { fatal: true }).decode(bytes) };
+    } catch (error) {
+        if (error instanceof RangeError)
+            return { line: 1, words: `its encoding ${label} is not one this browser knows` };
+        const text = new TextDecoder(label).decode(bytes);
+        return { line: text.slice(0, text.indexOf('\ufffd')).split('\n').length, words: `it breaks its encoding ${label}` };
     }
-    if (text.includes('\0'))
-        return { why: 'it is neither a picture nor a text file' };
-    if (text.startsWith('\ufeff'))
-        text = text.slice(1);
-    if (text.endsWith('\n'))
-        text = text.slice(0, -1);
-    if (text.endsWith('\r'))
-        text = text.slice(0, -1);
-    const firstEnd = text.indexOf('\n');
-    let count = firstEnd < 0 ? text : text.slice(0, firstEnd);
-    const coordinates = firstEnd < 0 ? '' : text.slice(firstEnd + 1);
-    if (coordinates.includes('\n'))
-        return { why: 'it holds more than two lines (a file of points holds the count on its first line and the coordinates on its second)' };
-    if (count.endsWith('\r'))
-        count = count.slice(0, -1);
-    return { count, coordinates };
 }
 
-// What a file holds: a kept curve's text, a text file's two lines, or why
-// neither.
-export function curveOfFile(bytes) {
-    if (startsWith(bytes, signature))
-        return curveInPng(bytes);
-    if (startsWith(bytes, [0x25, 0x50, 0x44, 0x46]) || /^\s*</.test(new TextDecoder('latin1').decode(bytes.subarray(0, 64))))
-        return { why: 'the page opens the PNG pictures the program made and text files of points; open this one in the desktop program' };
-    return curveInText(bytes);
+// Each element, its text and its end, in document order, to the walk,
+// until the walk refuses the file.
+function walkTree(spline, root) {
+    let node = root;
+    while (node) {
+        let code = Found.curve;
+        if (node.nodeType === Node.ELEMENT_NODE) {
+            putText(spline, 0, node.localName);
+            putText(spline, 1, node.namespaceURI);
+            code = spline.x.spline_svg_start();
+        } else if (node.nodeType === Node.TEXT_NODE || node.nodeType === Node.CDATA_SECTION_NODE) {
+            putText(spline, 0, node.data);
+            code = spline.x.spline_svg_characters();
+        }
+        if (code === Found.refused)
+            return false;
+        if (node.nodeType === Node.ELEMENT_NODE && node.firstChild) {
+            node = node.firstChild;
+            continue;
+        }
+        for (;;) {
+            if (node.nodeType === Node.ELEMENT_NODE)
+                spline.x.spline_svg_end();
+            if (node === root)
+                return true;
+            if (node.nextSibling) {
+                node = node.nextSibling;
+                break;
+            }
+            node = node.parentNode;
+        }
+    }
+    return true;
+}
+
+function curveOfSvg(spline, bytes) {
+    spline.x.spline_svg_begin();
+    const decoded = xmlText(bytes);
+    const finish = (ending, line = 0, words = '') => {
+        putText(spline, 0, words);
+        return found(spline, spline.x.spline_svg_finish(ending, line));
+    };
+    if (decoded.text === undefined)
+        return finish(Ending.notWellFormed, decoded.line, decoded.words);
+    const text = decoded.text.replace(/^\ufeff/, '');
+    // A document type is refused before the parser sees it: the browser's
+    // would expand the entities it declares.
+    const prolog = /^(?:[ \t\r\n]+|<\?[^]*?\?>|<!--[^]*?-->)*/.exec(text)[0];
+    if (text.startsWith('<!DOCTYPE', prolog.length))
+        return found(spline, spline.x.spline_svg_document_type());
+    const document = new DOMParser().parseFromString(text, 'image/svg+xml');
+    // Chromium's report of a broken document, or Firefox's.
+    const error = document.getElementsByTagNameNS(xhtml, 'parsererror')[0] ??
+        document.getElementsByTagNameNS(firefoxErrors, 'parsererror')[0];
+    if (error) {
+        const report = error.textContent;
+        const firefox = /^XML Parsing Error: ([^\n]*)[^]*Line Number (\d+), Column (\d+)/.exec(report);
+        const [, line, column, words] = firefox ? [0, firefox[2], firefox[3], firefox[1]]
+            : /line (\d+) at column (\d+): ([^\n]*)/.exec(report.replace(/Below is a rendering[^]*$/, '')) ?? [0, 0, 0, report];
+        // Broken where the text ends: a file cut short.
+        const lines = text.split('\n');
+        if (Number(line) >= lines.length && Number(column) > lines[lines.length - 1].length)
+            return finish(Ending.cutShort);
+        return finish(Ending.notWellFormed, Number(line), words);
+    }
+    if (!walkTree(spline, document.documentElement))
+        return found(spline, Found.refused);
+    return finish(Ending.whole);
+}
+
+// What a file (a File or a Blob) holds: a kept curve's bytes ({ text }), a
+// text file's two lines ({ count, coordinates }), or why neither ({ why }).
+// Only as much of it is read as its kind and size allow.
+export async function curveOfFile(spline, file) {
+    put(spline, 0, new Uint8Array(await file.slice(0, fileHead).arrayBuffer()));
+    const kind = spline.x.spline_file_kind();
+    if (spline.x.spline_file_size(kind, file.size) === Found.refused)
+        return found(spline, Found.refused);
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    if (kind === Kind.svg)
+        return curveOfSvg(spline, bytes);
+    put(spline, 0, bytes);
+    return found(spline, spline.x.spline_file_curve(kind));
 }

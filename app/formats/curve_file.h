@@ -6,11 +6,15 @@
 // line and the coordinates on its second.
 //
 // A file is never trusted: only a regular file is opened (a FIFO or a
-// device is refused unread, so nothing waits on a writer), reads are
-// bounded, an SVG with a document type (entities, external references) is
-// refused before anything in it is expanded or fetched, and a PDF is only
-// scanned for the program's own metadata, never interpreted.
+// device is refused unread, so nothing waits on a writer), and its size is
+// bounded before it is read. Its bytes are then read as the web page reads
+// them (kept/): an SVG with a document type (entities, external references)
+// is refused before anything in it is expanded or fetched, and a PDF is
+// only scanned for the program's own metadata, never interpreted. Qt's XML
+// reader reads the SVG.
 #pragma once
+
+#include "kept/curve_in_file.h"
 
 #include "plot/format_settings.h"
 #include "plot/saved_curve.h"
@@ -20,8 +24,7 @@
 #include <optional>
 #include <string_view>
 
-// What an editor (Notepad) may put before UTF-8 text: a marker, not text.
-inline constexpr std::string_view utf8ByteOrderMark = "\xEF\xBB\xBF";
+using kept::utf8ByteOrderMark;
 
 struct CurveFileRead {
     std::optional<Unit1::SavedCurve> curve;
@@ -39,5 +42,5 @@ CurveFileRead readCurveFile(const QString &path,
                             const Unit1::TFormatSettings &settings = Unit1::DefaultFormatSettings);
 
 // No file is read beyond this; a text file is far smaller.
-inline constexpr qint64 largestCurveFile = qint64{256} << 20;
-inline constexpr qint64 largestTextFile = qint64{16} << 20;
+inline constexpr qint64 largestCurveFile = qint64(kept::largestCurveFile);
+inline constexpr qint64 largestTextFile = qint64(kept::largestTextFile);

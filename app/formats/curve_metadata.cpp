@@ -9,9 +9,6 @@ QString latin1Of(std::string_view text)
     return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
-constexpr std::string_view openingTag = "<spline:curve>";
-constexpr std::string_view closingTag = "</spline:curve>";
-
 QByteArrayView viewOf(std::string_view text)
 {
     return QByteArrayView(text.data(), qsizetype(text.size()));
@@ -33,26 +30,12 @@ QByteArray pdfCurveMetadata(const std::string &text)
               "<rdf:Description rdf:about=\"\" xmlns:spline=\"";
     packet += viewOf(curveNamespace);
     packet += "\">\n";
-    packet += viewOf(openingTag);
+    packet += viewOf(kept::xmpOpeningTag);
     packet += QByteArrayView(text.data(), qsizetype(text.size()));
-    packet += viewOf(closingTag);
+    packet += viewOf(kept::xmpClosingTag);
     packet += "\n</rdf:Description>\n"
               "</rdf:RDF>\n"
               "</x:xmpmeta>\n"
               "<?xpacket end=\"w\"?>";
     return packet;
-}
-
-std::optional<QByteArrayView> curveInXmp(QByteArrayView bytes, bool *twice)
-{
-    *twice = false;
-    const qsizetype opening = bytes.indexOf(viewOf(openingTag));
-    if (opening < 0)
-        return std::nullopt;
-    const qsizetype start = opening + qsizetype(openingTag.size());
-    const qsizetype closing = bytes.indexOf(viewOf(closingTag), start);
-    if (closing < 0)
-        return std::nullopt;
-    *twice = bytes.indexOf(viewOf(openingTag), closing) >= 0;
-    return bytes.sliced(start, closing - start);
 }

@@ -5,6 +5,8 @@
 #include "picture/drawing_record.h"
 #include "picture/record_picture.h"
 
+#include "kept/png_crc.h"
+
 #include <QBuffer>
 #include <QImage>
 #include <QImageWriter>
@@ -12,7 +14,6 @@
 #include <QSet>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 namespace {
@@ -76,17 +77,6 @@ QImage paletteImageOf(const TiledPicture &picture)
     return indexed;
 }
 
-const std::array<std::uint32_t, 256> crcTable = [] {
-    std::array<std::uint32_t, 256> table{};
-    for (std::uint32_t n = 0; n < 256; ++n) {
-        std::uint32_t c = n;
-        for (int k = 0; k < 8; ++k)
-            c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-        table[n] = c;
-    }
-    return table;
-}();
-
 void appendBigEndian(QByteArray &bytes, std::uint32_t value)
 {
     bytes.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8)).append(char(value));
@@ -96,10 +86,7 @@ void appendBigEndian(QByteArray &bytes, std::uint32_t value)
 
 unsigned long pngCrc(const unsigned char *bytes, std::size_t size, unsigned long crc)
 {
-    std::uint32_t c = std::uint32_t(crc) ^ 0xffffffffu;
-    for (std::size_t i = 0; i < size; ++i)
-        c = crcTable[(c ^ bytes[i]) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return kept::pngCrc(bytes, size, std::uint32_t(crc));
 }
 
 QByteArray withTextChunk(QByteArray png, std::string_view keyword, std::string_view text)

@@ -36,6 +36,9 @@ export const plots = [
     { name: 'a fractional y', count: '1', points: '12, 7.5' },
     { name: 'a hexadecimal x', count: '1', points: '$A, $A' },
     { name: 'more than thirty points', count: '31', points: '' },
+    // Shortest digits that are a whole number beyond 2^53 and not exactly
+    // the double: the kept text holds its exact digits (2^60 and 1e23).
+    { name: 'whole numbers beyond 2^53', count: '4', points: '1152921504606846976, 10, 40, 60, 80, 60, 1e23, 10', controlPoints: true },
     { name: 'an x beyond a double', count: '4', points: '1e400, 10, 40, 60, 80, 60, 110, 10' },
     { name: 'a curve beyond the canvas', count: '5', points: '10, 10, 40, 60, 80, 60, 1e300, 10, 20, 20' },
     { name: 'a right-to-left quote', count: '1', points: '\u0661\u0662, 5' },

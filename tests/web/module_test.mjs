@@ -8,6 +8,8 @@ import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { loadSpline, Outcome } from '../../web/spline_core.js';
+import { curveOfFile } from '../../web/spline_files.js';
+import { curveFileBytes, curveFiles } from './curve_files.js';
 import { nativeFile, nativePlot, pageFolder } from './native.js';
 import { firstDifference } from './png.js';
 import { desktopOptions, moduleView, plots, worked } from './cases.js';
@@ -87,6 +89,29 @@ for (const { locale, decimal, thousands, points } of separatorCases) {
 }
 spline.setSeparators('.', ',');
 
+// The exact digits of a whole number beyond 2^53 that its shortest digits
+// do not give (2^60), which the module prints with the C library's printf
+// rather than libc++'s tables (wasm/float_digits.cpp): the desktop's text.
+test('a whole number beyond 2^53 is kept to its last digit, as on the desktop', () => {
+    for (const x of ['1152921504606846976', '73786976294838206464', '1e21', '123456789012345678901']) {
+        const plot = { count: '4', points: `${x}, 10, 40, 60, 80, 60, 110, 10` };
+        const { desktop } = plotBoth(plot);
+        spline.setView(moduleView(plot));
+        assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve'], x);
+    }
+    // And thirty at a time, whole numbers from 2^53 to 2^74 drawn by a fixed
+    // sequence, most of them beyond what their shortest digits say.
+    let seed = 12345;
+    const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648;
+    for (let round = 0; round < 6; ++round) {
+        const xs = Array.from({ length: 30 }, () => Math.floor((1 + next()) * 2 ** (52 + Math.floor(next() * 22))));
+        const plot = { count: '30', points: xs.map((x) => `${x}, 10`).join(', ') };
+        const { desktop } = plotBoth(plot);
+        spline.setView(moduleView(plot));
+        assert.equal(spline.curveText(plot.count, plot.points), desktop.picture.texts['spline-curve'], plot.points);
+    }
+});
+
 test('a kept curve is read back as itself, and a hostile one refused with why', () => {
     spline.setView({ controlPoints: true, degree: 2, ends: 'clamped' });
     spline.plot(worked.count, worked.points, 770, 504);
@@ -131,3 +156,40 @@ test('megabytes of text, NUL and right-to-left marks give a message, never a tra
         assert.ok(result.quote.length <= Math.max(count.length, points.length));
     }
 });
+
+// The table of files the desktop program's reader is given too
+// (tests/app/curve_file_table_test.cpp): the same curves and the same
+// reasons, from the same code. An SVG is parsed by the browser's XML parser,
+// which node has not: the page's test in chromium gives it those.
+function fileOf(row, bytes) {
+    if (row.size === undefined)
+        return new Blob([bytes]);
+    // Padded to its size without the memory: what the reading may touch of it.
+    return {
+        size: row.size,
+        slice: (start, end) => new Blob([bytes.subarray(start, end)]),
+        arrayBuffer: () => Promise.reject(new Error('a file this large is read whole')),
+    };
+}
+
+// The kind the module takes a file's beginning for (2: an SVG).
+function kindOf(head) {
+    spline.bytes(spline.x.spline_file_in(0, head.length), head.length).set(head);
+    return spline.x.spline_file_kind();
+}
+
+for (const row of curveFiles.files) {
+    const bytes = curveFileBytes(row);
+    const svg = kindOf(bytes.subarray(0, 1024)) === 2;
+    test(`the file ${row.name}: as the desktop program reads it`, { skip: svg && 'an SVG, for the browser\'s parser' }, async () => {
+        const found = await curveOfFile(spline, fileOf(row, bytes));
+        // A kept curve's text is read as the page reads it.
+        const read = found.text ? spline.readCurve(found.text) : found;
+        if (row.opens) {
+            assert.equal(read.why, undefined);
+            assert.deepEqual([read.count, read.coordinates], row.opens);
+        } else {
+            assert.equal(read.why, row.reason);
+        }
+    });
+}

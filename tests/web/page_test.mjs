@@ -5,7 +5,7 @@
 // opened again, a link and Back; every picture compared pixel for pixel
 // with the desktop program's for the same texts and options.
 import assert from 'node:assert/strict';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
@@ -13,6 +13,7 @@ import { nativeFile, nativeOpen, nativePlot } from './native.js';
 import { decodePng, firstDifference } from './png.js';
 import { canvasPicture, fields, launch, menuChoice, openPage, serve, typeCurve } from './page_driver.js';
 import { six, worked, zigzag } from './cases.js';
+import { curveFileBytes, curveFiles, refusalOf } from './curve_files.js';
 
 let browser, server, url;
 const folder = mkdtempSync(join(tmpdir(), 'spline-page-'));
@@ -317,6 +318,65 @@ test('a saved PNG holds the picture and the curve, and opens again in the page a
     await page.waitForSelector('#MessageDialog[open]');
     assert.match(await page.textContent('#MessageText'), /^The curve could not be read from "damaged.png": /);
     assert.deepEqual(await fields(page), [worked.count, worked.points]);
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// The table of files the desktop program's reader is given too
+// (tests/app/curve_file_table_test.cpp), opened from the chooser (two of
+// them dropped as well): each
+// picture the desktop program made shows its curve as the desktop draws
+// it, pixel for pixel; each hostile one gets the desktop's sentence, and
+// the page stays as it was.
+test('the files of the desktop program open, and hostile ones are refused in its words', async () => {
+    const page = await openPage(browser, url);
+    for (const row of curveFiles.files) {
+        const file = join(folder, row.name);
+        writeFileSync(file, curveFileBytes(row));
+        if (row.size !== undefined)
+            truncateSync(file, row.size);
+        await typeCurve(page, six.count, six.points);
+        await page.click('#Button1');
+        const before = await canvasPicture(page);
+        await page.setInputFiles('#OpenFile', file);
+        if (row.opens) {
+            await page.waitForFunction((count) => document.getElementById('Edit2').value === count, row.opens[0]);
+            assert.deepEqual(await fields(page), row.opens, row.name);
+            // A picture sets the options it keeps; a text file of points
+            // keeps the page's.
+            if (row.made)
+                await assertShows(page, ...row.opens, row.made.filter((option, i) => option !== '--format' && row.made[i - 1] !== '--format'));
+        } else {
+            // The message, or (when the reading is wrong) a curve opened.
+            await page.waitForFunction((count) => document.getElementById('MessageDialog').open ||
+                document.getElementById('Edit2').value !== count, six.count);
+            assert.deepEqual(await fields(page), [six.count, six.points], `${row.name} opened`);
+            const text = await page.textContent('#MessageText');
+            const wanted = refusalOf(row, row.name);
+            assert.ok(row.parsersWords ? text.startsWith(wanted) : text === wanted, `${row.name}: ${text}`);
+            await page.click('#MessageDialog button');
+            await page.waitForSelector('#MessageDialog:not([open])', { state: 'attached' });
+            assert.equal(firstDifference(await canvasPicture(page), before), null, row.name);
+        }
+        rmSync(file);
+    }
+    // Dropped on the page, the desktop's SVG of the curve itself and its PDF.
+    for (const name of ['svg_of_the_curve_itself', 'pdf']) {
+        const row = curveFiles.files.find((file) => file.name === name);
+        await typeCurve(page, six.count, six.points);
+        await page.click('#Button1');
+        await page.evaluate(async ([base64, fileName]) => {
+            const bytes = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+            const data = new DataTransfer();
+            data.items.add(new File([bytes], fileName));
+            const form = document.getElementById('Form1');
+            form.dispatchEvent(new DragEvent('dragover', { dataTransfer: data, bubbles: true, cancelable: true }));
+            form.dispatchEvent(new DragEvent('drop', { dataTransfer: data, bubbles: true, cancelable: true }));
+        }, [curveFileBytes(row).toString('base64'), name]);
+        await page.waitForFunction((count) => document.getElementById('Edit2').value === count, row.opens[0]);
+        assert.deepEqual(await fields(page), row.opens);
+        await assertShows(page, ...row.opens, row.made.filter((option, i) => option !== '--format' && row.made[i - 1] !== '--format'));
+    }
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
