@@ -8,6 +8,7 @@
 #include "plot/curve_text.h"
 #include "plot/point_list_edit.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace kept {
@@ -156,6 +157,23 @@ std::optional<std::string_view> curveInXmp(std::string_view bytes, bool &twice)
     return bytes.substr(start, closing - start);
 }
 
+// Where needle last begins at or before from. Searched from the end: some
+// standard libraries' rfind (libc++ 16's, which the web page's module uses)
+// searches from the start, which over a file of many revisions takes time
+// that grows with the square of its size.
+std::size_t lastAtOrBefore(std::string_view bytes, std::string_view needle, std::size_t from)
+{
+    if (needle.empty() || needle.size() > bytes.size())
+        return std::string_view::npos;
+    for (std::size_t at = std::min(from, bytes.size() - needle.size());; --at) {
+        at = bytes.rfind(needle.front(), at);
+        if (at == std::string_view::npos || bytes.substr(at, needle.size()) == needle)
+            return at;
+        if (at == 0)
+            return std::string_view::npos;
+    }
+}
+
 // Never interpreted: its streams may be anything. The program's XMP packet
 // is written uncompressed, so the bytes are scanned for its property.
 FoundText curveTextInPdf(std::string_view bytes)
@@ -173,7 +191,7 @@ FoundText curveTextInPdf(std::string_view bytes)
     for (std::size_t end = bytes.size(); end > 0 && !found && !twice;) {
         // The revision that ends here begins after the marker that ends
         // before it.
-        const std::size_t marker = end >= 6 ? bytes.rfind(pdfEnd, end - 6) : std::string_view::npos;
+        const std::size_t marker = end >= 6 ? lastAtOrBefore(bytes, pdfEnd, end - 6) : std::string_view::npos;
         const std::size_t start = marker == std::string_view::npos ? 0 : marker + pdfEnd.size();
         found = curveInXmp(bytes.substr(start, end - start), twice);
         end = start;
