@@ -9,7 +9,9 @@ const encoder = new TextEncoder();
 // quote that starts with one is the user's text.
 const decoder = new TextDecoder('utf-8', { fatal: false, ignoreBOM: true });
 const utf16 = new TextDecoder('utf-16le');
-const graphemes = new Intl.Segmenter('en', { granularity: 'grapheme' });
+// Made when first needed: the browser loads its locale data for it, some
+// milliseconds that the first curve does not wait for.
+let graphemes = null;
 
 // The slots of the module's texts.
 export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4 };
@@ -261,6 +263,7 @@ export class Spline {
         put(1, quote);
         put(2, after);
         const ends = [];
+        graphemes ??= new Intl.Segmenter('en', { granularity: 'grapheme' });
         for (const { index } of graphemes.segment(quote)) {
             if (index > 0)
                 ends.push(index);
