@@ -3,7 +3,9 @@
 #include "plot/shortest_numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -125,6 +127,33 @@ std::string fixed(double value, const std::string &scientificText)
     return fewestPlaces(value, 'f', 0, 1100);
 }
 
+// A whole number below 2^53, the common case, without the search: each
+// of its digits counts, and its scientific form drops the trailing zeros.
+std::string wholeNumberText(double value, std::chars_format format)
+{
+    const auto whole = static_cast<std::int64_t>(value);
+    char digits[24];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, whole < 0 ? -whole : whole);
+    (void)error;
+    const std::string sign = std::signbit(value) ? "-" : "";
+    const std::string fixedText = sign + std::string(digits, end);
+    if (format == std::chars_format::fixed)
+        return fixedText;
+    const auto count = std::size_t(end - digits);
+    std::size_t significant = count;
+    while (significant > 1 && digits[significant - 1] == '0')
+        --significant;
+    std::string scientificText = sign + digits[0];
+    if (significant > 1)
+        scientificText += '.' + std::string(digits + 1, significant - 1);
+    const std::size_t exponent = count - 1;
+    scientificText += exponent < 10 ? "e+0" : "e+";
+    scientificText += std::to_string(exponent);
+    if (format == std::chars_format::scientific)
+        return scientificText;
+    return fixedText.size() <= scientificText.size() ? fixedText : scientificText;
+}
+
 } // namespace
 
 std::string shortestTextByPrintf(double value, std::chars_format format)
@@ -133,6 +162,8 @@ std::string shortestTextByPrintf(double value, std::chars_format format)
         return std::signbit(value) ? "-nan" : "nan";
     if (std::isinf(value))
         return value < 0 ? "-inf" : "inf";
+    if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0)
+        return wholeNumberText(value, format);
     const std::string scientificText = scientific(value);
     if (format == std::chars_format::scientific)
         return scientificText;
