@@ -151,7 +151,8 @@ function errorDialog(result) {
     const answered = new Promise((resolve) => {
         dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? 'ok' : 'cancel'), { once: true });
     });
-    dialog.showModal();
+    if (!dialog.open)
+        dialog.showModal();
     // A dialog that does not fit the page's view shows less of the quote,
     // as the window's does on a small screen, and the whole behind the button.
     const fits = () => {

@@ -116,6 +116,27 @@ test('the error dialog shows each quote as the window does', async () => {
         assert.equal(await page.textContent('#ErrorWhole'), whole, c.name);
         await page.click('#ErrorOK');
     }
+    // In a view too small for the dialog, as on a small screen: less of the
+    // quote, the whole behind Show Details.
+    await page.setViewportSize({ width: 300, height: 200 });
+    const choices = '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.';
+    await page.fill('#Edit2', 'x'.repeat(5000));
+    await page.click('#Button1');
+    await page.waitForSelector('#ErrorDialog[open]');
+    const shown = await page.textContent('#ErrorText');
+    // Halved until it fits, or down to nothing: the head and the tail of
+    // the same length, or one more at the head.
+    const head = shown.indexOf('\u2026') - 1;
+    const tail = shown.length - head - 2 - '" is an invalid integer.'.length - choices.length;
+    assert.ok(head < 128 && (head === tail || head === tail + 1) &&
+        shown === '"' + 'x'.repeat(head) + '\u2026' + 'x'.repeat(tail) + '" is an invalid integer.' + choices, shown);
+    const fits = await page.evaluate(() => {
+        const text = document.getElementById('ErrorText');
+        return document.getElementById('ErrorDialog').getBoundingClientRect().bottom <= innerHeight && text.scrollHeight <= text.clientHeight;
+    });
+    assert.ok(fits || head === 0, shown);
+    assert.equal(await page.textContent('#ErrorWhole'), '"' + 'x'.repeat(5000) + '" is an invalid integer.' + choices);
+    await page.click('#ErrorOK');
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });
