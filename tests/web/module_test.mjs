@@ -131,3 +131,57 @@ test('megabytes of text, NUL and right-to-left marks give a message, never a tra
         assert.ok(result.quote.length <= Math.max(count.length, points.length));
     }
 });
+
+// The shortest text of a number as to_chars writes it without a precision:
+// JavaScript's own shortest digits (the fewest that read back, the nearest
+// of those), in fixed notation (a whole number with all its digits) or in
+// scientific, whichever is shorter, fixed on a tie.
+function toCharsText(x) {
+    const [mantissa, exponentText] = x.toExponential().split('e');
+    const exponent = Number(exponentText);
+    const sign = x < 0 ? '-' : '';
+    const digits = mantissa.replace('-', '').replace('.', '');
+    const scientific = `${mantissa}e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+    let fixed;
+    if (Number.isInteger(x))
+        fixed = sign + BigInt(x).toString().replace('-', '');
+    else if (exponent < 0)
+        fixed = `${sign}0.${'0'.repeat(-exponent - 1)}${digits}`;
+    else
+        fixed = `${sign}${digits.slice(0, exponent + 1)}.${digits.slice(exponent + 1)}`;
+    return fixed.length <= scientific.length ? fixed : scientific;
+}
+
+// The module writes them with wasi-libc's printf and strtod, not libc++'s
+// to_chars: the kept curve's points for doubles of every size and sign.
+test('the kept curve\'s numbers are the shortest that read back, as to_chars writes them', () => {
+    spline.setSeparators('.', ',');
+    spline.setView({});
+    const bits = new DataView(new ArrayBuffer(8));
+    let seed = 20260103n;
+    const random = () => {
+        seed = (seed * 6364136223846793005n + 1442695040888963407n) & 0xffffffffffffffffn;
+        return seed;
+    };
+    const values = [0.1, 0.3, 1e21, 1e22, 123456, 100000, 2 ** 60, 2 ** 53 + 2, 5e-324, 2 ** -1022, 1.7976931348623157e308];
+    for (let e = -1074; e <= 1023; ++e)
+        values.push(2 ** e, -(2 ** e));
+    while (values.length < 10000) {
+        bits.setBigUint64(0, random());
+        const x = bits.getFloat64(0);
+        if (Number.isFinite(x))
+            values.push(x);
+    }
+    let compared = 0;
+    for (let i = 0; i < values.length; i += 4) {
+        const batch = values.slice(i, i + 4);
+        const coordinates = batch.map((x, p) => `${x.toPrecision(17)}, ${10 * p}`).join(', ');
+        // Read, if not drawn: far points leave the drawing's range.
+        if (spline.plot(String(batch.length), coordinates, 770, 504).outcome === Outcome.convertError)
+            continue;
+        const points = spline.curveText(String(batch.length), coordinates).split('\n').filter((line) => line.startsWith('point '));
+        assert.deepEqual(points, batch.map((x, p) => `point ${toCharsText(x)} ${10 * p}`), coordinates);
+        compared += batch.length;
+    }
+    assert.ok(compared > 9000, `${compared} compared`);
+});
