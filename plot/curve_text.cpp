@@ -5,6 +5,7 @@
 #include "plot/curve_option_table.h"
 #include "plot/kept_numbers.h"
 #include "plot/knot_vector.h"
+#include "plot/shortest_numbers.h"
 #include "plot/unit1.h"
 
 #include <cerrno>
@@ -85,9 +86,7 @@ std::optional<std::string> unescaped(std::string_view text)
 
 std::string number(double value)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
+    return shortestText(value);
 }
 
 std::optional<double> numberOf(std::string_view text)

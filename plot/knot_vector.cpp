@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "plot/knot_vector.h"
 
+#include "plot/shortest_numbers.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -32,9 +34,7 @@ constexpr double closestShare = 1e-9;
 
 std::string knotText(double value)
 {
-    char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return error == std::errc() ? std::string(buffer, end) : std::string("nan");
+    return shortestText(value);
 }
 
 std::int32_t controlCount(const CurveKind &kind, std::int32_t count)

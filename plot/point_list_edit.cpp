@@ -5,6 +5,7 @@
 #include "plot/coordinate_tokens.h"
 #include "plot/errors.h"
 #include "plot/number_conversion.h"
+#include "plot/shortest_numbers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -86,12 +87,8 @@ std::optional<std::string> decimalText(double x, const TFormatSettings &settings
         return std::nullopt;
     x += 0.0; // no "-0"
     // The shortest digits that give x back; plain digits where they are few.
-    char digits[400];
-    const auto format = std::fabs(x) < 1e16 ? std::chars_format::fixed : std::chars_format::scientific;
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, format);
-    if (error != std::errc{})
-        return std::nullopt;
-    std::string text(digits, end);
+    std::string text =
+        shortestText(x, std::fabs(x) < 1e16 ? std::chars_format::fixed : std::chars_format::scientific);
     std::replace(text.begin(), text.end(), '.', settings.DecimalSeparator);
     if (text.find_first_of(", ") != std::string::npos || !readsAsX(text, x, settings))
         return std::nullopt;
@@ -194,11 +191,8 @@ std::optional<std::string> xText(double x, const TFormatSettings &settings)
     if (!std::isfinite(x))
         return std::nullopt;
     x += 0.0;
-    char digits[64];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits, x, std::chars_format::scientific);
-    if (error != std::errc{})
-        return std::nullopt;
-    const std::string_view shortest(digits, std::size_t(end - digits));
+    const std::string scientific = shortestText(x, std::chars_format::scientific);
+    const std::string_view shortest(scientific);
     const std::size_t e = shortest.find('e');
     std::string mantissa;
     for (const char c : shortest.substr(0, e))

@@ -141,35 +141,42 @@ async function splineClick() {
     remember();
 }
 
-// A control character in the quote as its picture, so that it shows.
-function visibleQuote(text) {
-    return text.replace(/[\u0000-\u001f]/g, (c) => String.fromCharCode(0x2400 + c.charCodeAt(0))).replace(/\u007f/g, '\u2421');
-}
-
-// A quote longer than this shows its head and its tail around an ellipsis,
-// the whole of it behind Show Details.
-const longestQuote = 200;
-
+// The error dialog, as the window's: the quote's characters of many marks
+// cut, a quote too long for the dialog shortened to its head and tail, the
+// whole behind Show Details; every step taken by the module.
 function errorDialog(result) {
     const dialog = $('ErrorDialog'), text = $('ErrorText'), details = $('ErrorDetails');
-    text.replaceChildren();
-    const quoted = [...visibleQuote(result.quote)];
-    const quote = document.createElement('bdi');
-    const shortened = quoted.length > longestQuote;
-    quote.textContent = shortened
-        ? quoted.slice(0, longestQuote / 2).join('') + '\u2026' + quoted.slice(-longestQuote / 2).join('')
-        : quoted.join('');
-    const ending = result.message.endsWith('.') ? '' : '.';
-    text.append(result.before, quote, result.after + ending + '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.');
-    details.hidden = !shortened;
+    let shown = spline.dialogText(result);
+    text.textContent = shown.shown;
+    const whole = (answer) => {
+        details.hidden = !answer.whole;
+        $('ErrorWhole').textContent = answer.whole;
+    };
+    whole(shown);
     details.open = false;
-    $('ErrorWhole').textContent = shortened ? result.before + quoted.join('') + result.after + ending : '';
     dialog.returnValue = '';
-    return new Promise((resolve) => {
+    const answered = new Promise((resolve) => {
         dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok' ? 'ok' : 'cancel'), { once: true });
-        dialog.showModal();
-        $('ErrorOK').focus();
     });
+    if (!dialog.open)
+        dialog.showModal();
+    // A dialog that does not fit the page's view shows less of the quote,
+    // as the window's does on a small screen, and the whole behind the button.
+    const fits = () => {
+        const box = dialog.getBoundingClientRect();
+        return box.bottom <= innerHeight && box.right <= innerWidth && text.scrollHeight <= text.clientHeight;
+    };
+    if (!fits()) {
+        for (let keep = Math.floor(Math.min(shown.length, spline.x.spline_longest_quote()) / 2); ; keep = Math.floor(keep / 2)) {
+            shown = spline.dialogText(result, keep);
+            text.textContent = shown.shown;
+            if (keep === 0 || fits())
+                break;
+        }
+        whole({ whole: spline.dialogText(result, -1).shown });
+    }
+    $('ErrorOK').focus();
+    return answered;
 }
 
 function message(text) {

@@ -5,7 +5,13 @@
 // so that both drive the module the same way.
 
 const encoder = new TextEncoder();
-const decoder = new TextDecoder('utf-8', { fatal: false });
+// Every character, a byte-order mark at the start of a text included: a
+// quote that starts with one is the user's text.
+const decoder = new TextDecoder('utf-8', { fatal: false, ignoreBOM: true });
+const utf16 = new TextDecoder('utf-16le');
+// Made when first needed: the browser loads its locale data for it, some
+// milliseconds that the first curve does not wait for.
+let graphemes = null;
 
 // The slots of the module's texts.
 export const In = { count: 0, coordinates: 1, decimal: 2, thousands: 3, curve: 4 };
@@ -357,5 +363,37 @@ export class Spline {
         for (let i = 0; this.x.spline_history_step(i); ++i)
             names.push(this.historyText(HistoryOut.undo));
         return names;
+    }
+
+    // The error dialog's text for a failed plot's message, by the window's
+    // rules: every character (grapheme cluster, as the browser finds them)
+    // of more than a few marks cut, the quote cut to `keep` UTF-16 units
+    // around an ellipsis, each paragraph of it set apart; and, when it was
+    // shortened, the whole. `length`: the quote's, its long characters cut.
+    dialogText({ before, quote, after }, keep = this.x.spline_longest_quote()) {
+        // The memory may grow when the module makes room: its buffer is
+        // taken only after.
+        const put = (slot, text) => {
+            const at = this.x.spline_quote_in(slot, text.length);
+            const units = new Uint16Array(this.x.memory.buffer, at, text.length);
+            for (let i = 0; i < text.length; ++i)
+                units[i] = text.charCodeAt(i);
+        };
+        put(0, before);
+        put(1, quote);
+        put(2, after);
+        const ends = [];
+        graphemes ??= new Intl.Segmenter('en', { granularity: 'grapheme' });
+        for (const { index } of graphemes.segment(quote)) {
+            if (index > 0)
+                ends.push(index);
+        }
+        ends.push(quote.length);
+        const at = this.x.spline_quote_ends(ends.length);
+        new Uint32Array(this.x.memory.buffer, at, ends.length).set(ends);
+        const answer = this.x.spline_quote_show(keep);
+        const text = (slot) => utf16.decode(new Uint16Array(this.x.memory.buffer, this.x.spline_quote_out(slot),
+                                                            this.x.spline_quote_out_size(slot)));
+        return { shown: text(0), whole: answer & 1 ? text(1) : '', length: answer >> 1 };
     }
 }

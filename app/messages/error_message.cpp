@@ -6,17 +6,16 @@
 
 #include "plot/errors.h"
 
+#include "quoting/dialog_quote.h"
+
 #include <QStringDecoder>
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
-
-constexpr char16_t leftToRightMark = u'\u200E';
-constexpr char16_t firstStrongIsolate = u'\u2068';
-constexpr char16_t popDirectionalIsolate = u'\u2069';
 
 char32_t codePointAt(QStringView text, qsizetype &index)
 {
@@ -56,40 +55,24 @@ bool needsIsolating(QStringView quote)
     return false;
 }
 
-// One paragraph of the quote as an isolate that nothing inside can close or
-// leave open: an extra opening for every closing the piece does not match,
-// and a closing for every opening it leaves.
-void appendIsolated(QString &out, QStringView piece)
+std::u16string_view units(QStringView text)
 {
-    qsizetype open = 0;
-    qsizetype unmatchedClosings = 0;
-    for (const QChar unit : piece) {
-        switch (unit.direction()) {
-        case QChar::DirLRI:
-        case QChar::DirRLI:
-        case QChar::DirFSI:
-            ++open;
-            break;
-        case QChar::DirPDI:
-            if (open > 0)
-                --open;
-            else
-                ++unmatchedClosings;
-            break;
-        default:
-            break;
-        }
-    }
-    out += QString(1 + unmatchedClosings, QChar(firstStrongIsolate));
-    out += piece;
-    out += QString(1 + unmatchedClosings + open, QChar(popDirectionalIsolate));
+    return {text.utf16(), std::size_t(text.size())};
 }
 
-// A paragraph separator ends every isolate and embedding, so each paragraph
-// of the quote is isolated on its own.
-bool endsParagraph(QChar unit)
+QString qString(std::u16string_view text)
 {
-    return unit.direction() == QChar::DirB;
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}
+
+// The message with its quote replaced.
+ErrorMessage withQuote(const ErrorMessage &message, const QString &quote)
+{
+    const QStringView text(message.text);
+    QString out = text.first(message.quoteStart).toString();
+    out += quote;
+    out += text.sliced(message.quoteStart + message.quoteLength);
+    return {out, message.quoteStart, quote.size()};
 }
 
 // Every character, a byte-order mark at the start included: QString's own
@@ -126,18 +109,9 @@ QString displayText(const ErrorMessage &message)
     // first strong character, isolated or not.
     QString out;
     out.reserve(text.size() + 8);
-    out += QChar(leftToRightMark);
+    out += QChar(quoting::leftToRightMark);
     out += text.first(message.quoteStart);
-    qsizetype pieceStart = 0;
-    for (qsizetype index = 0; index < quote.size(); ++index) {
-        if (endsParagraph(quote[index])) {
-            appendIsolated(out, quote.sliced(pieceStart, index - pieceStart));
-            out += quote[index];
-            out += QChar(leftToRightMark);
-            pieceStart = index + 1;
-        }
-    }
-    appendIsolated(out, quote.sliced(pieceStart));
+    out += qString(quoting::isolatedQuote(units(quote)));
     out += text.sliced(message.quoteStart + message.quoteLength);
     return out;
 }
@@ -146,49 +120,22 @@ ErrorMessage withShortenedQuote(const ErrorMessage &message, qsizetype keep)
 {
     if (keep < 0 || message.quoteLength <= keep)
         return message;
-    const QStringView text(message.text);
-    const QStringView quote = text.mid(message.quoteStart, message.quoteLength);
-    qsizetype headLength = keep - keep / 2;
-    qsizetype tailStart = quote.size() - keep / 2;
-    if (headLength > 0 && quote[headLength - 1].isHighSurrogate())
-        --headLength;
-    if (tailStart < quote.size() && quote[tailStart].isLowSurrogate())
-        ++tailStart;
-
-    QString shortQuote = quote.first(headLength).toString();
-    shortQuote += QChar(u'\u2026');
-    shortQuote += quote.sliced(tailStart);
-    QString shortText = text.first(message.quoteStart).toString();
-    shortText += shortQuote;
-    shortText += text.sliced(message.quoteStart + message.quoteLength);
-    return {shortText, message.quoteStart, shortQuote.size()};
+    const QStringView quote = QStringView(message.text).mid(message.quoteStart, message.quoteLength);
+    return withQuote(message, qString(quoting::shortenedQuote(units(quote), std::size_t(keep))));
 }
 
 ErrorMessage withBoundedCharacters(const ErrorMessage &message)
 {
-    const QStringView text(message.text);
-    const QStringView quote = text.mid(message.quoteStart, message.quoteLength);
-    QString bounded;
-    bool cut = false;
+    const QStringView quote = QStringView(message.text).mid(message.quoteStart, message.quoteLength);
+    std::vector<std::size_t> ends;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, quote.data(), quote.size());
-    for (qsizetype start = 0, end = characters.toNextBoundary(); end > 0; start = end, end = characters.toNextBoundary()) {
-        if (end - start <= maxCharacterLength) {
-            bounded += quote.sliced(start, end - start);
-            continue;
-        }
-        qsizetype keep = maxCharacterLength;
-        if (quote[start + keep - 1].isHighSurrogate())
-            --keep;
-        bounded += quote.sliced(start, keep);
-        bounded += QChar(u'\u2026');
-        cut = true;
-    }
+    for (qsizetype end = characters.toNextBoundary(); end > 0; end = characters.toNextBoundary())
+        ends.push_back(std::size_t(end));
+    bool cut = false;
+    const std::u16string bounded = quoting::withBoundedCharacters(units(quote), ends, cut);
     if (!cut)
         return message;
-    QString out = text.first(message.quoteStart).toString();
-    out += bounded;
-    out += text.sliced(message.quoteStart + message.quoteLength);
-    return {out, message.quoteStart, bounded.size()};
+    return withQuote(message, qString(bounded));
 }
 
 ErrorMessage withInvisibleCharactersNamed(const ErrorMessage &message)
@@ -198,8 +145,5 @@ ErrorMessage withInvisibleCharactersNamed(const ErrorMessage &message)
     const QString named = ::withInvisibleCharactersNamed(quote);
     if (named == quote)
         return message;
-    QString out = text.first(message.quoteStart).toString();
-    out += named;
-    out += text.sliced(message.quoteStart + message.quoteLength);
-    return {out, message.quoteStart, named.size()};
+    return withQuote(message, named);
 }

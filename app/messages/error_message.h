@@ -5,6 +5,8 @@
 // bidirectional isolate) or shortened when the whole would not fit a screen.
 #pragma once
 
+#include "quoting/dialog_quote.h"
+
 #include <QString>
 
 #include <string>
@@ -35,7 +37,7 @@ QString displayText(const ErrorMessage &message);
 // maxCharacterLength UTF-16 units cut there and marked by an ellipsis. Text
 // shaping costs grow with a cluster's length, and a letter under thousands
 // of marks shows nothing more than one under a few.
-inline constexpr qsizetype maxCharacterLength = 32;
+inline constexpr auto maxCharacterLength = qsizetype(quoting::maxCharacterLength);
 ErrorMessage withBoundedCharacters(const ErrorMessage &message);
 
 // The message with its quote cut down to about `keep` characters: the head

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/error_dialog.h"
 
+#include "quoting/dialog_quote.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -16,6 +18,8 @@
 #include <algorithm>
 
 namespace {
+
+constexpr auto longestQuoteShown = qsizetype(quoting::longestQuoteShown);
 
 // A message box that fits its screen. Qt sizes a message box to its text and
 // limits only the width, so a long quote can push the buttons off the screen
@@ -70,8 +74,6 @@ protected:
 
 private:
     static constexpr int detailsSpacing = 12;
-    // More than fits a large screen's box in a small font.
-    static constexpr qsizetype longestQuoteShown = 256;
 
     bool fits()
     {
@@ -113,12 +115,8 @@ private:
 
 QString errorDialogText(const QString &message)
 {
-    QString text = message;
-    if (!text.endsWith(QLatin1Char('.')))
-        text += QLatin1Char('.');
-    // Built by joining, never by formatting: the message quotes the user's input.
-    text += QStringLiteral("\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.");
-    return text;
+    const std::u16string text = quoting::dialogText({QStringView(message).utf16(), std::size_t(message.size())});
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
 bool askToContinueAfterError(QWidget *parent, const QString &title, const ErrorMessage &message)

@@ -6,11 +6,19 @@
 #include "messages/error_message.h"
 
 #include "plot/errors.h"
+#include "plot/number_conversion.h"
+#include "quoting/dialog_quote.h"
+#include "window/error_dialog.h"
 
 #include "support/table_cases.h"
 #include "support/thrown.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <ostream>
 #include <string>
@@ -176,6 +184,82 @@ TEST(WithBoundedCharacters, NeverSplitsASurrogatePair)
     EXPECT_EQ(quote, "a" + mark.repeated((maxCharacterLength - 1) / 2) + QChar(u'\u2026'));
     for (qsizetype i = 0; i < quote.size(); ++i)
         EXPECT_FALSE(quote[i].isHighSurrogate() && (i + 1 == quote.size() || !quote[i + 1].isLowSurrogate()));
+}
+
+} // namespace
+
+namespace {
+
+// The one table the page's test reads too: what the dialog shows for each
+// count typed, and behind Show Details when it shortens the quote.
+QJsonArray dialogQuoteCases()
+{
+    QFile file(QStringLiteral(SPLINE_DIALOG_QUOTE_CASES));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object().value(QStringLiteral("cases")).toArray();
+}
+
+// A text of the table: its pieces joined, [text, n] n times.
+QString expanded(const QJsonValue &pieces)
+{
+    QString text;
+    for (const QJsonValue piece : pieces.toArray()) {
+        if (piece.isArray())
+            text += piece.toArray().at(0).toString().repeated(piece.toArray().at(1).toInt());
+        else
+            text += piece.toString();
+    }
+    return text;
+}
+
+TEST(DialogQuoteCases, AreWhatTheDialogShows)
+{
+    const QJsonArray cases = dialogQuoteCases();
+    ASSERT_GE(cases.size(), 10);
+    for (const QJsonValue entry : cases) {
+        const QJsonObject c = entry.toObject();
+        const QString name = c.value(QStringLiteral("name")).toString();
+        const QByteArray count = expanded(c.value(QStringLiteral("count"))).toUtf8();
+        const auto error = testing_support::errorFrom(
+            [&] { Unit1::StrToInt(std::string_view(count.constData(), std::size_t(count.size()))); });
+        ASSERT_TRUE(error) << name.toStdString();
+        // As the dialog builds its text when it fits the screen.
+        const ErrorMessage bounded = withBoundedCharacters(errorMessageOf(*error));
+        const qsizetype longest = qsizetype(quoting::longestQuoteShown);
+        EXPECT_EQ(errorDialogText(displayText(withShortenedQuote(bounded, longest))),
+                  expanded(c.value(QStringLiteral("seen"))))
+            << name.toStdString();
+        EXPECT_EQ(bounded.quoteLength > longest ? errorDialogText(displayText(bounded)) : QString(),
+                  expanded(c.value(QStringLiteral("whole"))))
+            << name.toStdString();
+    }
+}
+
+// The few characters the shared code knows without Unicode's tables are
+// exactly those Qt's tables give.
+TEST(DialogQuote, KnowsTheCharactersQtDoes)
+{
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const auto unit = char16_t(code);
+        const QChar::Direction direction = QChar::direction(code);
+        EXPECT_EQ(quoting::endsParagraph(unit), direction == QChar::DirB) << unsigned(code);
+        EXPECT_EQ(quoting::opensIsolate(unit),
+                  direction == QChar::DirLRI || direction == QChar::DirRLI || direction == QChar::DirFSI)
+            << unsigned(code);
+        EXPECT_EQ(quoting::closesIsolate(unit), direction == QChar::DirPDI) << unsigned(code);
+    }
+    // Nothing below Hebrew could reorder the sentence.
+    for (char32_t code = 0; code < 0x0590; ++code) {
+        const QChar::Direction direction = QChar::direction(code);
+        const std::u16string unit(1, char16_t(code));
+        EXPECT_FALSE(quoting::mightReorder(unit));
+        for (const QChar::Direction reordering :
+             {QChar::DirR, QChar::DirAL, QChar::DirAN, QChar::DirLRE, QChar::DirLRO, QChar::DirRLE, QChar::DirRLO,
+              QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI, QChar::DirPDI})
+            EXPECT_NE(direction, reordering) << unsigned(code);
+    }
+    EXPECT_TRUE(quoting::mightReorder(u"1\u05D0"));
 }
 
 } // namespace

@@ -91,7 +91,7 @@ spline.setSeparators('.', ',');
 
 // The exact digits of a whole number beyond 2^53 that its shortest digits
 // do not give (2^60), which the module prints with the C library's printf
-// rather than libc++'s tables (wasm/float_digits.cpp): the desktop's text.
+// rather than libc++'s tables (plot/shortest_numbers.cpp): the desktop's text.
 test('a whole number beyond 2^53 is kept to its last digit, as on the desktop', () => {
     for (const x of ['1152921504606846976', '73786976294838206464', '1e21', '123456789012345678901']) {
         const plot = { count: '4', points: `${x}, 10, 40, 60, 80, 60, 110, 10` };
@@ -193,3 +193,57 @@ for (const row of curveFiles.files) {
         }
     });
 }
+
+// The shortest text of a number as to_chars writes it without a precision:
+// JavaScript's own shortest digits (the fewest that read back, the nearest
+// of those), in fixed notation (a whole number with all its digits) or in
+// scientific, whichever is shorter, fixed on a tie.
+function toCharsText(x) {
+    const [mantissa, exponentText] = x.toExponential().split('e');
+    const exponent = Number(exponentText);
+    const sign = x < 0 ? '-' : '';
+    const digits = mantissa.replace('-', '').replace('.', '');
+    const scientific = `${mantissa}e${exponent < 0 ? '-' : '+'}${String(Math.abs(exponent)).padStart(2, '0')}`;
+    let fixed;
+    if (Number.isInteger(x))
+        fixed = sign + BigInt(x).toString().replace('-', '');
+    else if (exponent < 0)
+        fixed = `${sign}0.${'0'.repeat(-exponent - 1)}${digits}`;
+    else
+        fixed = `${sign}${digits.slice(0, exponent + 1)}.${digits.slice(exponent + 1)}`;
+    return fixed.length <= scientific.length ? fixed : scientific;
+}
+
+// The module writes them with wasi-libc's printf and strtod, not libc++'s
+// to_chars: the kept curve's points for doubles of every size and sign.
+test('the kept curve\'s numbers are the shortest that read back, as to_chars writes them', () => {
+    spline.setSeparators('.', ',');
+    spline.setView({});
+    const bits = new DataView(new ArrayBuffer(8));
+    let seed = 20260103n;
+    const random = () => {
+        seed = (seed * 6364136223846793005n + 1442695040888963407n) & 0xffffffffffffffffn;
+        return seed;
+    };
+    const values = [0.1, 0.3, 1e21, 1e22, 123456, 100000, 2 ** 60, 2 ** 53 + 2, 5e-324, 2 ** -1022, 1.7976931348623157e308];
+    for (let e = -1074; e <= 1023; ++e)
+        values.push(2 ** e, -(2 ** e));
+    while (values.length < 10000) {
+        bits.setBigUint64(0, random());
+        const x = bits.getFloat64(0);
+        if (Number.isFinite(x))
+            values.push(x);
+    }
+    let compared = 0;
+    for (let i = 0; i < values.length; i += 4) {
+        const batch = values.slice(i, i + 4);
+        const coordinates = batch.map((x, p) => `${x.toPrecision(17)}, ${10 * p}`).join(', ');
+        // Read, if not drawn: far points leave the drawing's range.
+        if (spline.plot(String(batch.length), coordinates, 770, 504).outcome === Outcome.convertError)
+            continue;
+        const points = spline.curveText(String(batch.length), coordinates).split('\n').filter((line) => line.startsWith('point '));
+        assert.deepEqual(points, batch.map((x, p) => `point ${toCharsText(x)} ${10 * p}`), coordinates);
+        compared += batch.length;
+    }
+    assert.ok(compared > 9000, `${compared} compared`);
+});

@@ -88,10 +88,55 @@ test('the error dialog: OK keeps the cleared area, Cancel the picture before the
     await page.fill('#Edit2', '1');
     await page.fill('#Edit1', 'x'.repeat(3_000_000));
     await page.click('#Button1');
+    await page.waitForSelector('#ErrorDialog[open]');
     const shown = await page.textContent('#ErrorText');
-    assert.ok(shown.length < 400 && shown.startsWith('"' + 'x'.repeat(100) + '\u2026'), shown.slice(0, 120));
+    const choices = '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.';
+    assert.equal(shown, '"' + 'x'.repeat(128) + '\u2026' + 'x'.repeat(128) + '" is an invalid float.' + choices);
     await page.click('#ErrorDetails summary');
-    assert.equal((await page.textContent('#ErrorWhole')).length, 3_000_000 + '"" is an invalid float.'.length);
+    assert.equal(await page.textContent('#ErrorWhole'), '"' + 'x'.repeat(3_000_000) + '" is an invalid float.' + choices);
+    await page.click('#ErrorOK');
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// The table the desktop's dialog is tested on: the same text for every
+// count, but where the table says why the page differs.
+test('the error dialog shows each quote as the window does', async () => {
+    const table = JSON.parse(readFileSync(new URL('../support/dialog_quote_cases.json', import.meta.url), 'utf8'));
+    const expanded = (pieces) => (pieces ?? []).map((piece) => (Array.isArray(piece) ? piece[0].repeat(piece[1]) : piece)).join('');
+    const page = await openPage(browser, url);
+    for (const c of table.cases) {
+        await page.fill('#Edit2', expanded(c.count));
+        await page.fill('#Edit1', '');
+        await page.click('#Button1');
+        const text = expanded(c.page ?? c.seen);
+        await page.waitForSelector('#ErrorDialog[open]');
+        assert.equal(await page.textContent('#ErrorText'), text, c.name);
+        const whole = expanded(c.pageWhole ?? c.whole);
+        assert.equal(await page.isHidden('#ErrorDetails'), whole === '', c.name);
+        assert.equal(await page.textContent('#ErrorWhole'), whole, c.name);
+        await page.click('#ErrorOK');
+    }
+    // In a view too small for the dialog, as on a small screen: less of the
+    // quote, the whole behind Show Details.
+    await page.setViewportSize({ width: 300, height: 200 });
+    const choices = '\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.';
+    await page.fill('#Edit2', 'x'.repeat(5000));
+    await page.click('#Button1');
+    await page.waitForSelector('#ErrorDialog[open]');
+    const shown = await page.textContent('#ErrorText');
+    // Halved until it fits, or down to nothing: the head and the tail of
+    // the same length, or one more at the head.
+    const head = shown.indexOf('\u2026') - 1;
+    const tail = shown.length - head - 2 - '" is an invalid integer.'.length - choices.length;
+    assert.ok(head < 128 && (head === tail || head === tail + 1) &&
+        shown === '"' + 'x'.repeat(head) + '\u2026' + 'x'.repeat(tail) + '" is an invalid integer.' + choices, shown);
+    const fits = await page.evaluate(() => {
+        const text = document.getElementById('ErrorText');
+        return document.getElementById('ErrorDialog').getBoundingClientRect().bottom <= innerHeight && text.scrollHeight <= text.clientHeight;
+    });
+    assert.ok(fits || head === 0, shown);
+    assert.equal(await page.textContent('#ErrorWhole'), '"' + 'x'.repeat(5000) + '" is an invalid integer.' + choices);
     await page.click('#ErrorOK');
     assert.deepEqual(page.errors, []);
     await page.context().close();
