@@ -81,6 +81,7 @@ const click = await page.evaluate(({ a, b, rounds }) => {
     const count = document.getElementById('Edit2'), points = document.getElementById('Edit1');
     const button = document.getElementById('Button1');
     const times = [];
+    const all = performance.now();
     for (let i = 0; i < rounds * 10; ++i) {
         count.value = '30';
         points.value = i % 2 ? b : a;
@@ -88,8 +89,9 @@ const click = await page.evaluate(({ a, b, rounds }) => {
         button.click();
         times.push(performance.now() - start);
     }
+    const mean = (performance.now() - all) / times.length;
     times.sort((x, y) => x - y);
-    return times[Math.floor(times.length / 2)];
+    return { median: times[Math.floor(times.length / 2)], mean };
 }, { a: zigzag(0), b: zigzag(4), rounds });
 
 // A drag of the zigzag's tenth point, at (53, 12): pixel (265, 60).
@@ -105,13 +107,15 @@ await page.mouse.down();
 const step = await page.evaluate((rounds) => {
     const canvas = document.getElementById('PaintBox1');
     const times = [];
+    const all = performance.now();
     for (let i = 0; i < rounds * 20; ++i) {
         const start = performance.now();
         canvas.dispatchEvent(new PointerEvent('pointermove', { clientX: 265 + (i % 40), clientY: 60 + (i % 25) * 5, bubbles: true }));
         times.push(performance.now() - start);
     }
+    const mean = (performance.now() - all) / times.length;
     times.sort((x, y) => x - y);
-    return times[Math.floor(times.length / 2)];
+    return { median: times[Math.floor(times.length / 2)], mean };
 }, rounds);
 const moved = await page.inputValue('#Edit1');
 await page.mouse.up();
@@ -127,8 +131,10 @@ for (const file of readdirSync(folder)) {
 
 console.log(`page load to the first curve: ${pageLoad.toFixed(1)} ms; a blank page with one module script: ` +
     `${blankLoad.toFixed(1)} ms (${(pageLoad / blankLoad).toFixed(2)}x)`);
-console.log(`SPLINE on the 30-point zigzag, pixels on the canvas: ${click.toFixed(3)} ms (median)`);
-console.log(`a drag step on the zigzag: ${step.toFixed(3)} ms (median)`);
+// The browser's clock moves in steps of 0.1 ms here: the mean over every
+// round is finer than the median of single ones.
+console.log(`SPLINE on the 30-point zigzag, pixels on the canvas: ${click.mean.toFixed(3)} ms (mean; median ${click.median.toFixed(1)})`);
+console.log(`a drag step on the zigzag: ${step.mean.toFixed(3)} ms (mean; median ${step.median.toFixed(1)})`);
 console.log(`the page and the module: ${raw} bytes, ${compressed} compressed (gzip -9)`);
 await browser.close();
 server.close();
