@@ -10,9 +10,13 @@
 #include "editing/curve_editing.h"
 #include "editing/step_names.h"
 
+#include "plot/errors.h"
+#include "plot/knot_vector.h"
+
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 #define SPLINE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
 
@@ -46,10 +50,11 @@ public:
 
     // The page has no knots of its own: a curve opened with knots draws
     // them through the module's view, and starts a history of its own.
-    void draw(const Unit1::PointListTexts &texts, const std::vector<double> &) override
+    void draw(const Unit1::PointListTexts &texts, const std::vector<double> &knots) override
     {
         put(countEntry, texts.count);
         put(coordinatesEntry, texts.coordinates);
+        setDrawnKnots(knots);
         shown = (shown | pictureDrawn) & 3;
         shown |= splinePlot(width, height, ratio) << 2;
     }
@@ -182,10 +187,28 @@ SPLINE_EXPORT(spline_history_put_back) int splineHistoryPutBack()
 // An edit's texts, as one step of this kind at point number (from 1): 1 a
 // move, 2 an insertion, 3 a deletion. The edit's texts are in the slots,
 // the fields as they stood already given by spline_history_type.
+// Knots set by a person gain one where a point is inserted and lose the
+// one of a point deleted, as in the window; a move keeps them.
+std::vector<double> knotsAfter(editing::StepKind step, int number)
+{
+    Unit1::CurveKind kind = viewKind();
+    kind.knots = curve.state().knots;
+    try {
+        if (step == editing::StepKind::insertPoint)
+            return Unit1::knotsWithPointInserted(kind, drawnPointCount(), number - 1);
+        if (step == editing::StepKind::deletePoint)
+            return Unit1::knotsWithPointRemoved(kind, drawnPointCount(), number - 1);
+    } catch (const Unit1::Exception &) {
+        // Knots that cannot follow are the ends' own.
+        return {};
+    }
+    return kind.knots;
+}
+
 SPLINE_EXPORT(spline_history_edit) int splineHistoryEdit(int kind, int number)
 {
     view.shown = 0;
-    curve.edit(stepName(kind, number), given(), curve.state().knots);
+    curve.edit(stepName(kind, number), given(), knotsAfter(stepKind(kind), number));
     return view.shown;
 }
 
@@ -234,14 +257,15 @@ SPLINE_EXPORT(spline_history_redo) int splineHistoryRedo()
 }
 
 // A curve opened, its texts in the slots: drawn (unless `blank`, the page
-// as it starts), and a clean history of its own.
-SPLINE_EXPORT(spline_history_open) int splineHistoryOpen(int blank)
+// as it starts), with the knots the curve last read keeps (`kept`; a text
+// file of points keeps none), and a clean history of its own.
+SPLINE_EXPORT(spline_history_open) int splineHistoryOpen(int blank, int kept)
 {
     view.shown = 0;
     dragBefore.reset();
     drawnBeforePlot.reset();
     const Unit1::PointListTexts texts = given();
-    curve.open({texts, blank ? std::nullopt : std::optional(texts), {}});
+    curve.open({texts, blank ? std::nullopt : std::optional(texts), kept ? knotsRead() : std::vector<double>{}});
     return view.shown;
 }
 

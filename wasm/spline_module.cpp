@@ -6,6 +6,7 @@
 // raises is caught here and handed over as a message, never as a trap.
 // One page, one thread: the state below is the module's alone.
 #include "entry_points.h"
+#include "entry_points.h"
 #include "png_file.h"
 #include "svg_file.h"
 #include "web_canvas.h"
@@ -87,6 +88,8 @@ std::vector<double> points;
 Unit1::CurveOptions view;
 Unit1::PlotterState plotter;
 Unit1::PlotOutcome lastPlot;
+// What the last curve read keeps of its knots, for the history to open it with.
+std::vector<double> lastKnotsRead;
 
 // The outcome of an entry point, as the page reads it.
 enum Outcome : int { done = 0, convertError = 1, rangeError = 2, refused = 3 };
@@ -120,6 +123,26 @@ Unit1::PointTable table()
 }
 
 } // namespace
+
+void setDrawnKnots(const std::vector<double> &knots)
+{
+    view.kind.knots = knots;
+}
+
+const std::vector<double> &knotsRead()
+{
+    return lastKnotsRead;
+}
+
+const Unit1::CurveKind &viewKind()
+{
+    return view.kind;
+}
+
+std::int32_t drawnPointCount()
+{
+    return std::int32_t(lastPlot.points.size());
+}
 
 // A slot of `size` bytes for the page to write a text into.
 SPLINE_EXPORT(spline_in) char *splineIn(int slot, int size)
@@ -340,8 +363,9 @@ SPLINE_EXPORT(spline_read_curve) int splineReadCurve()
     giveTexts(texts);
     const Unit1::CurveKind kind = read.curve->options.kind;
     // The knots and the construction the file keeps, which the page has no
-    // controls of: drawn as the window draws them.
-    view.kind.knots = kind.knots;
+    // controls of: drawn as the window draws them, the knots through the
+    // history the curve is opened with.
+    lastKnotsRead = kind.knots;
     view.constructionAt = read.curve->options.constructionAt;
     return done | (read.curve->options.controlPointsShown ? 1 << 4 : 0) |
            (read.curve->options.segmentJoinsShown ? 1 << 5 : 0) |

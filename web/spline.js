@@ -234,13 +234,14 @@ function openCurve(read, where) {
     if (read.outcome !== Outcome.done)
         return message(`The curve could not be read from ${where}: ${read.why}.`);
     setView(read.view);
-    return openTexts(read);
+    return openTexts(read, true);
 }
 
-// Texts opened: both fields, a plot, and a clean undo history.
-function openTexts(texts) {
+// Texts opened: both fields, a plot, and a clean undo history; with the
+// knots the curve read keeps, or (a text file of points) the ends' own.
+function openTexts(texts, keptKnots = false) {
     selected = -1;
-    const result = throughHistory(() => spline.openHistory(fieldsNow(), texts));
+    const result = throughHistory(() => spline.openHistory(fieldsNow(), texts, false, keptKnots));
     if (result.outcome !== Outcome.done)
         return errorDialog(result);
     return undefined;

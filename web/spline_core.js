@@ -320,10 +320,11 @@ export class Spline {
         return this.withFields(fields, () => this.x.spline_history_redo());
     }
 
-    // A curve opened (or, blank, the page as it starts): a history of its own, clean.
-    openHistory(fields, texts, blank = false) {
+    // A curve opened (or, blank, the page as it starts): a history of its
+    // own, clean; `kept`: with the knots of the curve readCurve read last.
+    openHistory(fields, texts, blank = false, kept = false) {
         this.typed(fields);
-        return this.withFields(texts, () => this.x.spline_history_open(blank ? 1 : 0));
+        return this.withFields(texts, () => this.x.spline_history_open(blank ? 1 : 0, kept ? 1 : 0));
     }
 
     markSaved() {

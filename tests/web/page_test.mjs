@@ -142,6 +142,59 @@ test('the error dialog shows each quote as the window does', async () => {
     await page.context().close();
 });
 
+// The knots a picture keeps, set by hand on the desktop: the page draws
+// them, an inserted point gains its knot and a deleted one loses it, as in
+// the window, undo brings them back, and a text file of points opened after
+// it is drawn with the ends' own knots.
+test('a curve with knots set by hand keeps them fitted through its edits', async () => {
+    const knots = '0,1,2,3,4,5.5,7,8,9,10';
+    const file = join(folder, 'knots.png');
+    writeFileSync(file, nativeFile(six.count, six.points, ['--format', 'png', '--knots', knots, '--control-points']));
+    const page = await openPage(browser, url);
+    await page.setInputFiles('#OpenFile', file);
+    await page.waitForFunction((count) => document.getElementById('Edit2').value === count, six.count);
+    await assertShows(page, six.count, six.points, ['--knots', knots, '--control-points']);
+    const keptKnots = async () => {
+        const kept = decodeURIComponent((await page.evaluate(() => location.hash)).slice(1));
+        return /^knots (.*)$/m.exec(kept)?.[1] ?? 'none';
+    };
+    assert.equal(await keptKnots(), knots);
+    // The third point chosen, a point inserted after it: one knot more, the
+    // others kept, and the picture the desktop's for those texts and knots.
+    await page.focus('#PaintBox1');
+    await page.keyboard.press('Home');
+    await page.keyboard.press('Alt+ArrowRight');
+    await page.keyboard.press('Alt+ArrowRight');
+    await page.keyboard.press('Insert');
+    const [count, points] = await fields(page);
+    assert.equal(count, '7');
+    const inserted = (await keptKnots()).split(',');
+    assert.equal(inserted.length, 11, inserted.join(','));
+    const left = [...inserted];
+    for (const knot of knots.split(','))
+        left.splice(left.indexOf(knot), 1);
+    assert.equal(left.length, 1, `${inserted.join(',')} holds ${knots}`);
+    await assertShows(page, count, points, ['--knots', inserted.join(','), '--control-points']);
+    // The inserted point, chosen still, deleted: the knots as they were.
+    await page.keyboard.press('Delete');
+    assert.equal((await fields(page))[0], six.count);
+    assert.equal(await keptKnots(), knots);
+    // Undo to the insertion, and to the curve as opened.
+    await page.keyboard.press('Control+Z');
+    assert.equal(await keptKnots(), inserted.join(','));
+    await page.keyboard.press('Control+Z');
+    assert.deepEqual(await fields(page), [six.count, six.points]);
+    assert.equal(await keptKnots(), knots);
+    await assertShows(page, six.count, six.points, ['--knots', knots, '--control-points']);
+    // A text file of as many points keeps no knots: the ends' own.
+    const text = join(folder, 'six.txt');
+    writeFileSync(text, `${six.count}\n${six.points}\n`);
+    await page.setInputFiles('#OpenFile', text);
+    await page.waitForFunction(() => !location.hash.includes('knots'));
+    await assertShows(page, six.count, six.points, ['--control-points']);
+    assert.deepEqual(page.errors, []);
+});
+
 test('Show Control Points, a drag, the keys, undo and redo', async () => {
     const page = await openPage(browser, url);
     await typeCurve(page, worked.count, worked.points);
