@@ -48,8 +48,9 @@ public:
 
     void showFields(const Unit1::PointListTexts &) override { shown |= fieldsShown; }
 
-    // The page has no knots of its own: a curve opened with knots draws
-    // them through the module's view, and starts a history of its own.
+    // The page has no knot controls: the knots are those its history's
+    // state holds (a curve opened keeps them), which the module's view
+    // draws with.
     void draw(const Unit1::PointListTexts &texts, const std::vector<double> &knots) override
     {
         put(countEntry, texts.count);
@@ -184,9 +185,8 @@ SPLINE_EXPORT(spline_history_put_back) int splineHistoryPutBack()
     return view.shown;
 }
 
-// An edit's texts, as one step of this kind at point number (from 1): 1 a
-// move, 2 an insertion, 3 a deletion. The edit's texts are in the slots,
-// the fields as they stood already given by spline_history_type.
+namespace {
+
 // Knots set by a person gain one where a point is inserted and lose the
 // one of a point deleted, as in the window; a move keeps them.
 std::vector<double> knotsAfter(editing::StepKind step, int number)
@@ -205,6 +205,11 @@ std::vector<double> knotsAfter(editing::StepKind step, int number)
     return kind.knots;
 }
 
+} // namespace
+
+// An edit's texts, as one step of this kind at point number (from 1): 1 a
+// move, 2 an insertion, 3 a deletion. The edit's texts are in the slots,
+// the fields as they stood already given by spline_history_type.
 SPLINE_EXPORT(spline_history_edit) int splineHistoryEdit(int kind, int number)
 {
     view.shown = 0;

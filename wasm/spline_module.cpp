@@ -6,7 +6,6 @@
 // raises is caught here and handed over as a message, never as a trap.
 // One page, one thread: the state below is the module's alone.
 #include "entry_points.h"
-#include "entry_points.h"
 #include "png_file.h"
 #include "svg_file.h"
 #include "web_canvas.h"
