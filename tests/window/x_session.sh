@@ -12,14 +12,8 @@ x_session_managed=0 # whether a window manager runs
 # A handler of EXIT that runs other commands first passes the test's status,
 # which $? then no longer holds.
 x_session_end() {
-    local status=${1:-$?} pid
-    for pid in "${x_session_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in "${x_session_pids[@]}"; do
-        wait "$pid" 2>/dev/null || true
-    done
-    x_session_pids=()
+    local status=${1:-$?}
+    x_session_stop_servers
     if [[ -n "$x_session_dir" ]]; then
         ((status == 0)) || keep_logs "$x_session_dir"
         rm -rf "$x_session_dir"
@@ -87,7 +81,8 @@ x_session_start() {
     fail "$x_session_failure"
 }
 
-# Ends the session's server and window manager, before another try.
+# Ends every process the session started: its server and window manager
+# before another try, and all of them at its end.
 x_session_stop_servers() {
     local pid
     for pid in "${x_session_pids[@]}"; do
